@@ -1,0 +1,6 @@
+#pragma once
+// TServerFunctions: local files and settings under the program's folder.
+
+class TServerLocalFiles {
+public:
+};

@@ -1,0 +1,6 @@
+#pragma once
+// TServerFunctions: look-ups by id in the model.
+
+class TServerLookups {
+public:
+};
