@@ -1,0 +1,5 @@
+#include "StanProgramu.h"
+
+int AktualneZadanie = 0;
+bool TrybSerwisowyAktywny = false;
+bool FunkcjeSerwisoweWidoczne = false;
