@@ -2,13 +2,13 @@
 #include "MessageBoxService.h"
 #include "ProgramFolder.h"
 #include "ServiceConfig.h"
-#include "SerwerFunkcjeKonwersje.h"
+#include "SerwerFunkcje.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
-using F = TServerConversions;
+using F = TServerFunctions;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "Log.h"
 #include "SerwerDB.h"
-#include "SerwerFunkcjeKonwersje.h"
-#include "SerwerFunkcjeTeksty.h"
+#include "SerwerFunkcje.h"
 
 #include <QtTest>
 
@@ -9,7 +8,7 @@
 // without it and yields to it when both are present.
 __attribute__((weak)) TDB *DB = nullptr;
 
-using F = TServerDisplayTexts;
+using F = TServerFunctions;
 
 Q_DECLARE_METATYPE(TVariable)
 
