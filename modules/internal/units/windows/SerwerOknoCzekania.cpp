@@ -1,3 +1,4 @@
+#include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 
 #include "MessageBoxService.h"
@@ -23,17 +24,6 @@
 TFormSerwerOknoCzekania *FormSerwerOknoCzekania = nullptr;
 
 namespace {
-
-// The program's common question box: true for OK or Yes; a box that cannot be
-// shown gives false.
-bool Komunikat(const QString &Title, const QString &Message, int System)
-{
-    IMessageBoxService *service = MessageBoxes::service();
-    if (!service)
-        return false;
-    const MessageBoxAnswer answer = service->show(Title, Message, System);
-    return answer == MessageBoxAnswer::Ok || answer == MessageBoxAnswer::Yes;
-}
 
 // The screen rectangle a widget covers, its frame included for a window.
 QRect prostokatNaEkranie(const QWidget *w)
@@ -367,7 +357,7 @@ bool TFormSerwerOknoCzekania::WMSysCommandZamknij()
     m_ukrytoPodczasPytania = false;
     try {
         emit WstrzymajKolejke();
-        przerwac = Komunikat(QStringLiteral("Pytanie"),
+        przerwac = TServerFunctions::Komunikat(QStringLiteral("Pytanie"),
                              QStringLiteral("Czy chcesz przerwać operacje?"),
                              MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TOPMOST);
         if (przerwac) {
