@@ -4,20 +4,11 @@
 #include "Log.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcjeKonwersje.h"
+#include "SerwerFunkcjeWyszukiwanie.h"
 
 #include <QStringList>
 
 namespace {
-
-// The variable with that ID in the server's table, or a blank record.
-TVariable variableOfRecord(qint32 IdRecord)
-{
-    if (DB)
-        for (const TVariable &v : DB->SerwerTablicaZmiennych)
-            if (v.ID == IdRecord)
-                return v;
-    return TVariable();
-}
 
 QString withUnit(const QString &text, const QString &unit) { return text + u' ' + unit; }
 
@@ -95,7 +86,7 @@ QString simulatedValueText(const TVariable &v)
 
 QString TServerDisplayTexts::getStringToShowAtSynopsis(qint32 Mode, qint32 IdRecord)
 {
-    const TVariable v = variableOfRecord(IdRecord);
+    const TVariable v = TServerLookups::getVariableInfo(IdRecord);
     switch (Mode) {
     case 0: return realValueText(v);
     case 1: return simulatedValueText(v);
