@@ -1,7 +1,15 @@
 #include "ProgramStart.h"
 
+#include "Log.h"
+#include "SerwerFunkcje.h"
+#include "SerwerZawartoscDebug.h"
+
 #include <QApplication>
 #include <QTimer>
+
+// The resources live in a static library, so they are registered by hand; this has to
+// happen outside any namespace.
+static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace ProgramStart {
 
@@ -11,6 +19,17 @@ int run(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrova - 0.1.0.3"));
     QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+    initResources();
+
+    if (!TServerFunctions::makeDirAndFiles()) {
+        const QString message = QStringLiteral("Nie udało mi się utworzyć folderów i plików programu w %1")
+                                    .arg(TServerFunctions::getApplicationPath());
+        qWarning().noquote() << message;
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), message);
+    }
+
+    FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();
+    FormSerwerZawartoscDebug->show();
 
     // Lets a smoke test start the program and have it quit by itself.
     bool ok = false;
@@ -18,7 +37,9 @@ int run(int argc, char *argv[])
     if (ok && quitAfter >= 0)
         QTimer::singleShot(quitAfter, &app, &QCoreApplication::quit);
 
-    return app.exec();
+    const int result = app.exec();
+    delete FormSerwerZawartoscDebug;
+    return result;
 }
 
 } // namespace ProgramStart
