@@ -10,4 +10,6 @@ case "$kind" in
   *) echo "usage: build.sh [plain|sanitize]" >&2; exit 2 ;;
 esac
 cmake -S "$top" -B "$dir" -G Ninja "${extra[@]}"
+# Automoc under Ninja may miss headers added since the last build; make it look again.
+find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
 cmake --build "$dir" -j "$jobs"
