@@ -2,9 +2,13 @@
 
 #include "Log.h"
 #include "SerwerFunkcje.h"
+#include "MessageBoxPrompter.h"
+#include "SerwerOknoCzekania.h"
 #include "SerwerZawartoscDebug.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QTimer>
 
 // The resources live in a static library, so they are registered by hand; this has to
@@ -21,6 +25,13 @@ int run(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     initResources();
 
+    // Standard buttons and dialogs of Qt in Polish, like the rest of the interface.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+    MessageBoxPrompter::install();
+
     if (!TServerFunctions::makeDirAndFiles()) {
         const QString message = QStringLiteral("Nie udało mi się utworzyć folderów i plików programu w %1")
                                     .arg(TServerFunctions::getApplicationPath());
@@ -29,6 +40,7 @@ int run(int argc, char *argv[])
     }
 
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();
+    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
     FormSerwerZawartoscDebug->show();
 
     // Lets a smoke test start the program and have it quit by itself.
@@ -38,6 +50,7 @@ int run(int argc, char *argv[])
         QTimer::singleShot(quitAfter, &app, &QCoreApplication::quit);
 
     const int result = app.exec();
+    delete FormSerwerOknoCzekania;
     delete FormSerwerZawartoscDebug;
     return result;
 }
