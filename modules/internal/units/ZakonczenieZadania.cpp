@@ -1,0 +1,540 @@
+#include "ZakonczenieZadania.h"
+
+#include "Log.h"
+#include "SerwerDB.h"
+#include "StanProgramu.h"
+
+#include <utility>
+
+TCelModelu CelModeluNaDB()
+{
+    TCelModelu m;
+    m.UstawURLStrefyZalogowania = [](const QString &URL) {
+        if (DB)
+            DB->SerwerStrefaZalogowania.URL = URL;
+    };
+    m.SVGGrafiki = [](int Indeks) -> std::optional<QString> {
+        if (!DB || Indeks < 0 || Indeks >= DB->SerwerTablicaGrafik.size())
+            return std::nullopt;
+        return DB->SerwerTablicaGrafik.at(Indeks).SVG;
+    };
+    return m;
+}
+
+TCeleZakonczenia CeleZakonczenia;
+
+namespace {
+
+constexpr int Sukces = 100;
+constexpr int Porazka = 43;
+
+// A target's member as the two arguments of wywolaj / odczytaj.
+#define CEL(Okno, Czlon) CeleZakonczenia.Okno, &decltype(CeleZakonczenia.Okno)::value_type::Czlon
+
+// Calls a member of a target when both exist. The member is copied first: the
+// call may free its window, and the window's destructor empties the target.
+template <class Cel, class... P, class... A>
+void wywolaj(const std::optional<Cel> &cel, std::function<void(P...)> Cel::*czlon, A &&...argumenty)
+{
+    if (!cel)
+        return;
+    const std::function<void(P...)> f = (*cel).*czlon;
+    if (f)
+        f(std::forward<A>(argumenty)...);
+}
+
+// A getter of a target; its type's default when the target or getter is missing.
+template <class Cel, class R>
+R odczytaj(const std::optional<Cel> &cel, std::function<R()> Cel::*czlon)
+{
+    if (!cel)
+        return R{};
+    const std::function<R()> f = (*cel).*czlon;
+    return f ? f() : R{};
+}
+
+std::optional<QString> svgGrafiki(int Indeks)
+{
+    if (!CeleZakonczenia.Model)
+        return std::nullopt;
+    const auto f = CeleZakonczenia.Model->SVGGrafiki;
+    return f ? f(Indeks) : std::nullopt;
+}
+
+void zamknijOknoCzekania() { wywolaj(CEL(FormSerwerOknoCzekania, UkryjSerwerOknoCzekania)); }
+void wyzerujZadanie() { AktualneZadanie = 0; }
+
+void wyswietlKonta() { wywolaj(CEL(FormSerwerKonfiguratorKont, WyswietlKontaNaLiscie)); }
+void wyswietlGrupy() { wywolaj(CEL(FormSerwerOknoGrupUzytkownikow, WyswietlGrupyNaLiscie)); }
+void wyswietlUrzadzenia() { wywolaj(CEL(FormSerwerListaUrzadzen, WyswietlNaLiscie)); }
+void generujDrzewo() { wywolaj(CEL(FormSerwerDrzewoSystemu, GenerateTree)); }
+void wyswietlOgolne() { wywolaj(CEL(FormSerwerOknoOgolne, WyswietlOgolneNaStronie)); }
+void wyswietlGrafiki() { wywolaj(CEL(FormSerwerPlikiGrafiki, WyswietlDostepneGrafiki)); }
+void wyswietlWarstwy() { wywolaj(CEL(FormMapLayersList, WyswietlDostepneWarstwy)); }
+void wyswietlGeolokalizacje() { wywolaj(CEL(FormMapGeolocationObjectsList, WyswietlObiekty), true); }
+
+void odswiezObiekty()
+{
+    wywolaj(CEL(FormSerwerOknoObiekty, WyswietlObiektyNaLiscie), true);
+    wywolaj(CEL(FormSerwerObiektyRzeczywiste, WyswietlObiektyRzeczywisteNaLiscie), true);
+    wywolaj(CEL(FormSerwerObiektyWirtualne, WyswietlObiektyWirtualneNaLiscie));
+}
+
+// Tile IdForm of the graphics page gets the SVG of that row, when the row exists.
+void pokazGrafikeNaStronie(int IdForm)
+{
+    if (const auto svg = svgGrafiki(IdForm))
+        wywolaj(CEL(FormSerwerPlikiGrafiki, UstawObrazekWRekordziePlikiGrafiki), IdForm, *svg);
+}
+
+void wyswietlKomunikacje()
+{
+    wywolaj(CEL(FormOknoKomunikacja, WyswietlDane));
+    wywolaj(CEL(FormOknoKomunikacja, UkryjDyskietke));
+}
+
+void wrocDoLogowania()
+{
+    zamknijOknoCzekania();
+    wywolaj(CEL(FormSerwerOknoLogowanie, Show));
+    wywolaj(CEL(FormSerwerOknoGlowne, Hide));
+    wyzerujZadanie();
+}
+
+// A dialog whose success is read from its WynikOperacji: the wait window closes;
+// on success the dialog closes and the pages refresh. Its result is cleared.
+template <class Dialog>
+void dodanieWDialogu(std::optional<Dialog> &dialog, void (*odswiez)())
+{
+    zamknijOknoCzekania();
+    if (odczytaj(dialog, &Dialog::WynikOperacji) == Sukces) {
+        wywolaj(dialog, &Dialog::Close);
+        odswiez();
+    }
+    wyzerujZadanie();
+    wywolaj(dialog, &Dialog::UstawWynikOperacji, 0);
+}
+
+void odswiezUrzadzeniaIDrzewo()
+{
+    wyswietlUrzadzenia();
+    generujDrzewo();
+}
+
+// The group editors (map editor, object groups editor) share their rows; Pokaz
+// is the editor's redraw of one group (markers or tiles).
+template <class Edytor>
+void pokazAktywnaGrupe(std::optional<Edytor> &edytor, std::function<void(int)> Edytor::*pokaz)
+{
+    wywolaj(edytor, pokaz, odczytaj(edytor, &Edytor::RzPageControl1ActivePageIndex) - 1);
+}
+
+template <class Edytor, class Dialog>
+void grupaDodana(std::optional<Edytor> &edytor, std::optional<Dialog> &dialog,
+                 std::function<void(int)> Edytor::*pokaz)
+{
+    zamknijOknoCzekania();
+    const int wynik = odczytaj(dialog, &Dialog::WynikOperacji);
+    if (wynik == Porazka) {
+        wywolaj(dialog, &Dialog::UstawWynikOperacji, 0);
+    } else if (wynik == Sukces) {
+        wywolaj(dialog, &Dialog::UstawWynikOperacji, 0);
+        wywolaj(dialog, &Dialog::Close);
+        wywolaj(edytor, &Edytor::WyswietlZdefiniowaneSubGrupy);
+        wywolaj(edytor, &Edytor::UstawRzPageControl1ActivePageIndex,
+                odczytaj(edytor, &Edytor::RzPageControl1PageCount) - 1);
+        pokazAktywnaGrupe(edytor, pokaz);
+    }
+    wyzerujZadanie();
+}
+
+template <class Edytor, class Dialog>
+void grupaZmieniona(std::optional<Edytor> &edytor, std::optional<Dialog> &dialog,
+                    std::function<void(int)> Edytor::*pokaz)
+{
+    zamknijOknoCzekania();
+    const int wynik = odczytaj(dialog, &Dialog::WynikOperacji);
+    if (wynik == Porazka) {
+        wywolaj(dialog, &Dialog::UstawWynikOperacji, 0);
+    } else if (wynik == Sukces) {
+        wywolaj(dialog, &Dialog::UstawWynikOperacji, 0);
+        wywolaj(edytor, &Edytor::WyswietlZdefiniowaneSubGrupy);
+        wywolaj(edytor, &Edytor::UstawRzPageControl1ActivePageIndex, odczytaj(dialog, &Dialog::KartaEdytowana));
+        wywolaj(dialog, &Dialog::Close);
+        pokazAktywnaGrupe(edytor, pokaz);
+    }
+    wyzerujZadanie();
+}
+
+template <class Edytor, class Panel>
+void grupaUsunieta(std::optional<Edytor> &edytor, std::optional<Panel> &panel,
+                   std::function<void(int)> Edytor::*pokaz)
+{
+    zamknijOknoCzekania();
+    wywolaj(edytor, &Edytor::WyswietlZdefiniowaneSubGrupy);
+    wywolaj(edytor, &Edytor::UstawRzPageControl1ActivePageIndex, 0);
+    pokazAktywnaGrupe(edytor, pokaz);
+    wywolaj(panel, &Panel::WyswietlObiekty, true);
+    wyzerujZadanie();
+}
+
+// Clears ZamknijPrzyZapisie and closes the editor when a close waited for the save.
+template <class Edytor>
+void zamknijPoZapisie(std::optional<Edytor> &edytor)
+{
+    if (odczytaj(edytor, &Edytor::ZamknijPrzyZapisie)) {
+        wywolaj(edytor, &Edytor::UstawZamknijPrzyZapisie, false);
+        wywolaj(edytor, &Edytor::Close);
+    }
+}
+
+template <class Edytor, class Panel>
+void edytorZapisany(std::optional<Edytor> &edytor, std::optional<Panel> &panel)
+{
+    zamknijOknoCzekania();
+    const int wynik = odczytaj(edytor, &Edytor::WynikOperacji);
+    if (wynik == Porazka) {
+        wywolaj(edytor, &Edytor::UstawWynikOperacji, 0);
+    } else if (wynik == Sukces) {
+        wywolaj(edytor, &Edytor::UstawWynikOperacji, 0);
+        wywolaj(panel, &Panel::WyswietlObiekty, true);
+        wywolaj(edytor, &Edytor::UkryjDyskietkeDoZapisu);
+        zamknijPoZapisie(edytor);
+    }
+    wyzerujZadanie();
+}
+
+// Layer style windows: 43 clears the result and the window stays open; 100 is
+// left as it is.
+template <class Okno>
+bool stylWarstwyZapisany(std::optional<Okno> &okno)
+{
+    const int wynik = odczytaj(okno, &Okno::WynikOperacji);
+    if (wynik == Porazka)
+        wywolaj(okno, &Okno::UstawWynikOperacji, 0);
+    return wynik == Sukces;
+}
+
+} // namespace
+
+void ZakonczZadanie(int Zadanie)
+{
+    TCeleZakonczenia &C = CeleZakonczenia;
+
+    switch (Zadanie) {
+    case 1: // login
+        if (odczytaj(CEL(FormSerwerOknoLogowanie, WynikOperacji)) == Sukces) {
+            wywolaj(CEL(Model, UstawURLStrefyZalogowania), odczytaj(CEL(FormSerwerOknoLogowanie, Edit3Text)));
+            zamknijOknoCzekania();
+            wywolaj(CEL(FormSerwerOknoGlowne, Show));
+            // The program has no taskbar window of its own to hide.
+            wywolaj(CEL(FormSerwerOknoLogowanie, Hide));
+            wywolaj(CEL(FormOknoWyboru, Hide));
+        } else {
+            // Aborted (43), and also given up or refused by the port rule: the
+            // login window must not stay disabled under the wait window.
+            zamknijOknoCzekania();
+        }
+        wywolaj(CEL(FormSerwerOknoLogowanie, UstawWynikOperacji), 0);
+        wyzerujZadanie();
+        break;
+
+    case 2: // new account
+        dodanieWDialogu(C.FormSerwerNowyUzytkownik, wyswietlKonta);
+        break;
+    case 3: // accounts deleted
+        wyswietlKonta();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+    case 4: // edited account
+        zamknijOknoCzekania();
+        wywolaj(CEL(FormSerwerNowyUzytkownik, Close));
+        wyswietlKonta();
+        wyzerujZadanie();
+        break;
+    case 5: // accounts fetched
+        wyswietlKonta();
+        wywolaj(CEL(FormOknoDostepu, WyswietlDane));
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+
+    case 6: // new group
+    case 8: // edited group
+        zamknijOknoCzekania();
+        wywolaj(CEL(FormSerwerOknoGrupUzytkownikowNowaGrupa, Close));
+        wyswietlGrupy();
+        wyzerujZadanie();
+        break;
+    case 7: // group deleted
+    case 9: // groups fetched
+        wyswietlGrupy();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+
+    case 10: // device added by address
+    case 39: // device added from the waiting room
+        dodanieWDialogu(C.FormSerwerNoweUrzadzenie, odswiezUrzadzeniaIDrzewo);
+        break;
+    case 11: // devices deleted
+        odswiezUrzadzeniaIDrzewo();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+    case 12: // device edited
+        dodanieWDialogu(C.FormSerwerEdytujUrzadzenie, odswiezUrzadzeniaIDrzewo);
+        break;
+    case 13: // devices fetched
+        wyswietlUrzadzenia();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+    case 14: // general settings fetched
+        wyswietlOgolne();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+    case 15: // device probed
+        wywolaj(CEL(FormSerwerNoweUrzadzenie, WyswietlOdebranieInformacje));
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+
+    case 16: // objects fetched
+    case 17: // objects assigned to groups
+    case 20: // assignments removed
+        odswiezObiekty();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+    case 18: // device check: no wait window was shown
+        wyswietlUrzadzenia();
+        odswiezObiekty();
+        generujDrzewo();
+        wyzerujZadanie();
+        break;
+    case 19: // general settings saved
+        wyswietlOgolne();
+        wywolaj(CEL(FormSerwerOknoOgolne, UkryjDyskietke));
+        generujDrzewo();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+
+    case 21: // virtual object saved
+        if (odczytaj(CEL(FormSerwerNowyWirtualnyObiekt, WynikOperacji)) != QLatin1String("ERROR")) {
+            odswiezObiekty();
+            zamknijOknoCzekania();
+            wywolaj(CEL(FormSerwerNowyWirtualnyObiekt, Close));
+        } else {
+            zamknijOknoCzekania();
+        }
+        wyzerujZadanie();
+        break;
+    case 23: // virtual objects deleted
+        if (odczytaj(CEL(FormSerwerNowyWirtualnyObiekt, WynikOperacji)) != QLatin1String("ERROR"))
+            odswiezObiekty();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+
+    case 24: // graphics fetched
+    case 26: // graphics deleted
+        wyswietlGrafiki();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+    case 25: // graphic added
+        wyswietlGrafiki();
+        zamknijOknoCzekania();
+        wywolaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, Close));
+        wyzerujZadanie();
+        break;
+    case 27: // one picture of the library: no wait window was shown
+        if (C.FormSerwerPlikiGrafiki)
+            pokazGrafikeNaStronie(odczytaj(CEL(FormSerwerPlikiGrafiki, PodgladObrazkaIndex)));
+        wyzerujZadanie();
+        break;
+    case 28: // picture of the graphic being edited
+        if (odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, Showing))) {
+            const int indeks = odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, IndeksElementu));
+            if (const auto svg = svgGrafiki(indeks)) {
+                wywolaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, UstawObrazekWRekordziePlikiGrafiki), *svg);
+                wywolaj(CEL(FormSerwerPlikiGrafiki, UstawObrazekWRekordziePlikiGrafiki), indeks, *svg);
+            }
+        }
+        wyzerujZadanie();
+        break;
+    case 29: // graphic edited
+        zamknijOknoCzekania();
+        if (C.FormSerwerPlikiGraficzneNowaGrafika) {
+            const int indeks = odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, IndeksElementu));
+            if (odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, Showing)))
+                wywolaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, Close));
+            pokazGrafikeNaStronie(indeks);
+        }
+        wyzerujZadanie();
+        break;
+    case 30: // all pictures fetched one after another
+        wyzerujZadanie();
+        break;
+    case 31: // background of the virtual object editor
+        if (C.FormSerwerPlikiGrafiki)
+            pokazGrafikeNaStronie(odczytaj(CEL(FormSerwerPlikiGrafiki, PodgladObrazkaIndex)));
+        wywolaj(CEL(FormSerwerNowyWirtualnyObiekt, WyswietlWybranyPodklad),
+                odczytaj(CEL(FormSerwerNowyWirtualnyObiekt, IdWybranejGrafiki)));
+        wyzerujZadanie();
+        break;
+
+    case 32: // password changed
+        zamknijOknoCzekania();
+        wywolaj(CEL(FormSerwerUzytkownikZmianaHasla, Close));
+        wyzerujZadanie();
+        break;
+    case 33: // default administrator password restored
+    case 36: // server restarted
+        wrocDoLogowania();
+        break;
+    case 34: // console frame
+        wyzerujZadanie();
+        break;
+    case 35: // network settings fetched
+    case 37: // network settings refreshed
+        wyswietlKomunikacje();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+
+    case 38: // waiting-room poll: no wait window was shown
+        // An add (39) or a probe (15) queued meanwhile keeps its task code and
+        // the poll timer stays off; that request's own completion follows.
+        if (AktualneZadanie == 38) {
+            wyzerujZadanie();
+            if (odczytaj(CEL(FormSerwerNoweUrzadzenie, Showing))
+                && odczytaj(CEL(FormSerwerNoweUrzadzenie, RzRadioButton2Checked))) {
+                wywolaj(CEL(FormSerwerNoweUrzadzenie, WlaczTimer1));
+                wywolaj(CEL(FormSerwerNoweUrzadzenie, WyswietlDostepneUrzadzeniaNaLiscie));
+            }
+        }
+        break;
+
+    case 41: { // map positions fetched
+        zamknijOknoCzekania();
+        const int wynik = odczytaj(CEL(FormOknoEdycjaMapy, WynikOperacji));
+        if (wynik == 12 || wynik == Porazka) {
+            wywolaj(CEL(FormOknoEdycjaMapy, UstawWynikOperacji), 0);
+        } else if (wynik == Sukces) {
+            wywolaj(CEL(FormOknoEdycjaMapy, UstawWynikOperacji), 0);
+            wywolaj(CEL(FormOknoEdycjaMapy, UkryjDyskietkeDoZapisu));
+            zamknijPoZapisie(C.FormOknoEdycjaMapy);
+        }
+        wyzerujZadanie();
+        break;
+    }
+    case 43: // the session ended: back to the login window
+        wywolaj(CEL(FormSerwerOknoLogowanie, UstawWynikOperacji), 0);
+        wyzerujZadanie();
+        zamknijOknoCzekania();
+        wywolaj(CEL(FormSerwerOknoLogowanie, Show));
+        wywolaj(CEL(FormSerwerOknoGlowne, Hide));
+        break;
+
+    case 44: // map group added
+        grupaDodana(C.FormOknoEdycjaMapy, C.FormMapEditGroup, &TCelOknoEdycjaMapy::WyswietlMarkerySubGrupy);
+        break;
+    case 45: // map group edited
+        grupaZmieniona(C.FormOknoEdycjaMapy, C.FormMapEditGroup, &TCelOknoEdycjaMapy::WyswietlMarkerySubGrupy);
+        break;
+    case 46: // map group deleted
+        grupaUsunieta(C.FormOknoEdycjaMapy, C.FormMapObjects, &TCelOknoEdycjaMapy::WyswietlMarkerySubGrupy);
+        break;
+    case 47: // map saved
+        edytorZapisany(C.FormOknoEdycjaMapy, C.FormMapObjects);
+        break;
+    case 48: // object locations fetched
+        wyswietlGeolokalizacje();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+    case 49: // object group added
+        grupaDodana(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsEditGroup,
+                    &TCelDefaultSubGroupsEditor::WyswietlObiektySubGrupy);
+        break;
+    case 50: // object group edited
+        grupaZmieniona(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsEditGroup,
+                       &TCelDefaultSubGroupsEditor::WyswietlObiektySubGrupy);
+        break;
+    case 51: // object group deleted
+        grupaUsunieta(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsObjects,
+                      &TCelDefaultSubGroupsEditor::WyswietlObiektySubGrupy);
+        break;
+    case 52: // object groups saved
+        edytorZapisany(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsObjects);
+        break;
+
+    case 53: // avatar of an account: no wait window was shown
+        wywolaj(CEL(FormSerwerNowyUzytkownik, WczytajObrazekZListyIWyswietlWImage),
+                odczytaj(CEL(FormSerwerNowyUzytkownik, IndeksEdytowanego)));
+        wyzerujZadanie();
+        wywolaj(CEL(FormSerwerNowyUzytkownik, UstawWynikOperacji), 0);
+        break;
+    case 54: // avatar of a group: no wait window was shown
+        wywolaj(CEL(FormSerwerOknoGrupUzytkownikowNowaGrupa, WczytajObrazekZListyIWyswietlWImage),
+                odczytaj(CEL(FormSerwerOknoGrupUzytkownikowNowaGrupa, IndeksEdytowanego)));
+        wyzerujZadanie();
+        break;
+
+    case 55: { // layer imported
+        const int wynik = odczytaj(CEL(FormAddLayer, WynikOperacji));
+        if (wynik == Porazka) {
+            wywolaj(CEL(FormAddLayer, UstawWynikOperacji), 0);
+        } else if (wynik == Sukces) {
+            wywolaj(CEL(FormAddLayer, UstawWynikOperacji), 0);
+            wyswietlWarstwy();
+            wywolaj(CEL(FormAddLayer, Close));
+        }
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+    }
+    case 56: // layers fetched
+    case 57: // layer deleted
+        wyswietlWarstwy();
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+    case 58: // layer style saved
+        if (stylWarstwyZapisany(C.FormEditLayer)) {
+            wyswietlWarstwy();
+            wywolaj(CEL(FormEditLayer, Close));
+        }
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+    case 59: // layer style saved from the map editor: its busy panel, no wait window
+        if (stylWarstwyZapisany(C.FormMapEditorEditLayer)) {
+            wyswietlWarstwy();
+            wywolaj(CEL(FormMapLayersMapEditor, ZmienKolorWSVG), odczytaj(CEL(FormMapEditorEditLayer, IndeksElementu)));
+            wywolaj(CEL(FormOknoEdycjaMapy, PobierzWarstwyDoWyswietlenia));
+            wywolaj(CEL(FormMapEditorEditLayer, Close));
+        }
+        wyzerujZadanie();
+        break;
+    case 60: // GIS and web interface pages fetched
+        wywolaj(CEL(FormOknoMapy, WyswietlDane));
+        wyswietlWarstwy();
+        wyswietlGeolokalizacje();
+        wywolaj(CEL(FormInterfaceWWW, WyswietlDane));
+        zamknijOknoCzekania();
+        wyzerujZadanie();
+        break;
+
+    default:
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nieznane Zadanie = %1").arg(Zadanie));
+        break;
+    }
+
+    wywolaj(CEL(FormSerwerOknoGlowne, EdytujMenuGlowne));
+}
