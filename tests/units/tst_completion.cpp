@@ -5,9 +5,6 @@
 
 #include <QtTest>
 
-// The model's own unit defines the global; this weak one lets the test link
-// without it and yields to it when both are present.
-__attribute__((weak)) TDB *DB = nullptr;
 
 namespace {
 
