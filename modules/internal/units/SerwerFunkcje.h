@@ -5,6 +5,7 @@
 
 #include "SerwerFunkcjeKonwersje.h"
 #include "SerwerFunkcjePliki.h"
+#include "SerwerFunkcjePobranePliki.h"
 #include "SerwerFunkcjeTeksty.h"
 #include "SerwerFunkcjeWyszukiwanie.h"
 
@@ -13,6 +14,7 @@
 class TServerFunctions : public TServerLookups,
                          public TServerConversions,
                          public TServerDisplayTexts,
-                         public TServerLocalFiles {
+                         public TServerLocalFiles,
+                         public TServerDownloadedFiles {
 public:
 };
