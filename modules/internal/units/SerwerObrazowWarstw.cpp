@@ -151,6 +151,7 @@ QByteArray TSerwerObrazowWarstw::IdHTTPServerCommandGet(const QByteArray &Metoda
 {
     if (Metoda != "GET")
         return odpowiedz("404 Not Found", {}, {});
+    // No editor, or a failure while building the reply: an empty image.
     try {
         if (const std::optional<QByteArray> png = LayerImageStore.get())
             return odpowiedz("200 OK", "image/png", *png);
