@@ -85,7 +85,6 @@ int run(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kestrova - 0.1.0.3"));
     QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     initResources();
 
