@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "ProgramFolder.h"
+#include "RequestBodies.h"
 #include "ServiceConfig.h"
 #include "SerwerDB.h"
 #include "SerwerZaufanie.h"
@@ -18,7 +19,6 @@
 #include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTimer>
-#include <QPair>
 #include <QUrl>
 
 #include <limits>
@@ -1093,45 +1093,16 @@ void TSerwerWatekKolejkaZapytan::SprawdzUrzadzenia()
 
 QString TSerwerWatekKolejkaZapytan::WygenerujZapytanie(qint32 Zapytanie, const QString &Parametry)
 {
-    if (Zapytanie == 0)
-        return Parametry;
-    DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie wygenerowałem zapytania! Brak odpowiadającej wartośći."));
-    return QString();
+    return RequestBodies::WygenerujZapytanie(Zapytanie, Parametry);
 }
 
 std::shared_ptr<const Json::Value> TSerwerWatekKolejkaZapytan::WygenerujZapytanie(qint32 Zapytanie,
                                                                                    Json::Value Parametry)
 {
-    // The codes of the standard fetches and the login.
-    static const QHash<int, QPair<const char *, char>> kody = {
-        {1, {"getUsersGroup", 'E'}},  {2, {"getUsers", 'E'}},
-        {8, {"getSettingsServer", 'E'}}, {11, {"get_all_sources", 'P'}},
-        {18, {"get_all_objects", 'P'}}, {19, {"get_all_sources", 'P'}},
-        {26, {"getAllVariables", 'P'}}, {27, {"getVirtualObjectsVariables", 'P'}},
-        {32, {"get_files_alocation", 'P'}}, {41, {"get_objects_default_locations", 'P'}},
-        {43, {"get_all_layers_list", 'P'}}, {44, {nullptr, 'B'}},
-        {45, {"get_default_manage_groups", 'P'}}, {46, {"get_default_manage_groups_and_objects", 'P'}},
-        {52, {"get_assign_objects_to_user_group", 'P'}}, {56, {"get_layer_adds", 'L'}},
-    };
-    const auto it = kody.constFind(Zapytanie);
-    if (it == kody.constEnd()) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie wygenerowałem zapytania! Brak odpowiadającej wartośći."));
+    std::optional<Json::Value> cialo = RequestBodies::WygenerujZapytanie(Zapytanie, std::move(Parametry));
+    if (!cialo)
         return nullptr;
-    }
-    if (it->second == 'B')
-        return std::make_shared<const Json::Value>(std::move(Parametry));
-    Json::Object o;
-    o.emplace("func", it->first);
-    if (it->second == 'E') {
-        o.emplace("argv", Json::Array());
-    } else if (it->second == 'L') {
-        Json::Array a;
-        a.emplace_back(std::move(Parametry));
-        o.emplace("argv", std::move(a));
-    } else {
-        o.emplace("argv", std::move(Parametry));
-    }
-    return std::make_shared<const Json::Value>(std::move(o));
+    return std::make_shared<const Json::Value>(std::move(*cialo));
 }
 
 // --- fetches
