@@ -515,9 +515,9 @@ bool SimulatedOstrelServer::loadSeed(const QString &path, QString *error)
         return fail(path + QStringLiteral(": not a JSON object ") + QString::fromStdString(why));
     if (const Json::Value *accounts = Json::findMember(seed, "accounts"); accounts && !accounts->is_array())
         return fail(path + QStringLiteral(": \"accounts\" is not a list"));
-    state_ = std::move(seed.get_object());
-    if (const Json::Value *suffix = Json::findMember(state_, "password_suffix"); suffix && suffix->is_string())
+    if (const Json::Value *suffix = Json::findMember(seed, "password_suffix"); suffix && suffix->is_string())
         suffix_ = Json::fromJsonString(suffix->get_string());
+    state_ = std::move(seed.get_object());
     return true;
 }
 

@@ -18,7 +18,6 @@
 #include <QObject>
 #include <QPair>
 #include <QSet>
-#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
