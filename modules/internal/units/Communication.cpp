@@ -897,7 +897,7 @@ bool TSerwerWatekKolejkaZapytan::Bezczynna() const
 
 void TSerwerWatekKolejkaZapytan::Krok()
 {
-    if (!KolejkaJestWTrakciePracy || Wylogowanie_ || Stan_ != TStan::Bezczynna)
+    if (!KolejkaJestWTrakciePracy || Wylogowanie_ || Pauza_ || Stan_ != TStan::Bezczynna)
         return;
     if (SerwerTablicaKojekaZapytan.isEmpty()) {
         if (SprawdzenieCzeka_ && TimerSekunda->isActive())
@@ -954,7 +954,7 @@ void TSerwerWatekKolejkaZapytan::AnulujProbe()
 
 void TSerwerWatekKolejkaZapytan::TimeOutTimer()
 {
-    if (Stan_ != TStan::ProbaTrwa || !Proba_)
+    if (Stan_ != TStan::ProbaTrwa || !Proba_ || Pauza_)
         return;
     if (SerwerWatekKolejkaTimeOutOdpowiedzi < 255)
         ++SerwerWatekKolejkaTimeOutOdpowiedzi;
@@ -972,7 +972,7 @@ void TSerwerWatekKolejkaZapytan::TimeOutTimer()
             // The give-up follows at the next look, right after the last restart.
             const quint64 numer = NumerProby_;
             QTimer::singleShot(0, this, [this, numer] {
-                if (Stan_ == TStan::ProbaTrwa && Proba_ && NumerProby_ == numer)
+                if (Stan_ == TStan::ProbaTrwa && Proba_ && NumerProby_ == numer && !Pauza_)
                     Zrezygnuj();
             });
         }
@@ -998,6 +998,14 @@ void TSerwerWatekKolejkaZapytan::PoProbie(quint64 NumerProby)
 {
     if (!Proba_ || Proba_->NumerProby() != NumerProby)
         return;
+    if (Pauza_) {
+        // The request has ended; the queue finishes it once the question is answered.
+        Proba_ = nullptr;
+        AktualnyWatekZapytania = nullptr;
+        Stan_ = TStan::ProbaTrwa;
+        KoniecPoPauzie_ = true;
+        return;
+    }
     ZakonczElement();
 }
 
@@ -1028,10 +1036,32 @@ void TSerwerWatekKolejkaZapytan::ZakonczElement()
 
 void TSerwerWatekKolejkaZapytan::ZwolnijDostepDoInterfejsuPoTymZadaniu(int Zadanie) { zwolnijInterfejs(Zadanie); }
 
-void TSerwerWatekKolejkaZapytan::PrzerwijOperacje()
+void TSerwerWatekKolejkaZapytan::WstrzymajKolejke() { Pauza_ = true; }
+
+void TSerwerWatekKolejkaZapytan::WznowKolejke()
+{
+    if (!Pauza_)
+        return;
+    Pauza_ = false;
+    if (KoniecPoPauzie_) {
+        KoniecPoPauzie_ = false;
+        // Not from inside the wait window's own close.
+        QTimer::singleShot(0, this, [this] {
+            if (Stan_ == TStan::ProbaTrwa && !Proba_)
+                ZakonczElement();
+        });
+        return;
+    }
+    Zaplanuj();
+}
+
+void TSerwerWatekKolejkaZapytan::PrzerwijZadanie()
 {
     const bool trwala = Stan_ == TStan::ProbaTrwa;
-    AnulujProbe();
+    Pauza_ = false;
+    KoniecPoPauzie_ = false;
+    if (trwala)
+        AnulujProbe();
     ZerwijPolaczenie();
     WyczyscKolejke();
     if (!trwala)
