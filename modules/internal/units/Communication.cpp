@@ -355,17 +355,7 @@ void TSerwerWatekZapytanieDoBazyDanych::Wyslij()
         return;
     }
 
-    QNetworkRequest r(adres);
-    r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    r.setSslConfiguration(k->SSL);
-    r.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("qXv"));
-    r.setRawHeader("Accept", "application/json");
-    r.setHeader(QNetworkRequest::ContentTypeHeader, typ);
-    r.setRawHeader("Connection", "keep-alive");
-    for (const auto &[nazwa, wartosc] : k->CustomHeaders)
-        r.setRawHeader(nazwa, wartosc);
-
+    const QNetworkRequest r = k->Zadanie(URL, typ);
     switch (Metoda_) {
     case TMetoda::Post: Odpowiedz_ = k->HTTP->post(r, cialo); break;
     case TMetoda::Put: Odpowiedz_ = Plik_ ? k->HTTP->put(r, Plik_) : k->HTTP->put(r, QByteArray()); break;
@@ -684,16 +674,8 @@ TSerwerWatekKolejkaZapytan::TSerwerWatekKolejkaZapytan(QObject *parent)
 
 TSerwerWatekKolejkaZapytan::~TSerwerWatekKolejkaZapytan()
 {
-    Wylogowanie_ = true;
-    KolejkaJestWTrakciePracy = false;
-    if (TimerKonfiguratorSerweraTimeOut)
-        TimerKonfiguratorSerweraTimeOut->stop();
-    if (TimerSekunda)
-        TimerSekunda->stop();
-    if (Proba_) {
-        Proba_->Anuluj();
-        delete Proba_.data();
-    }
+    if (TimerKonfiguratorSerweraTimeOut && TimerSekunda)
+        Zatrzymaj();
     HTTPServer.Zatrzymaj();
     Password.fill(QLatin1Char(' '));
     Token.fill(QLatin1Char(' '));
@@ -752,6 +734,33 @@ void TSerwerWatekKolejkaZapytan::ZerwijPolaczenie()
 {
     if (HTTP)
         HTTP->clearConnectionCache();
+}
+
+QNetworkRequest TSerwerWatekKolejkaZapytan::Zadanie(const QString &Sciezka, const QByteArray &TypTresci) const
+{
+    QNetworkRequest r(AdresZapytania(Sciezka));
+    r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    r.setSslConfiguration(SSL);
+    r.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("qXv"));
+    r.setRawHeader("Accept", "application/json");
+    r.setHeader(QNetworkRequest::ContentTypeHeader, TypTresci);
+    r.setRawHeader("Connection", "keep-alive");
+    for (const auto &[nazwa, wartosc] : CustomHeaders)
+        r.setRawHeader(nazwa, wartosc);
+    return r;
+}
+
+void TSerwerWatekKolejkaZapytan::Zatrzymaj()
+{
+    Wylogowanie_ = true;
+    KolejkaJestWTrakciePracy = false;
+    Pauza_ = false;
+    KoniecPoPauzie_ = false;
+    TimerKonfiguratorSerweraTimeOut->stop();
+    TimerSekunda->stop();
+    AnulujProbe();
+    Stan_ = TStan::Bezczynna;
 }
 
 void TSerwerWatekKolejkaZapytan::TimerEnabled(bool Tryb)
@@ -1345,12 +1354,7 @@ void TSerwerWatekKolejkaZapytan::Wyloguj()
     if (Wylogowanie_)
         return;
     // Nothing new starts, and the request in flight is cut before "logout" goes out.
-    Wylogowanie_ = true;
-    KolejkaJestWTrakciePracy = false;
-    TimerKonfiguratorSerweraTimeOut->stop();
-    TimerSekunda->stop();
-    AnulujProbe();
-    Stan_ = TStan::Bezczynna;
+    Zatrzymaj();
     if (!WysylanieDozwolone())
         return;
     const QUrl adres = AdresZapytania(QStringLiteral("logout"));
@@ -1358,19 +1362,8 @@ void TSerwerWatekKolejkaZapytan::Wyloguj()
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wylogować z serwera!"));
         return;
     }
-    QNetworkRequest r(adres);
-    r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    r.setSslConfiguration(SSL);
-    r.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("qXv"));
-    r.setRawHeader("Accept", "application/json");
-    r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    r.setRawHeader("Connection", "keep-alive");
-    for (const auto &[nazwa, wartosc] : CustomHeaders)
-        r.setRawHeader(nazwa, wartosc);
-
     QPointer<TSerwerWatekKolejkaZapytan> ja(this);
-    QPointer<QNetworkReply> odp = HTTP->post(r, QByteArray());
+    QPointer<QNetworkReply> odp = HTTP->post(Zadanie(QStringLiteral("logout"), "application/json"), QByteArray());
     const QString host = SerwerAdresIP;
     const int port = NumerPortu();
     // Only a certificate that is already trusted: nobody is asked during a log-out.
@@ -1411,10 +1404,8 @@ void ZwolnijKolejkeZapytan()
         return;
     SerwerWatekKolejkaZapytan = nullptr;
     k->HTTPServer.Zatrzymaj();
-    k->ZatrzymajKolejke();
+    k->Zatrzymaj();
     k->WyczyscKolejke();
-    k->TimerKonfiguratorSerweraTimeOut->stop();
-    k->TimerSekunda->stop();
     k->deleteLater();
 }
 

@@ -29,6 +29,7 @@
 class QNetworkAccessManager;
 class QNetworkCookieJar;
 class QNetworkReply;
+class QNetworkRequest;
 class QTimer;
 class TSerwerWatekKolejkaZapytan;
 
@@ -286,6 +287,12 @@ public:
 
 private:
     friend class TSerwerWatekZapytanieDoBazyDanych;
+    friend void ZwolnijKolejkeZapytan();
+
+    // A request to a path of this session with the headers every request carries.
+    QNetworkRequest Zadanie(const QString &Sciezka, const QByteArray &TypTresci) const;
+    // Stops the timers and cuts the attempt: nothing of this session runs any more.
+    void Zatrzymaj();
 
     void Zaplanuj();
     void Krok();
