@@ -893,7 +893,13 @@ void TSerwerWatekKolejkaZapytan::Zaplanuj()
         this,
         [this] {
             KrokZaplanowany_ = false;
-            Krok();
+            try {
+                Krok();
+            } catch (...) {
+                // The queue stops for good; what is queued waits for the next login.
+                DodajWpisDoLogu(kErrorApp, QStringLiteral("Wywaliłem się podczas pracy kolejki!"));
+                KolejkaJestWTrakciePracy = false;
+            }
         },
         Qt::QueuedConnection);
 }
