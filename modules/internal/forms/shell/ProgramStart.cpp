@@ -1,3 +1,4 @@
+#include "PolaczenieInterfejsuSerwera.h"
 #include "ProgramStart.h"
 
 #include "Log.h"
@@ -96,6 +97,7 @@ int run(int argc, char *argv[])
     MessageBoxPrompter::install();
 
     createWindows();
+    PodlaczInterfejsSerwera();
 
     // The main form shows as the event loop starts; its timer brings the start menu.
     FormStart->show();
