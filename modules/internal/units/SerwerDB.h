@@ -279,8 +279,107 @@ public:
     QVector<TLayer> SerwerTablicaWarstw;
     QVector<TSubGrupa> SerwerTablicaSubGrup;
 
-    // The 48 operations follow (SerwerDB.cpp). Each returns true on success and
-    // logs a failure ("ERROR_APP") instead of raising it.
+    // Each operation returns true on success and logs a failure ("ERROR_APP")
+    // instead of raising it. Every index is checked: an index outside its table
+    // gives false, with the operation's failure line where it has one.
+
+    // User groups and accounts.
+    bool DodajGrupeDoTablicyGrup(qint32 ID, const QString &Nazwa, const QString &Opis, qint32 AccessLevel,
+                                 const QByteArray &Avatar);
+    bool WyczyscSerwerTablicaGrup();
+    bool DodajKontoDoSerwerTablicaKont(qint32 IdUser, const QString &NazwaWyswietlana, const QString &Login,
+                                       const QString &AdresEmail, const QString &Opis, const QString &Biuro,
+                                       const QString &Telefon, qint32 IdUserGroup, const QByteArray &Avatar,
+                                       const QString &Tytul);
+    bool UsunElementZSerwerTablicaKont(int IndeksElementu);
+    bool WyczyscSerwerTablicaKont();
+
+    // Objects and devices. Cards: a JSON list of cards, or nullptr when absent.
+    bool DodajObiektDoSerwerTablicaObiektow(qint32 IdObject, qint32 IdDevice, qint32 IdConfig, qint32 NrObiektu,
+                                            const QString &Nazwa, qint32 IsVirtual, const Json::Value *Cards,
+                                            const QString &Opis, qint32 NrGrafiki);
+    bool WyczyscSerwerTablicaObiektow();
+    bool UsunElementZSerwerTablicaObiektow(int IndeksElementu);
+    bool DodajUrzadzenie(qint32 IdDevice, const QString &Typ, qint32 IdConfig, const QString &NazwaWyswietlana,
+                         const QString &AdresMAC, const QString &AdresIP, qint32 Port,
+                         const QString &OstatniaModyfikacja, qint32 Interwal, const QString &NumerSeryjny,
+                         const QString &DataDodania, qint32 Aktywnosc, const QString &QR, const QString &Opis,
+                         const QString &DataOstatniejKonfiguracji, const QString &AlternatywnyAdresIP,
+                         qint32 AlternatywnyPort, const QString &TrybPracyAdresIP, qint32 IsMaster,
+                         const QString &State, const QString &MasterUserPasswordMD5);
+    bool UsunElementZSerwerTablicaUrzadzen(int IndeksElementu);
+    bool WyczyscSerwerTablicaUrzadzen();
+
+    // Objects and browser groups of an account.
+    bool DodajObiektDoUzytkownika(qint32 ID, int IndeksElementu, qint32 IdDevice, qint32 IdObject,
+                                  const QString &DisplayName, double geoX, double geoY, quint8 IsVirtual);
+    bool WyczyscObiektyUzytkownika(int IndeksElementu);
+    bool WyczyscObiektyWszystkichUzytkownikow();
+    bool DodajGrupePrzegladarkowaDoUzytkownika(int IndeksElementu, qint32 IdGroup, qint32 IdUser,
+                                               const QString &DisplayName, const QString &Color);
+    bool WyczyscGrupePrzegladarkowaUzytkownika(int IndeksElementu);
+    bool WyczyscGrupyPrzegladarkoweWszystkichUzytkownikow();
+
+    // Objects and accounts of a user group.
+    bool DodajObiektDoGrupyUzytkownikow(qint32 ID, int IndeksElementu, qint32 IdDevice, qint32 IdObject,
+                                        const QString &DisplayName, double geoX, double geoY, quint8 IsVirtual);
+    bool WyczyscObiektyWszystkichGrupUzytkownikow();
+    bool WyczyscObiektyGrupUzytkownika(int IndeksElementu);
+    bool DodajUzytkownikaDoGrupyUzytkownikow(int IndeksElementu, qint32 IdUser, qint32 IdUserGroup,
+                                             const QString &DisplayName);
+    bool WyczyscUzytkownikowWszystkichGrupUzytkownikow();
+    bool WyczyscUzytkownikowZGrupUzytkownika(int IndeksElementu);
+
+    // Variables.
+    bool DodajZmiennaDoObiektu(int IndeksElementu, qint32 ID, qint32 IdDevice, qint32 IdObject, qint32 NoObject,
+                               qint32 IdConfig, qint32 Noumber, const QString &DisplayName, const QString &UnitName,
+                               quint8 IsActive, qint32 IdSourceVariable, const QString &Value, qint32 HistoryIndex,
+                               quint32 VisibleInCards, quint8 Typ, quint8 Attribute, bool SynopsisVisibility,
+                               double Min, double Max, qint32 IdVariable, double SynopsisX, double SynopsisY,
+                               double FontSize, bool FontBold, bool FontItalic, bool FontUnderline,
+                               const QString &FontColor);
+    bool WyczyscZmienneWszystkichObiektow();
+    bool WyczyscZmienneObiektu(int IndeksElementu);
+    bool DodajZmiennaDoTablicyZmiennych(qint32 ID, qint32 IdDevice, qint32 IdObject, qint32 NoObject,
+                                        qint32 IdConfig, qint32 Noumber, const QString &DisplayName,
+                                        const QString &UnitName, quint8 IsActive, qint32 IdSourceVariable,
+                                        const QString &Value, qint32 HistoryIndex, quint32 VisibleInCards,
+                                        quint8 Typ, quint8 Attribute, bool SynopsisVisibility, double Min,
+                                        double Max, qint32 IdVariable);
+    bool WyczyscSerwerTablicaZmiennych();
+
+    // Cards of an object.
+    bool DodajKarteDoObiektu(int IndeksElementu, qint32 Noumber, quint8 Activity, const QString &DisplayName);
+    bool WyczyscKartyObiektu(int IndeksElementu);
+
+    // Graphics files.
+    bool DodajGrafike(qint32 ID, const QString &Description, qint32 Size, const QString &SVG, const QString &Date,
+                      const QString &Name, qint32 DecompressSize, const QString &State, const QString &Extension);
+    bool DodajGrafike(int IndeksElementu, const QString &SVG);
+    bool WyczyscGrafiki();
+
+    // Settings and the waiting room.
+    bool WyczyscNastawySieciowe();
+    bool WyczyscPoczekalnie();
+    bool DodajUrzadzenieDoPoczekalni(quint8 Typ, const QString &Nazwa, const QString &MAC, const QString &SN);
+
+    // Map data: positions, layers, object groups.
+    bool WyczyscGeoLokalizacjeObiektow();
+    bool UstawGeolokalizacjeObiektow(int IndeksElementu, double X, double Y);
+    bool WyczyscWarstwy();
+    bool DodajWarstwe(qint32 ID, const QString &Typ, const QString &Description, const QString &Date,
+                      const QString &FileName, qint32 Activity, double X1, double Y1, double X2, double Y2);
+    bool UstawDodatkiWarstwy(int Index, TColor Color, qint32 Width);
+    bool UstawIDWarstwyPNG(int Index, qint32 ID);
+    bool WyczyscSubGrupyObiektow();
+    bool WyczyscSubGrupy();
+    bool DodajSubGrupe(qint32 ID, const QString &Name, TColor Color, qint32 PozycjaNaLiscie);
+    // SubGrupa is a row number of SerwerTablicaSubGrup, not a group id.
+    bool UstawSubGrupyObiektow(int IndeksElementu, qint32 SubGrupa, qint32 IdPrzypisaniaSubGrupy);
+
+    // Avatars: an empty text is stored as "empty".
+    bool UstawAvatarWKoncie(int Index, const QByteArray &Avatar);
+    bool UstawAvatarWGrupie(int Index, const QByteArray &Avatar);
 };
 
 // The program-wide model; created by the main window.
