@@ -339,9 +339,12 @@ int main(int argc, char **argv)
         bytes += a.bytes.size();
     measureMemory(bytes);
 
-    // The model the sections run on, filled in login order so each finds what it looks up.
+    // The model the sections run on, loaded once in login order, so that each
+    // section, also when run alone, finds the tables it looks up filled.
     static TDB db;
     DB = &db;
+    for (const Answer &a : answers())
+        parseAndFill(a);
     for (const Answer &a : answers()) {
         const std::string name = a.section.toStdString();
         benchmark::RegisterBenchmark(("bare/" + name).c_str(), BM_BareParse, &a)->Unit(benchmark::kMillisecond);

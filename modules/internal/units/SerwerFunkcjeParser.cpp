@@ -7,6 +7,7 @@
 #include "SerwerFunkcjeWyszukiwanie.h"
 #include "StanProgramu.h"
 
+#include <QHash>
 #include <QImage>
 #include <QStringList>
 
@@ -115,18 +116,14 @@ public:
     template <typename T, typename Key>
     IdIndex(const QVector<T> &table, Key key)
     {
-        map_.reserve(std::size_t(table.size()));
-        for (int i = 0; i < table.size(); ++i)
-            map_.try_emplace(key(table.at(i)), i);
+        map_.reserve(table.size());
+        for (int i = int(table.size()) - 1; i >= 0; --i) // the first row of an id wins
+            map_.insert(key(table.at(i)), i);
     }
-    int operator()(qint32 id) const
-    {
-        const auto it = map_.find(id);
-        return it == map_.end() ? -1 : it->second;
-    }
+    int operator()(qint32 id) const { return map_.value(id, -1); }
 
 private:
-    std::unordered_map<qint32, int> map_;
+    QHash<qint32, int> map_;
 };
 
 IdIndex usersIndex(const TDB &db)
@@ -324,16 +321,23 @@ bool dodajZmiennaWirtualna(TDB &db, int objectIndex, const Value &row, const IdI
     const quint32 cards = Json::readUInt(row, "cards");
     const qint32 idVariable = Json::readInt(row, "id_variable");
 
+    // The settings text is small: its tree lives in a buffer of this frame.
     const Value &settingsText = Json::member(row, "synopsis_settings");
-    Value S;
-    bool haveS = false;
+    QByteArray other;
+    std::string_view t;
     if (settingsText.is_string()) {
-        const auto &t = settingsText.get_string();
-        haveS = Json::parse(std::string_view(t.data(), t.size()), S) && Json::hasMembers(S);
+        t = std::string_view(settingsText.get_string().data(), settingsText.get_string().size());
     } else {
-        const QByteArray t = Json::toText(settingsText).toUtf8();
-        haveS = Json::parse(t, S) && Json::hasMembers(S);
+        other = Json::toText(settingsText).toUtf8();
+        t = std::string_view(other.constData(), std::size_t(other.size()));
     }
+    alignas(std::max_align_t) unsigned char buffer[4096];
+    boost::json::monotonic_resource resource(buffer, sizeof buffer);
+    boost::json::parse_options options;
+    options.max_depth = 256;
+    boost::system::error_code ec;
+    const Value S = boost::json::parse(t, ec, &resource, options);
+    const bool haveS = !ec && Json::hasMembers(S);
     const Value *T = haveS ? Json::findMember(S, "text") : nullptr;
     const bool haveT = T && Json::hasMembers(*T);
 
@@ -651,6 +655,10 @@ void przypisaneObiektyV2(TDB &db, const Value &dane)
         const Json::Array &ids = rowsOf(m.value());
         const auto acc = accountsOfGroup.find(idGroup);
         const std::vector<int> &accounts = acc == accountsOfGroup.end() ? noAccounts : acc->second;
+        for (int a : accounts) {
+            QVector<TAssignedObjects> &list = db.SerwerTablicaKont[a].AssignedObjects;
+            list.reserve(list.size() + qsizetype(ids.size()));
+        }
         for (const Value &idValue : ids) {
             const int o = objects(Json::toInt(idValue));
             if (o < 0)
