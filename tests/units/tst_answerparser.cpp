@@ -1,3 +1,4 @@
+#include "Gzip.h"
 #include "Log.h"
 #include "SerwerFunkcje.h"
 #include "StanProgramu.h"
@@ -5,8 +6,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QtTest>
-
-#include <zlib.h>
 
 #include <functional>
 
@@ -22,21 +21,6 @@ Json::Value parsed(const QByteArray &text)
     if (!Json::parse(text, v))
         qFatal("fixture is not JSON: %s", text.constData());
     return v;
-}
-
-QByteArray gzipped(const QByteArray &data)
-{
-    z_stream zs{};
-    deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&zs, uLong(data.size()))), Qt::Uninitialized);
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    zs.avail_in = uInt(data.size());
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(qsizetype(zs.total_out));
-    deflateEnd(&zs);
-    return out;
 }
 
 QByteArray pngOf(int w, int h)
@@ -627,18 +611,18 @@ void tst_AnswerParser::graphicPicture_data()
     const QString pngText = QString::fromLatin1(png.toBase64().left(76)) + "\r\n";
     QTest::newRow("svg as sent") << s << answer(1, "svg", svg, 0) << svgLatin1 + "|||0x0" << QStringList()
                                  << QStringList();
-    QTest::newRow("svg gzipped") << s << answer(3, "svg", gzipped(svg), int(svg.size())) << "|||0x0|" + svgLatin1
+    QTest::newRow("svg gzipped") << s << answer(3, "svg", Gzip::deflate(svg), int(svg.size())) << "|||0x0|" + svgLatin1
                                  << QStringList() << QStringList();
     QTest::newRow("svg with a negative size stores nothing")
         << s << answer(1, "svg", svg, -1) << "|||0x0" << QStringList() << QStringList();
     QTest::newRow("broken gzip is a failure")
         << s << answer(1, "svg", "not gzip", 10) << "|||0x0" << QStringList{kFailure + s} << QStringList();
     QTest::newRow("gzip past the bound is a failure")
-        << s << answer(1, "svg", gzipped(QByteArray(TServerAnswerParser::MaksymalnyRozmiarPoDekompresji + 1, ' ')), 5)
+        << s << answer(1, "svg", Gzip::deflate(QByteArray(Gzip::MaxUnpacked + 1, ' ')), 5)
         << "|||0x0" << QStringList{kFailure + s} << QStringList();
     QTest::newRow("png as MIME Base64 lines with its size")
         << s << answer(2, "png", png, 0) << "|" + pngText.left(78) + "||3x2" << QStringList() << QStringList();
-    QTest::newRow("png gzipped") << s << answer(2, "png", gzipped(png), int(png.size()))
+    QTest::newRow("png gzipped") << s << answer(2, "png", Gzip::deflate(png), int(png.size()))
                                  << "|" + pngText.left(78) + "||3x2" << QStringList() << QStringList();
     QTest::newRow("png that is no picture")
         << s << answer(2, "png", "not a png", 0) << "|" + QString::fromLatin1(QByteArray("not a png").toBase64()) + "||0x0"

@@ -6,6 +6,7 @@
 #include "SerwerFunkcjeKonwersje.h"
 #include "SerwerFunkcjeParser.h"
 #include "SerwerFunkcjePliki.h"
+#include "SerwerFunkcjePobranePliki.h"
 #include "SerwerFunkcjeTeksty.h"
 #include "SerwerFunkcjeWyszukiwanie.h"
 
@@ -21,6 +22,7 @@ class TServerFunctions : public TServerLookups,
                          public TServerConversions,
                          public TServerDisplayTexts,
                          public TServerLocalFiles,
+                         public TServerDownloadedFiles,
                          public TServerAnswerParser {
 public:
     // Shows a modal box with the MB_* style bits `System` through the installed

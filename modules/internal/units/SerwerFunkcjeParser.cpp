@@ -1,5 +1,6 @@
 #include "SerwerFunkcjeParser.h"
 
+#include "Gzip.h"
 #include "Log.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcjeKonwersje.h"
@@ -10,8 +11,6 @@
 #include <QHash>
 #include <QImage>
 #include <QStringList>
-
-#include <zlib.h>
 
 #include <charconv>
 #include <cmath>
@@ -137,43 +136,6 @@ IdIndex groupsIndex(const TDB &db)
 IdIndex objectsIndex(const TDB &db)
 {
     return IdIndex(db.SerwerTablicaObiektow, [](const TTObject &o) { return o.IdObject; });
-}
-
-// Unpacks one gzip member, refusing more than `limit` bytes; false for a broken,
-// truncated or oversized stream.
-bool gunzip(const QByteArray &packed, qint64 limit, QByteArray &out)
-{
-    out.clear();
-    z_stream zs{};
-    if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK)
-        return false;
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData()));
-    zs.avail_in = uInt(packed.size());
-    char chunk[64 * 1024];
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        zs.next_out = reinterpret_cast<Bytef *>(chunk);
-        zs.avail_out = sizeof chunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END)
-            break;
-        const qsizetype got = qsizetype(sizeof chunk - zs.avail_out);
-        if (out.size() + got > limit) {
-            rc = Z_DATA_ERROR;
-            break;
-        }
-        out.append(chunk, got);
-        if (rc == Z_OK && got == 0 && zs.avail_in == 0) {
-            rc = Z_BUF_ERROR; // truncated
-            break;
-        }
-    }
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END) {
-        out.clear();
-        return false;
-    }
-    return true;
 }
 
 // Base64 in the MIME form: lines of 76 characters separated by CR LF.
@@ -516,7 +478,7 @@ void plikGraficznyObraz(TDB &db, const Value &dane)
         content = bytes;
         haveContent = true;
     } else if (decompressSize > 0) {
-        if (!gunzip(bytes, TServerAnswerParser::MaksymalnyRozmiarPoDekompresji, content))
+        if (!Gzip::inflate(bytes, Gzip::MaxUnpacked, content))
             fail("gzip data broken or too large");
         haveContent = true;
     }

@@ -37,9 +37,6 @@ extern TInterfejsParsera InterfejsParsera;
 
 class TServerAnswerParser {
 public:
-    // Largest picture accepted after gunzip.
-    static constexpr qint64 MaksymalnyRozmiarPoDekompresji = 64 * 1024 * 1024;
-
     // Fills DB from the "results" node DaneJSON of the answer section named by
     // CoMamAnalizowac (compared exactly). A failing section is logged and stops
     // at the failing row; the rows before it stay. An unknown key is logged.
