@@ -260,7 +260,6 @@ void tst_AnswerParser::init()
     TInterfejsParsera &h = InterfejsParsera;
     const auto named = [this](const char *name) { return [this, name] { calls << name; }; };
     h.PobierzWszystkieZmienneWirtualnychObiektow = named("PobierzWszystkieZmienneWirtualnychObiektow");
-    h.PobierzObrazPlikuGrafiki = [this](qint32 id) { calls << QStringLiteral("PobierzObrazPlikuGrafiki(%1)").arg(id); };
     h.PobierzListeGrup = named("PobierzListeGrup");
     h.PobierzListeKont = named("PobierzListeKont");
     h.PobierzListeUrzadzen = named("PobierzListeUrzadzen");
@@ -271,7 +270,10 @@ void tst_AnswerParser::init()
     h.UstawTimerSekunda = [this](bool on) { calls << QStringLiteral("TimerSekunda(%1)").arg(on); };
     h.ZerujLicznik30Sekund = named("ZerujLicznik30Sekund");
     h.PrzeanalizujDaneNowegoUrzadzenia = [this](const Json::Value &v) { calls << "PrzeanalizujDane " + Json::writeText(v); };
-    h.UstawObrazekWRekordziePlikiGrafiki = [this](int i, const QString &svg) {
+    InterfejsPobranychPlikow.PobierzObrazPlikuGrafiki = [this](qint32 id) {
+        calls << QStringLiteral("PobierzObrazPlikuGrafiki(%1)").arg(id);
+    };
+    InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki = [this](int i, const QString &svg) {
         calls << QStringLiteral("UstawObrazek(%1, %2)").arg(i).arg(svg.left(12));
     };
 }
@@ -280,6 +282,7 @@ void tst_AnswerParser::cleanup()
 {
     Log::removeSink(sink);
     InterfejsParsera = TInterfejsParsera();
+    InterfejsPobranychPlikow = TInterfejsPobranychPlikow();
     DB = nullptr;
     AktualneZadanie = 0;
 }
@@ -677,7 +680,7 @@ void tst_AnswerParser::graphicChain()
     QFETCH(QStringList, called);
     AktualneZadanie = task;
     if (!pageOpen)
-        InterfejsParsera.UstawObrazekWRekordziePlikiGrafiki = nullptr;
+        InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki = nullptr;
     const QByteArray answer = R"({"id_file":)" + QByteArray::number(id) + R"(,"ext":"svg","file":")" +
                               file.toBase64() + R"(","decompress_size":0})";
     TServerFunctions::PrzeanalizujDaneOdebraneZBazyDanych("PlikGraficznyObraz", parsed(answer));
@@ -1041,6 +1044,7 @@ void tst_AnswerParser::dispatch()
 void tst_AnswerParser::emptyHooksAndNoModel()
 {
     InterfejsParsera = TInterfejsParsera();
+    InterfejsPobranychPlikow = TInterfejsPobranychPlikow();
     AktualneZadanie = 30;
     const char *answers[][2] = {
         {"SkonfigurowaneUrządzeniaIdCheck", R"([{"id_device":1,"id_config":2,"state":"DELETE"}])"},

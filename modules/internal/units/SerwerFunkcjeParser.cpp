@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcjeKonwersje.h"
+#include "SerwerFunkcjePobranePliki.h"
 #include "SerwerFunkcjeTeksty.h"
 #include "SerwerFunkcjeWyszukiwanie.h"
 #include "StanProgramu.h"
@@ -502,7 +503,7 @@ void plikGraficznyObraz(TDB &db, const Value &dane)
         db.DodajGrafike(index, QString::fromLatin1(content));
     }
 
-    const TInterfejsParsera &h = InterfejsParsera;
+    const TInterfejsPobranychPlikow &h = InterfejsPobranychPlikow;
     if (AktualneZadanie != kZadanieGrafiki || !h.UstawObrazekWRekordziePlikiGrafiki)
         return;
     h.UstawObrazekWRekordziePlikiGrafiki(index, db.SerwerTablicaGrafik.at(index).SVG);

@@ -8,13 +8,14 @@
 
 #include <functional>
 
-// What the parser asks of the request queue and of two windows. Every hook is
-// empty until its owner fills it; an empty hook does nothing, and an empty
-// window hook means that the window does not exist.
+// What the parser asks of the request queue and of the add-device dialog. Every
+// hook is empty until its owner fills it; an empty hook does nothing, and an
+// empty window hook means that the window does not exist. The graphics page and
+// the download of the next library file go through InterfejsPobranychPlikow
+// (SerwerFunkcjePobranePliki.h), shared with the file downloads.
 struct TInterfejsParsera {
     // Fetches of the request queue.
     std::function<void()> PobierzWszystkieZmienneWirtualnychObiektow;
-    std::function<void(qint32 Id)> PobierzObrazPlikuGrafiki;
     std::function<void()> PobierzListeGrup;
     std::function<void()> PobierzListeKont;
     std::function<void()> PobierzListeUrzadzen;
@@ -29,8 +30,6 @@ struct TInterfejsParsera {
 
     // FormSerwerNoweUrzadzenie.PrzeanalizujDane(Dane): the device probe answer.
     std::function<void(const Json::Value &Dane)> PrzeanalizujDaneNowegoUrzadzenia;
-    // FormSerwerPlikiGrafiki.UstawObrazekWRekordziePlikiGrafiki(Index, SVG).
-    std::function<void(int Index, const QString &SVG)> UstawObrazekWRekordziePlikiGrafiki;
 };
 
 extern TInterfejsParsera InterfejsParsera;
