@@ -120,6 +120,19 @@ private slots:
         h.ZakonczZadanie = [](int z) { ZakonczZadanie(z); };
         CeleZakonczenia.FormSerwerOknoCzekania =
             TCelSerwerOknoCzekania{.UkryjSerwerOknoCzekania = [] { FormSerwerOknoCzekania->UkryjSerwerOknoCzekania(); }};
+        TFormSerwerOknoCzekania *wait = FormSerwerOknoCzekania;
+        connect(wait, &TFormSerwerOknoCzekania::WstrzymajKolejke, wait, [] {
+            if (SerwerWatekKolejkaZapytan)
+                SerwerWatekKolejkaZapytan->WstrzymajKolejke();
+        });
+        connect(wait, &TFormSerwerOknoCzekania::WznowKolejke, wait, [] {
+            if (SerwerWatekKolejkaZapytan)
+                SerwerWatekKolejkaZapytan->WznowKolejke();
+        });
+        connect(wait, &TFormSerwerOknoCzekania::PrzerwijZadanie, wait, [] {
+            if (SerwerWatekKolejkaZapytan)
+                SerwerWatekKolejkaZapytan->PrzerwijZadanie();
+        });
     }
 
     void cleanup()
@@ -464,7 +477,7 @@ private slots:
         QCOMPARE(boxes->last().text, QStringLiteral("Czy chcesz przerwać operacje?"));
         if (!confirm) {
             QCOMPARE(w->WynikOperacji, quint8(0));
-            QVERIFY(SerwerWatekKolejkaZapytan);
+            QVERIFY(SerwerWatekKolejkaZapytan && !SerwerWatekKolejkaZapytan->KolejkaWstrzymana());
             QVERIFY(FormSerwerOknoCzekania->isVisible());
             return;
         }

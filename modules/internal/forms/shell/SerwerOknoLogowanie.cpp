@@ -350,7 +350,7 @@ void TFormSerwerOknoLogowanie::PrzerwanieWOknieCzekania()
         return;
     WynikOperacji = 43;
     if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan)
-        kolejka->PrzerwijOperacje();
+        kolejka->PrzerwijZadanie();
     ZwolnijKolejkeZapytan();
 }
 
