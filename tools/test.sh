@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: once plain, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a minute.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/setup.sh"
@@ -12,3 +12,5 @@ for kind in plain sanitize; do
   dir="$top/build"; [ "$kind" = sanitize ] && dir="$top/build-asan"
   ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 300
 done
+# The answer parser under libFuzzer for a minute (its corpus replays in the suites above).
+"$top/tools/fuzz.sh" 60
