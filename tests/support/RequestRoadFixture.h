@@ -14,10 +14,12 @@
 #include "StanProgramu.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QList>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -158,13 +160,37 @@ struct HookRecord {
     }
 };
 
+// Runs the event loop until `done` holds, for at most `ms`. Unlike QTest::qWaitFor
+// it does not sleep between rounds, so the server and the client, both on this
+// thread, answer each other at once.
 inline bool waitFor(const std::function<bool()> &done, int ms = 5000)
 {
-    return QTest::qWaitFor(done, ms);
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start(1);
+    limit.start(ms);
+    loop.exec();
+    return done();
+}
+
+// Lets the event loop run for `ms`.
+inline void settle(int ms)
+{
+    waitFor([] { return false; }, ms);
 }
 
 class RequestRoad {
 public:
+    static constexpr int kTick = 20;
     QTemporaryDir home;
     SimulatedOstrelServer server;
     ScriptedBoxes boxes;
@@ -205,13 +231,13 @@ public:
         ProgramFolder::setRoot(QString());
     }
 
-    // A session for the server with timers of a few milliseconds: a tick is 5 ms,
-    // so a restart comes after about 55 ms.
+    // A session for the server with short timers: a tick is 20 ms, so a restart
+    // comes after about 220 ms (a TLS handshake here takes up to 100 ms).
     RecordingQueue *newSession(const QString &port = QString())
     {
         auto *q = new RecordingQueue;
-        q->TimerKonfiguratorSerweraTimeOut->setInterval(5);
-        q->TimerSekunda->setInterval(5);
+        q->TimerKonfiguratorSerweraTimeOut->setInterval(kTick);
+        q->TimerSekunda->setInterval(kTick);
         q->CzasNaWylogowanie = 400;
         q->CzasNaPolaczenie = 2000;
         q->KolejkaJestWTrakciePracy = true;

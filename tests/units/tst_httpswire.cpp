@@ -244,7 +244,7 @@ private slots:
         RecordingQueue *q = road->newSession();
         road->hooks.acceptCertificate = [&](const QString &host, int port, const QString &fingerprint) {
             asked << host + QLatin1Char(':') + QString::number(port) + QLatin1Char(' ') + fingerprint;
-            QTest::qWait(120); // longer than a restart takes: the question pauses the time-out
+            settle(11 * RequestRoad::kTick + 100); // longer than a restart takes: the question pauses the time-out
             timerOffWhileAsked = timerOffWhileAsked && !q->TimerKonfiguratorSerweraTimeOut->isActive();
             return true;
         };

@@ -236,7 +236,7 @@ private slots:
         QVERIFY(first);
         const QString oldTicket = first->Token;
         ZakonczKomunikacje();
-        QVERIFY(road->log.has(QStringLiteral("poprawny logout"), QString()));
+        QCOMPARE(road->serverFuncs().last(), QStringLiteral("logout"));
         QVERIFY(!road->server.validTickets().contains(oldTicket));
 
         RecordingQueue *second = road->loggedIn();

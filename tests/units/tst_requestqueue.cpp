@@ -70,8 +70,8 @@ private slots:
         RequestRoad::queueFunc(q, "getUsersGroup");
         QVERIFY(waitFor([&] { return !road->hooks.completions.isEmpty() && RequestRoad::idle(q); }));
 
-        // Restarts after 11, 22 and 33 ticks of 5 ms, then the give-up.
-        QVERIFY2(clock.elapsed() >= 3 * 11 * 5, qPrintable(QString::number(clock.elapsed())));
+        // Restarts after 11, 22 and 33 ticks, then the give-up.
+        QVERIFY2(clock.elapsed() >= 3 * 11 * RequestRoad::kTick, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(requestsTo(QStringLiteral("getUsers")) >= 3);
         QVERIFY(requestsTo(QStringLiteral("getUsers")) <= 4);
         QCOMPARE(road->boxes.texts(),
@@ -97,17 +97,17 @@ private slots:
         if (duringLogin) {
             q = road->newSession();
             road->hooks.loginShowing = true;
-            road->server.delayNext(QStringLiteral("authorization"), 150);
+            road->server.delayNext(QStringLiteral("authorization"), 400);
             road->queueLogin(q);
         } else {
             q = road->loggedIn();
             QVERIFY(q);
-            road->server.delayNext(QStringLiteral("getUsers"), 150);
+            road->server.delayNext(QStringLiteral("getUsers"), 400);
             AktualneZadanie = 5;
             RequestRoad::queueFunc(q, "getUsers");
         }
         QVERIFY(waitFor([&] { return !road->hooks.completions.isEmpty() && RequestRoad::idle(q); }));
-        QTest::qWait(200); // the late answer of the first attempt would be in by now
+        settle(400); // the late answer of the first attempt would be in by now
         QVERIFY(road->boxes.shown.isEmpty());
         QCOMPARE(road->hooks.completions.size(), 1);
         if (duringLogin) {
@@ -161,7 +161,7 @@ private slots:
             QCOMPARE(taskWhenChecked.first(), 18);
             QCOMPARE(road->hooks.completions.first(), taskPending ? 10 : 18);
         } else {
-            QTest::qWait(150);
+            settle(150);
             QCOMPARE(requestsTo(QStringLiteral("get_all_sources")), 0);
             QCOMPARE(AktualneZadanie, 0);
         }
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
         QVERIFY(waitFor([&] { return !road->hooks.completions.isEmpty(); }));
         QCOMPARE(road->hooks.completions, QList<int>{5});
-        QTest::qWait(100);
+        settle(100);
         QCOMPARE(road->serverFuncs(), QStringList{"getUsers"});
         QVERIFY(q->analysed.isEmpty());
         QVERIFY(road->boxes.shown.isEmpty());

@@ -463,7 +463,7 @@ void TSerwerWatekZapytanieDoBazyDanych::PoOdpowiedzi()
     CzasPolaczenia_->stop();
     const int status = odp->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool blad = odp->error() != QNetworkReply::NoError || status >= 400;
-    const QByteArray dane = odp->readAll();
+    const QByteArray dane = odp->isOpen() ? odp->readAll() : QByteArray();
     const QByteArray typ = odp->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     if (blad)
         DodajWpisDoLogu(kErrorSer, QStringLiteral("Błąd połączenia z serwerem (%1, HTTP %2): %3")

@@ -85,9 +85,13 @@ QSslConfiguration KonfiguracjaTLS()
     QSslConfiguration c = QSslConfiguration::defaultConfiguration();
     c.setProtocol(QSsl::TlsV1_2);
     c.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    QList<QSslCertificate> ca = QSslConfiguration::systemCaCertificates();
-    ca += CertyfikatyPlikuCA();
-    c.setCaCertificates(ca);
+    // The system's roots load on demand; a CA file replaces that with an explicit
+    // list, so the system's roots (read once, which is slow) go into it too.
+    const QList<QSslCertificate> plik = CertyfikatyPlikuCA();
+    if (!plik.isEmpty()) {
+        static const QList<QSslCertificate> systemowe = QSslConfiguration::systemCaCertificates();
+        c.setCaCertificates(systemowe + plik);
+    }
     c.setAllowedNextProtocols({QByteArrayLiteral("http/1.1")});
     return c;
 }
