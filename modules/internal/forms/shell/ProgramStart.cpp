@@ -4,6 +4,7 @@
 #include "SerwerFunkcje.h"
 #include "MessageBoxPrompter.h"
 #include "SerwerOknoCzekania.h"
+#include "SerwerOknoGlowne.h"
 #include "SerwerZawartoscDebug.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int run(int argc, char *argv[])
 
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();
     FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
+    FormSerwerOknoGlowne = new TFormSerwerOknoGlowne();
     FormSerwerZawartoscDebug->show();
 
     // Lets a smoke test start the program and have it quit by itself.
@@ -50,6 +52,7 @@ int run(int argc, char *argv[])
         QTimer::singleShot(quitAfter, &app, &QCoreApplication::quit);
 
     const int result = app.exec();
+    delete FormSerwerOknoGlowne;
     delete FormSerwerOknoCzekania;
     delete FormSerwerZawartoscDebug;
     return result;
