@@ -194,6 +194,29 @@ private slots:
         QCOMPARE(road->hooks.completions, QList<int>{0});
     }
 
+    void anAbortDuringTheLoginEndsTheSession()
+    {
+        RecordingQueue *q = road->newSession();
+        QPointer<TSerwerWatekKolejkaZapytan> session(q);
+        road->hooks.loginShowing = true;
+        road->server.neverAnswerNext(QStringLiteral("authorization"));
+        road->queueLogin(q);
+        QVERIFY(waitFor([&] { return !road->server.requests().isEmpty(); }));
+        // As the wait window does when the user confirms the abort during a login.
+        q->WstrzymajKolejke();
+        q->PrzerwijZadanie();
+        ZwolnijKolejkeZapytan();
+        QCOMPARE(SerwerWatekKolejkaZapytan, nullptr);
+        QVERIFY(waitFor([&] { return session.isNull() && !road->hooks.completions.isEmpty(); }));
+        QCOMPARE(road->hooks.completions, QList<int>{1});
+        QVERIFY(road->hooks.waitHidden >= 1);
+        QVERIFY(road->boxes.shown.isEmpty());
+
+        RecordingQueue *next = road->newSession();
+        road->queueLogin(next);
+        QVERIFY(waitFor([&] { return !next->Token.isEmpty() && RequestRoad::idle(next); }));
+    }
+
     void logOutCutsTheRequestInFlightAndIsBounded()
     {
         RecordingQueue *q = road->loggedIn();

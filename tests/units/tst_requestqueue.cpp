@@ -175,26 +175,55 @@ private slots:
         q->TimerSekunda->stop();
     }
 
-    void theAbortCutsTheRequestAndStillEndsTheTask()
+    void theAbortQuestionPausesTheQueue_data()
     {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<bool>("endsDuringQuestion");
+        QTest::newRow("abort, request running") << true << false;
+        QTest::newRow("abort, request ended meanwhile") << true << true;
+        QTest::newRow("go on, request running") << false << false;
+        QTest::newRow("go on, request ended meanwhile") << false << true;
+    }
+    void theAbortQuestionPausesTheQueue()
+    {
+        QFETCH(bool, confirmed);
+        QFETCH(bool, endsDuringQuestion);
         RecordingQueue *q = road->loggedIn();
         QVERIFY(q);
-        road->server.neverAnswerNext(QStringLiteral("getUsers"));
+        // A running request answers after the question (or not at all when it is cut).
+        road->server.delayNext(QStringLiteral("getUsers"), endsDuringQuestion ? 30 : 20 * RequestRoad::kTick);
         AktualneZadanie = 5;
         RequestRoad::queueFunc(q, "getUsers");
         RequestRoad::queueFunc(q, "getUsersGroup");
         QVERIFY(waitFor([&] { return requestsTo(QStringLiteral("getUsers")) == 1; }));
-        q->PrzerwijOperacje();
-        QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
-        QVERIFY(waitFor([&] { return !road->hooks.completions.isEmpty(); }));
-        QCOMPARE(road->hooks.completions, QList<int>{5});
-        settle(100);
-        QCOMPARE(road->serverFuncs(), QStringList{"getUsers"});
-        QVERIFY(q->analysed.isEmpty());
-        QVERIFY(road->boxes.shown.isEmpty());
 
-        RequestRoad::queueFunc(q, "getUsersGroup");
-        QVERIFY(waitFor([&] { return q->funcs() == QStringList{"getUsersGroup"}; }));
+        q->WstrzymajKolejke();
+        // The question stays open longer than a restart would take.
+        settle(12 * RequestRoad::kTick);
+        QCOMPARE(road->serverFuncs(), QStringList{"getUsers"});
+        QVERIFY(road->hooks.completions.isEmpty());
+        if (confirmed)
+            q->PrzerwijZadanie();
+        else
+            q->WznowKolejke();
+        QVERIFY(!q->KolejkaWstrzymana());
+        QVERIFY(waitFor([&] { return !road->hooks.completions.isEmpty() && RequestRoad::idle(q); }));
+        settle(50);
+
+        QCOMPARE(road->hooks.completions, QList<int>{5});
+        QVERIFY(road->boxes.shown.isEmpty());
+        QCOMPARE(requestsTo(QStringLiteral("getUsers")), 1);
+        if (confirmed) {
+            QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
+            QCOMPARE(road->serverFuncs(), QStringList{"getUsers"});
+            QCOMPARE(q->funcs(), endsDuringQuestion ? QStringList{"getUsers"} : QStringList());
+            // The queue still serves the next task.
+            RequestRoad::queueFunc(q, "getUsersGroup");
+            QVERIFY(waitFor([&] { return q->funcs().endsWith(QStringLiteral("getUsersGroup")); }));
+        } else {
+            QCOMPARE(road->serverFuncs(), (QStringList{"getUsers", "getUsersGroup"}));
+            QCOMPARE(q->funcs(), (QStringList{"getUsers", "getUsersGroup"}));
+        }
     }
 
     void anInsertedRequestIsNotLostWhenTheRunningOneEnds()

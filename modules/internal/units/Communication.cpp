@@ -355,17 +355,7 @@ void TSerwerWatekZapytanieDoBazyDanych::Wyslij()
         return;
     }
 
-    QNetworkRequest r(adres);
-    r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    r.setSslConfiguration(k->SSL);
-    r.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("qXv"));
-    r.setRawHeader("Accept", "application/json");
-    r.setHeader(QNetworkRequest::ContentTypeHeader, typ);
-    r.setRawHeader("Connection", "keep-alive");
-    for (const auto &[nazwa, wartosc] : k->CustomHeaders)
-        r.setRawHeader(nazwa, wartosc);
-
+    const QNetworkRequest r = k->Zadanie(URL, typ);
     switch (Metoda_) {
     case TMetoda::Post: Odpowiedz_ = k->HTTP->post(r, cialo); break;
     case TMetoda::Put: Odpowiedz_ = Plik_ ? k->HTTP->put(r, Plik_) : k->HTTP->put(r, QByteArray()); break;
@@ -684,16 +674,8 @@ TSerwerWatekKolejkaZapytan::TSerwerWatekKolejkaZapytan(QObject *parent)
 
 TSerwerWatekKolejkaZapytan::~TSerwerWatekKolejkaZapytan()
 {
-    Wylogowanie_ = true;
-    KolejkaJestWTrakciePracy = false;
-    if (TimerKonfiguratorSerweraTimeOut)
-        TimerKonfiguratorSerweraTimeOut->stop();
-    if (TimerSekunda)
-        TimerSekunda->stop();
-    if (Proba_) {
-        Proba_->Anuluj();
-        delete Proba_.data();
-    }
+    if (TimerKonfiguratorSerweraTimeOut && TimerSekunda)
+        Zatrzymaj();
     HTTPServer.Zatrzymaj();
     Password.fill(QLatin1Char(' '));
     Token.fill(QLatin1Char(' '));
@@ -752,6 +734,33 @@ void TSerwerWatekKolejkaZapytan::ZerwijPolaczenie()
 {
     if (HTTP)
         HTTP->clearConnectionCache();
+}
+
+QNetworkRequest TSerwerWatekKolejkaZapytan::Zadanie(const QString &Sciezka, const QByteArray &TypTresci) const
+{
+    QNetworkRequest r(AdresZapytania(Sciezka));
+    r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    r.setSslConfiguration(SSL);
+    r.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("qXv"));
+    r.setRawHeader("Accept", "application/json");
+    r.setHeader(QNetworkRequest::ContentTypeHeader, TypTresci);
+    r.setRawHeader("Connection", "keep-alive");
+    for (const auto &[nazwa, wartosc] : CustomHeaders)
+        r.setRawHeader(nazwa, wartosc);
+    return r;
+}
+
+void TSerwerWatekKolejkaZapytan::Zatrzymaj()
+{
+    Wylogowanie_ = true;
+    KolejkaJestWTrakciePracy = false;
+    Pauza_ = false;
+    KoniecPoPauzie_ = false;
+    TimerKonfiguratorSerweraTimeOut->stop();
+    TimerSekunda->stop();
+    AnulujProbe();
+    Stan_ = TStan::Bezczynna;
 }
 
 void TSerwerWatekKolejkaZapytan::TimerEnabled(bool Tryb)
@@ -884,7 +893,13 @@ void TSerwerWatekKolejkaZapytan::Zaplanuj()
         this,
         [this] {
             KrokZaplanowany_ = false;
-            Krok();
+            try {
+                Krok();
+            } catch (...) {
+                // The queue stops for good; what is queued waits for the next login.
+                DodajWpisDoLogu(kErrorApp, QStringLiteral("Wywaliłem się podczas pracy kolejki!"));
+                KolejkaJestWTrakciePracy = false;
+            }
         },
         Qt::QueuedConnection);
 }
@@ -897,7 +912,7 @@ bool TSerwerWatekKolejkaZapytan::Bezczynna() const
 
 void TSerwerWatekKolejkaZapytan::Krok()
 {
-    if (!KolejkaJestWTrakciePracy || Wylogowanie_ || Stan_ != TStan::Bezczynna)
+    if (!KolejkaJestWTrakciePracy || Wylogowanie_ || Pauza_ || Stan_ != TStan::Bezczynna)
         return;
     if (SerwerTablicaKojekaZapytan.isEmpty()) {
         if (SprawdzenieCzeka_ && TimerSekunda->isActive())
@@ -954,7 +969,7 @@ void TSerwerWatekKolejkaZapytan::AnulujProbe()
 
 void TSerwerWatekKolejkaZapytan::TimeOutTimer()
 {
-    if (Stan_ != TStan::ProbaTrwa || !Proba_)
+    if (Stan_ != TStan::ProbaTrwa || !Proba_ || Pauza_)
         return;
     if (SerwerWatekKolejkaTimeOutOdpowiedzi < 255)
         ++SerwerWatekKolejkaTimeOutOdpowiedzi;
@@ -972,7 +987,7 @@ void TSerwerWatekKolejkaZapytan::TimeOutTimer()
             // The give-up follows at the next look, right after the last restart.
             const quint64 numer = NumerProby_;
             QTimer::singleShot(0, this, [this, numer] {
-                if (Stan_ == TStan::ProbaTrwa && Proba_ && NumerProby_ == numer)
+                if (Stan_ == TStan::ProbaTrwa && Proba_ && NumerProby_ == numer && !Pauza_)
                     Zrezygnuj();
             });
         }
@@ -998,6 +1013,14 @@ void TSerwerWatekKolejkaZapytan::PoProbie(quint64 NumerProby)
 {
     if (!Proba_ || Proba_->NumerProby() != NumerProby)
         return;
+    if (Pauza_) {
+        // The request has ended; the queue finishes it once the question is answered.
+        Proba_ = nullptr;
+        AktualnyWatekZapytania = nullptr;
+        Stan_ = TStan::ProbaTrwa;
+        KoniecPoPauzie_ = true;
+        return;
+    }
     ZakonczElement();
 }
 
@@ -1028,10 +1051,32 @@ void TSerwerWatekKolejkaZapytan::ZakonczElement()
 
 void TSerwerWatekKolejkaZapytan::ZwolnijDostepDoInterfejsuPoTymZadaniu(int Zadanie) { zwolnijInterfejs(Zadanie); }
 
-void TSerwerWatekKolejkaZapytan::PrzerwijOperacje()
+void TSerwerWatekKolejkaZapytan::WstrzymajKolejke() { Pauza_ = true; }
+
+void TSerwerWatekKolejkaZapytan::WznowKolejke()
+{
+    if (!Pauza_)
+        return;
+    Pauza_ = false;
+    if (KoniecPoPauzie_) {
+        KoniecPoPauzie_ = false;
+        // Not from inside the wait window's own close.
+        QTimer::singleShot(0, this, [this] {
+            if (Stan_ == TStan::ProbaTrwa && !Proba_)
+                ZakonczElement();
+        });
+        return;
+    }
+    Zaplanuj();
+}
+
+void TSerwerWatekKolejkaZapytan::PrzerwijZadanie()
 {
     const bool trwala = Stan_ == TStan::ProbaTrwa;
-    AnulujProbe();
+    Pauza_ = false;
+    KoniecPoPauzie_ = false;
+    if (trwala)
+        AnulujProbe();
     ZerwijPolaczenie();
     WyczyscKolejke();
     if (!trwala)
@@ -1315,12 +1360,7 @@ void TSerwerWatekKolejkaZapytan::Wyloguj()
     if (Wylogowanie_)
         return;
     // Nothing new starts, and the request in flight is cut before "logout" goes out.
-    Wylogowanie_ = true;
-    KolejkaJestWTrakciePracy = false;
-    TimerKonfiguratorSerweraTimeOut->stop();
-    TimerSekunda->stop();
-    AnulujProbe();
-    Stan_ = TStan::Bezczynna;
+    Zatrzymaj();
     if (!WysylanieDozwolone())
         return;
     const QUrl adres = AdresZapytania(QStringLiteral("logout"));
@@ -1328,19 +1368,8 @@ void TSerwerWatekKolejkaZapytan::Wyloguj()
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wylogować z serwera!"));
         return;
     }
-    QNetworkRequest r(adres);
-    r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    r.setSslConfiguration(SSL);
-    r.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("qXv"));
-    r.setRawHeader("Accept", "application/json");
-    r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    r.setRawHeader("Connection", "keep-alive");
-    for (const auto &[nazwa, wartosc] : CustomHeaders)
-        r.setRawHeader(nazwa, wartosc);
-
     QPointer<TSerwerWatekKolejkaZapytan> ja(this);
-    QPointer<QNetworkReply> odp = HTTP->post(r, QByteArray());
+    QPointer<QNetworkReply> odp = HTTP->post(Zadanie(QStringLiteral("logout"), "application/json"), QByteArray());
     const QString host = SerwerAdresIP;
     const int port = NumerPortu();
     // Only a certificate that is already trusted: nobody is asked during a log-out.
@@ -1381,10 +1410,8 @@ void ZwolnijKolejkeZapytan()
         return;
     SerwerWatekKolejkaZapytan = nullptr;
     k->HTTPServer.Zatrzymaj();
-    k->ZatrzymajKolejke();
+    k->Zatrzymaj();
     k->WyczyscKolejke();
-    k->TimerKonfiguratorSerweraTimeOut->stop();
-    k->TimerSekunda->stop();
     k->deleteLater();
 }
 

@@ -29,6 +29,7 @@
 class QNetworkAccessManager;
 class QNetworkCookieJar;
 class QNetworkReply;
+class QNetworkRequest;
 class QTimer;
 class TSerwerWatekKolejkaZapytan;
 
@@ -252,10 +253,19 @@ public:
     void HTTPEventConnected();
     void HTTPEventDisconnected();
 
-    // The wait window's abort: the running request is cut, the connection dropped
-    // and the queue cleared; the completion step of the current task follows on
-    // the next turn of the event loop.
-    void PrzerwijOperacje();
+    // The wait window's abort question. While paused the queue takes no step of
+    // its own: no request starts, the time-out does not count, and a request that
+    // ends is finished only after the pause.
+    void WstrzymajKolejke();
+    // The question was declined: the queue goes on.
+    void WznowKolejke();
+    // The abort was confirmed: the running request is cut, the connection dropped,
+    // the queue cleared and the pause ended. When a request was running (or ended
+    // during the question), the completion step of the current task follows on
+    // the next turn of the event loop. During a login the window then also calls
+    // ZwolnijKolejkeZapytan.
+    void PrzerwijZadanie();
+    bool KolejkaWstrzymana() const { return Pauza_; }
 
     // The answer parser and the file store of downloaded files; the request hands
     // them their data.
@@ -277,6 +287,12 @@ public:
 
 private:
     friend class TSerwerWatekZapytanieDoBazyDanych;
+    friend void ZwolnijKolejkeZapytan();
+
+    // A request to a path of this session with the headers every request carries.
+    QNetworkRequest Zadanie(const QString &Sciezka, const QByteArray &TypTresci) const;
+    // Stops the timers and cuts the attempt: nothing of this session runs any more.
+    void Zatrzymaj();
 
     void Zaplanuj();
     void Krok();
@@ -299,6 +315,8 @@ private:
     bool SprawdzenieCzeka_ = false;
     bool Wylogowanie_ = false;
     bool WylogowanieWToku_ = false;
+    bool Pauza_ = false;
+    bool KoniecPoPauzie_ = false; // a request ended while the queue was paused
 };
 
 // The session's queue; empty when none exists.
