@@ -6,7 +6,7 @@ kind=${1:-plain}
 jobs=$(nproc)
 case "$kind" in
   plain)    dir="$top/build";      extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  sanitize) dir="$top/build-asan"; extra=(-DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON) ;;
+  sanitize) dir="$top/build-asan"; extra=(-DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_BENCHMARKS=OFF) ;;
   *) echo "usage: build.sh [plain|sanitize]" >&2; exit 2 ;;
 esac
 cmake -S "$top" -B "$dir" -G Ninja "${extra[@]}"

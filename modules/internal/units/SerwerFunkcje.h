@@ -5,6 +5,7 @@
 
 #include "SerwerFunkcjeKonwersje.h"
 #include "SerwerFunkcjePliki.h"
+#include "SerwerFunkcjePobranePliki.h"
 #include "SerwerFunkcjeTeksty.h"
 #include "SerwerFunkcjeWyszukiwanie.h"
 
@@ -19,7 +20,8 @@
 class TServerFunctions : public TServerLookups,
                          public TServerConversions,
                          public TServerDisplayTexts,
-                         public TServerLocalFiles {
+                         public TServerLocalFiles,
+                         public TServerDownloadedFiles {
 public:
     // Shows a modal box with the MB_* style bits `System` through the installed
     // message-box service; callable from any thread. True for OK or Yes, and

@@ -1,6 +1,7 @@
 #include "SerwerOknoGlowne.h"
 
 #include "Communication.h"
+#include "Docking.h"
 #include "FakeMessageBoxes.h"
 #include "KartyOknaGlownego.h"
 #include "Log.h"
@@ -498,9 +499,17 @@ void TestMainWindow::closing()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QString cfg = ProgramFolder::path(QStringLiteral("dat/cfg/program.cfg"));
     QVERIFY(TServerFunctions::saveStringToFile(cfg, QStringLiteral("[{\"name\":\"przed\"}]")));
+    QDockWidget *help = w->Panel(QString::fromLatin1(TFormSerwerOknoGlowne::SamouczekPanel));
+    QVERIFY(help);
+    help->close();
     boxes->answer(answer);
 
     w->close();
+
+    // The layout is saved before the question: only the tree is left.
+    TLayoutStorage layout(ProgramFolder::path(QStringLiteral("dat/cfg/dock.xml")));
+    QCOMPARE(layout.Layout.Count, 1);
+    QCOMPARE(layout.Layout.Items.at(0), QString::fromLatin1(TFormSerwerOknoGlowne::DrzewoSystemu));
 
     QCOMPARE(boxes->boxes().size(), asked ? 1 : 0);
     if (asked) {

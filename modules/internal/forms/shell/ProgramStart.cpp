@@ -3,9 +3,11 @@
 #include "Log.h"
 #include "SerwerFunkcje.h"
 #include "MessageBoxPrompter.h"
+#include "OknoWyboru.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "SerwerZawartoscDebug.h"
+#include "Start.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -18,11 +20,79 @@ static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace ProgramStart {
 
+// The windows are created once, in this order, and live until the program ends
+// (the first one is the application's main form):
+//   1 TFormStart                                       26 TFormOknoDostepu
+//   2 TFormOknoWyboru                                  27 TFormOknoPliki
+//   3 TFormSerwerOknoLogowanie                         28 TFormOknoKonsola
+//   4 TFormSerwerZawartoscDebug                        29 TFormOknoKomunikacja
+//   5 TFormSerwerEdytujUrzadzenie                      30 TFormUpdate
+//   6 TFormSerwerKonfiguratorKont                      31 TFormNetworkSettings
+//   7 TFormSerwerListaUrzadzen                         32 TFormPomoc
+//   8 TFormSerwerNoweUrzadzenie                        33 TFormSerwerDrzewoSystemu
+//   9 TFormSerwerNowyUzytkownik                        34 TFormSerwerSamouczek
+//  10 TFormSerwerOknoCzekania                          35 TFormUstawienia
+//  11 TFormSerwerOknoGlowne                            36 TFormFileDownload
+//  12 TFormSerwerOknoGrupUzytkownikow                  37 TFormListaSerwerow
+//  13 TFormSerwerOknoGrupUzytkownikowNowaGrupa         38 TFormListaSerwerowAdd
+//  14 TFormSerwerOknoObiekty                           39 TFormOknoMapy
+//  15 TFormSerwerOknoOgolne                            40 TFormMapInfo
+//  16 TFormSerwerNowyWirtualnyObiekt                   41 TFormMapLoading
+//  17 TFormSerwerWirtualnyObiektPrzypisanieZmiennych   42 TFormMapLayersList
+//  18 TFormSerwerNowaNazwa                             43 TFormMapLayerRekord
+//  19 TFormSerwerObiektyRzeczywiste                    44 TFormMapGeolocationObjectsList
+//  20 TFormSerwerObiektyWirtualne                      45 TFormInterfaceWWW
+//  21 TFormSerwerWirtualnyObiektWlasciwosci            46 TFormKafelekObiektu
+//  22 TFormSerwerPlikiGrafiki                          47 TFormAddLayer
+//  23 TFormSerwerPlikiGraficzneNowaGrafika             48 TFormStatystyki
+//  24 TFormSerwerUzytkownikZmianaHasla                 49 TFormEditLayer
+//  25 TFormSerwerTrybSerwisowyLogowanie                50 TFormMapEditorEditLayer
+// A window that does not exist yet keeps its number below as a comment; the hooks
+// of the start menu (FormOknoWyboru) are connected to a window right after its creation.
+void createWindows()
+{
+    FormStart = new TFormStart();             // 1
+    FormOknoWyboru = new TFormOknoWyboru();   // 2
+
+    // 3 TFormSerwerOknoLogowanie: its creation makes the working folders and files;
+    // until it exists they are made here, in its place.
+    if (!TServerFunctions::makeDirAndFiles()) {
+        const QString message = QStringLiteral("Nie udało mi się utworzyć folderów i plików programu w %1")
+                                    .arg(TServerFunctions::getApplicationPath());
+        qWarning().noquote() << message;
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), message);
+    }
+
+    // Shown from the main window's "DEBUG" menu, not at start.
+    FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();  // 4
+    // 5 to 9
+    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();      // 10
+    FormSerwerOknoGlowne = new TFormSerwerOknoGlowne();          // 11
+    FormOknoWyboru->WlaczTrybSerwisowyOknaGlownego = [] {
+        if (FormSerwerOknoGlowne)
+            FormSerwerOknoGlowne->WlaczTrybSerwisowy();
+    };
+    // 12 to 50
+}
+
+void destroyWindows()
+{
+    delete FormSerwerOknoGlowne;
+    FormSerwerOknoGlowne = nullptr;
+    delete FormSerwerOknoCzekania;
+    FormSerwerOknoCzekania = nullptr;
+    delete FormSerwerZawartoscDebug;
+    FormSerwerZawartoscDebug = nullptr;
+    delete FormOknoWyboru;
+    FormOknoWyboru = nullptr;
+    delete FormStart;
+    FormStart = nullptr;
+}
+
 int run(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kestrova - 0.1.0.3"));
     QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     initResources();
 
@@ -33,17 +103,10 @@ int run(int argc, char *argv[])
         QApplication::installTranslator(&qtTexts);
     MessageBoxPrompter::install();
 
-    if (!TServerFunctions::makeDirAndFiles()) {
-        const QString message = QStringLiteral("Nie udało mi się utworzyć folderów i plików programu w %1")
-                                    .arg(TServerFunctions::getApplicationPath());
-        qWarning().noquote() << message;
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), message);
-    }
+    createWindows();
 
-    FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();
-    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
-    FormSerwerOknoGlowne = new TFormSerwerOknoGlowne();
-    FormSerwerZawartoscDebug->show();
+    // The main form shows as the event loop starts; its timer brings the start menu.
+    FormStart->show();
 
     // Lets a smoke test start the program and have it quit by itself.
     bool ok = false;
@@ -52,9 +115,7 @@ int run(int argc, char *argv[])
         QTimer::singleShot(quitAfter, &app, &QCoreApplication::quit);
 
     const int result = app.exec();
-    delete FormSerwerOknoGlowne;
-    delete FormSerwerOknoCzekania;
-    delete FormSerwerZawartoscDebug;
+    destroyWindows();
     return result;
 }
 

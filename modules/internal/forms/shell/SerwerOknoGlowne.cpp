@@ -1,6 +1,7 @@
 #include "SerwerOknoGlowne.h"
 
 #include "Communication.h"
+#include "Docking.h"
 #include "KartyOknaGlownego.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -262,7 +263,6 @@ TFormSerwerOknoGlowne::TFormSerwerOknoGlowne()
 TFormSerwerOknoGlowne::~TFormSerwerOknoGlowne()
 {
     CeleZakonczenia.FormSerwerOknoGlowne.reset();
-    FormDestroy();
     if (FormSerwerOknoGlowne == this)
         FormSerwerOknoGlowne = nullptr;
     if (m_utworzylemDB) {
@@ -382,6 +382,12 @@ void TFormSerwerOknoGlowne::UtworzMenu()
 void TFormSerwerOknoGlowne::FormCreate()
 {
     Jezyk = 1;
+    const QString drzewo = QString::fromLatin1(DrzewoSystemu);
+    const QString pomoc = QString::fromLatin1(SamouczekPanel);
+    Dokowanie = new TDocking(this,
+                             {TDockPane{drzewo, [this, drzewo] { PokazPanel(drzewo); }},
+                              TDockPane{pomoc, [this, pomoc] { PokazPanel(pomoc); }}},
+                             this);
     PokazalemJuzToOkno = false;
     if (!DB) {
         DB = new TDB;
@@ -447,38 +453,18 @@ void TFormSerwerOknoGlowne::FormClose()
         ZakonczAplikacje();
 }
 
-void TFormSerwerOknoGlowne::FormDestroy()
-{
-    ZwolnijUkladPaneli();
-}
-
-// Docking layout. Until the layout file is read, the panes take the default
-// arrangement at the first show: both in the left area, the system tree above
-// the help pane.
+// The docking layout in "dat/cfg/dock.xml": restored at every show, saved
+// before the window closes.
 void TFormSerwerOknoGlowne::PrzywrocUkladPaneli()
 {
-    if (PokazalemJuzToOkno)
-        return;
-    const QString drzewoNazwa = QString::fromLatin1(DrzewoSystemu);
-    const QString pomocNazwa = QString::fromLatin1(SamouczekPanel);
-    QDockWidget *drzewo = Panel(drzewoNazwa);
-    if (!drzewo) {
-        drzewo = UtworzPanel(drzewoNazwa);
-        addDockWidget(Qt::LeftDockWidgetArea, drzewo);
-    }
-    if (!Panel(pomocNazwa)) {
-        QDockWidget *pomoc = UtworzPanel(pomocNazwa);
-        addDockWidget(Qt::LeftDockWidgetArea, pomoc);
-        splitDockWidget(drzewo, pomoc, Qt::Vertical);
-        pomoc->show();
-    }
-    drzewo->show();
-    resizeDocks({drzewo}, {240}, Qt::Horizontal);
+    Dokowanie->PrzywrocUklad(this);
 }
 
-void TFormSerwerOknoGlowne::ZapiszUkladPaneli() {}
-
-void TFormSerwerOknoGlowne::ZwolnijUkladPaneli() {}
+void TFormSerwerOknoGlowne::ZapiszUkladPaneli()
+{
+    if (Dokowanie->FJvAppXmlStorage)
+        Dokowanie->SaveToAppStorage(Dokowanie->FJvAppXmlStorage, this);
+}
 
 QDockWidget *TFormSerwerOknoGlowne::Panel(const QString &Nazwa) const
 {
@@ -840,6 +826,13 @@ void TFormSerwerOknoGlowne::Wyloguj()
         pokaz();
     }
     hide();
+}
+
+void TFormSerwerOknoGlowne::WlaczTrybSerwisowy()
+{
+    TrybSerwisowy = true;
+    Funkcjeserwisowe1->menuAction()->setVisible(true);
+    TrybSerwisowy1->setVisible(false);
 }
 
 void TFormSerwerOknoGlowne::Button1Click()

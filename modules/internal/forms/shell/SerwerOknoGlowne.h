@@ -27,6 +27,7 @@
 
 class QAction;
 class QDockWidget;
+class TDocking;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -102,6 +103,9 @@ public:
     void Samouczek();
     void OdswiezCalyProjekt();
     void Wyloguj();
+    // The service-mode switch: TrybSerwisowy, the "Funkcje serwisowe" menu
+    // shown and "Tryb serwisowy" hidden.
+    void WlaczTrybSerwisowy();
 
     // Controls.
     QMenuBar *MainMenu1 = nullptr;
@@ -169,18 +173,17 @@ private:
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
-    void FormDestroy();
     void UtworzMenu();
     void PopupMenuZakladkiPopup();
     void UsunKarte(int Index);
     QDockWidget *UtworzPanel(const QString &Nazwa);
 
-    // The docking layout: restored when the window is shown, saved before it
-    // closes, left unwritten while the window is destroyed.
     void PrzywrocUkladPaneli();
     void ZapiszUkladPaneli();
-    void ZwolnijUkladPaneli();
 
+    // The layout storage it holds belongs to the window and writes only when
+    // saved, so nothing is written while the window is destroyed.
+    TDocking *Dokowanie = nullptr;
     QAction *m_akcjaButton1 = nullptr;
     int KliknietaKarta = 0;
     bool m_utworzylemDB = false;
