@@ -58,7 +58,7 @@ private:
     void FormUnDock();
     void PrzypnijDoOkna();
 
-    bool UnDockFlag = false;
+    [[maybe_unused]] bool UnDockFlag = false; // not used
     QString m_tytul;
     QString m_tytulOkna;
     QVBoxLayout *m_uklad = nullptr;

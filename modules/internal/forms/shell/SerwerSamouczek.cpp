@@ -192,10 +192,6 @@ TFormSerwerSamouczek::~TFormSerwerSamouczek()
         FormSerwerSamouczek = nullptr;
 }
 
-void TFormSerwerSamouczek::Docked() { TFormaDokowana::Docked(); }
-
-void TFormSerwerSamouczek::UnDocked() { TFormaDokowana::UnDocked(); }
-
 void TFormSerwerSamouczek::PokazPomocNaTematKarty(int Karta)
 {
     if (QPlainTextEdit *memo = m_karty.value(Karta))

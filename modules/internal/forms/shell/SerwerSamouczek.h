@@ -15,8 +15,6 @@ public:
     TFormSerwerSamouczek();
     ~TFormSerwerSamouczek() override;
 
-    void Docked() override;
-    void UnDocked() override;
     // Brings the text of card Karta to the front; a number without a card
     // leaves the text in front as it is.
     Q_INVOKABLE virtual void PokazPomocNaTematKarty(int Karta);
