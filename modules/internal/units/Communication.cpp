@@ -1,3 +1,4 @@
+#include "SerwerFunkcje.h"
 #include "Communication.h"
 
 #include "Log.h"
@@ -52,18 +53,7 @@ bool zapytaj(const F &f)
 
 bool Komunikat(const QString &Title, const QString &Message, int System)
 {
-    IMessageBoxService *service = MessageBoxes::service();
-    if (!service)
-        return false;
-    switch (service->show(Title, Message, System)) {
-    case MessageBoxAnswer::Ok:
-    case MessageBoxAnswer::Yes:
-        return true;
-    case MessageBoxAnswer::Closed:
-        return (System & 0xF) != MB_OKCANCEL && (System & 0xF) != MB_YESNO;
-    default:
-        return false;
-    }
+    return TServerFunctions::Komunikat(Title, Message, System);
 }
 
 // A body or answer as it may go to the log: secrets masked. Text that names no
@@ -663,10 +653,8 @@ TSerwerWatekKolejkaZapytan::TSerwerWatekKolejkaZapytan(QObject *parent)
         TimerSekunda->setInterval(1000);
         connect(TimerSekunda, &QTimer::timeout, this, [this] { SekundaTimer(); });
 
-        // A taken port leaves the session without layer images, nothing more.
-        if (!HTTPServer.Uruchom())
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się uruchomić lokalnego serwera warstw na porcie ")
-                                           + QString::number(HTTPServer.Port) + QLatin1Char('!'));
+        // A taken port is logged by the server and leaves the session without layer images.
+        HTTPServer.Uruchom();
     } catch (const std::exception &) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udalo sie uruchomic watku kolejki Zapytan Do Serwera!"));
     }
@@ -1351,7 +1339,10 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_delete_source(const QStrin
 void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_edit_source(const QString &, const QString &) {}
 void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_add_source(const QString &, const QString &) {}
 void TSerwerWatekKolejkaZapytan::PrzeanalizujDane(const QString &, const Json::Value &) {}
-void TSerwerWatekKolejkaZapytan::ZapiszPobranyPlik(const QString &, const QByteArray &) {}
+void TSerwerWatekKolejkaZapytan::ZapiszPobranyPlik(const QString &URL, const QByteArray &Tresc)
+{
+    TServerFunctions::analyzeGetFile(URL, Tresc);
+}
 
 // --- end of a session
 

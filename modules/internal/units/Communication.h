@@ -8,6 +8,7 @@
 // carries a number, and an attempt that was superseded, given up or aborted is
 // cancelled and stays silent.
 
+#include "SerwerObrazowWarstw.h"
 #include "Json.h"
 
 #include <QDateTime>
@@ -87,15 +88,6 @@ struct TSerwerElementKolejkiZapytan {
 
 // The program-wide queue; element 0 is the head. It outlives the queue object.
 extern QVector<TSerwerElementKolejkiZapytan> SerwerTablicaKojekaZapytan;
-
-// The local layer-image server of a session, on the loopback interface.
-class TSerwerObrazowWarstw {
-public:
-    quint16 Port = 2115;
-    // Binds nothing in this build: no window serves layer images yet.
-    bool Uruchom() { return true; }
-    void Zatrzymaj() {}
-};
 
 // One attempt of one queued request.
 class TSerwerWatekZapytanieDoBazyDanych : public QObject {

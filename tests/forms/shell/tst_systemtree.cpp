@@ -123,6 +123,7 @@ private slots:
     void nodeOpensItsTabInTheMainWindow();
     void completionRebuildsTheTree();
     void treeDrawsAfterTheLayoutIsLoaded();
+    void closingStoresTheTreePlacement();
     void paneDocksFloatsAndCloses_data();
     void paneDocksFloatsAndCloses();
     void helpCardInFront_data();
@@ -410,6 +411,22 @@ void TestSystemTree::treeDrawsAfterTheLayoutIsLoaded()
     QVERIFY(w->updatesEnabled());
     QVERIFY(FormSerwerDrzewoSystemu->TreeView1->updatesEnabled());
     QVERIFY(FormSerwerDrzewoSystemu->TreeView1->viewport()->updatesEnabled());
+}
+
+// "program.cfg" keeps where the tree was when the main window closed.
+void TestSystemTree::closingStoresTheTreePlacement()
+{
+    showMainWindow();
+    QVERIFY(FormSerwerDrzewoSystemu && FormSerwerDrzewoSystemu->Dock);
+    const QRect g = FormSerwerDrzewoSystemu->OknoDokowania()->geometry();
+    FunkcjeSerwisoweWidoczne = true; // no question before closing
+    QVERIFY(w->close());
+    QFile f(ProgramFolder::path(QStringLiteral("dat/cfg/program.cfg")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString expected = QStringLiteral("\"systemTree\":{\"visible\":true,\"dock\":true,\"width\":%1,"
+                                            "\"height\":%2,\"top\":%3,\"left\":%4}")
+                                 .arg(g.width()).arg(g.height()).arg(g.top()).arg(g.left());
+    QVERIFY2(QString::fromUtf8(f.readAll()).contains(expected), qPrintable(expected));
 }
 
 void TestSystemTree::paneDocksFloatsAndCloses_data()

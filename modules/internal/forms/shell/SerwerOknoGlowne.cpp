@@ -4,11 +4,13 @@
 #include "Docking.h"
 #include "KartyOknaGlownego.h"
 #include "Log.h"
+#include "ProgramFolder.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
 #include "SerwerDrzewoSystemu.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
+#include "SerwerOknoLogowanie.h"
 #include "SerwerSamouczek.h"
 #include "SerwerZawartoscDebug.h"
 #include "ServiceConfig.h"
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -155,7 +158,11 @@ TFormSerwerOknoGlowne::TFormSerwerOknoGlowne()
     ZakonczAplikacje = [] { QCoreApplication::quit(); };
     UstawieniaProgramu = [] {
         TProgramSettings s;
-        TServerFunctions::readSettings(s);
+        if (QFileInfo::exists(ProgramFolder::path(QStringLiteral("dat/cfg/program.cfg"))))
+            TServerFunctions::readSettings(s);
+        if (FormSerwerOknoLogowanie)
+            FormSerwerOknoLogowanie->PobierzUstawienia(s);
+        s.systemTree = UmiejscowienieDrzewaSystemu();
         return s;
     };
 
