@@ -305,10 +305,15 @@ QList<TDockPaneRecord> zapiszPanele(const QMainWindow *DockServer, const QList<T
     return records;
 }
 
+// On the dock widget when it declares the method, else on the form inside it.
 void wywolaj(QDockWidget *d, const char *method)
 {
-    if (d->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
-        QMetaObject::invokeMethod(d, method, Qt::DirectConnection);
+    const QByteArray signature = QByteArray(method) + "()";
+    for (QObject *o : {static_cast<QObject *>(d), static_cast<QObject *>(d->widget())})
+        if (o && o->metaObject()->indexOfMethod(signature) >= 0) {
+            QMetaObject::invokeMethod(o, method, Qt::DirectConnection);
+            return;
+        }
 }
 
 } // namespace

@@ -78,9 +78,9 @@ private:
 };
 
 // A pane whose arrangement is saved: the QDockWidget child of the main window
-// with that objectName. A pane class may declare the invokable methods
-// Docked() and UnDocked(); the layout loading calls the one that fits the
-// pane's state.
+// with that objectName. The dock widget, or the form inside it, may declare
+// the invokable methods Docked() and UnDocked(); the layout loading calls the
+// one that fits the pane's state.
 struct TDockPane {
     QString Name;
     // Shows the pane; creates and docks it first when it does not exist.

@@ -6,8 +6,10 @@
 #include "SerwerFunkcje.h"
 #include "MessageBoxPrompter.h"
 #include "OknoWyboru.h"
+#include "SerwerDrzewoSystemu.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
+#include "SerwerSamouczek.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -68,7 +70,16 @@ void createWindows()
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12 to 50
+    // 12 to 32
+    // The panes wait, undocked and hidden, until the layout or the "Widok" menu
+    // docks them into the main window.
+    new TFormSerwerDrzewoSystemu();                              // 33
+    FormOknoWyboru->DodajStatystyki = [] {
+        if (FormSerwerDrzewoSystemu)
+            FormSerwerDrzewoSystemu->DodajStatystyki();
+    };
+    new TFormSerwerSamouczek();                                  // 34
+    // 35 to 50
 
     // The start menu and the login window share the settings file.
     FormOknoWyboru->PokazOknoLogowania = [](QWidget *opener) {
@@ -88,6 +99,8 @@ void createWindows()
 
 void destroyWindows()
 {
+    delete FormSerwerSamouczek;
+    delete FormSerwerDrzewoSystemu;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;

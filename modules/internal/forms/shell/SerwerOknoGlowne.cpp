@@ -7,9 +7,11 @@
 #include "ProgramFolder.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
+#include "SerwerDrzewoSystemu.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoLogowanie.h"
+#include "SerwerSamouczek.h"
 #include "SerwerZawartoscDebug.h"
 #include "ServiceConfig.h"
 #include "ZakonczenieZadania.h"
@@ -160,6 +162,7 @@ TFormSerwerOknoGlowne::TFormSerwerOknoGlowne()
             TServerFunctions::readSettings(s);
         if (FormSerwerOknoLogowanie)
             FormSerwerOknoLogowanie->PobierzUstawienia(s);
+        s.systemTree = UmiejscowienieDrzewaSystemu();
         return s;
     };
 
@@ -352,8 +355,8 @@ void TFormSerwerOknoGlowne::UtworzMenu()
             ZakonczAplikacje();
     });
     connect(Refresh1, &QAction::triggered, this, &TFormSerwerOknoGlowne::OdswiezCalyProjekt);
-    connect(DrzewoSystemu1, &QAction::triggered, this, [this] { PokazPanel(QString::fromLatin1(DrzewoSystemu)); });
-    connect(Pomocnik1, &QAction::triggered, this, [this] { PokazPanel(QString::fromLatin1(SamouczekPanel)); });
+    connect(DrzewoSystemu1, &QAction::triggered, this, [] { PokazDrzewoSystemu(); });
+    connect(Pomocnik1, &QAction::triggered, this, [] { PokazSamouczek(); });
     connect(PrzywrocHasloAdministratora1, &QAction::triggered, this,
             &TFormSerwerOknoGlowne::PrzywrocHasloAdministratora);
     connect(Ogolne1, &QAction::triggered, this, [] { PokazKarteOgolne(); });
@@ -391,8 +394,8 @@ void TFormSerwerOknoGlowne::FormCreate()
     const QString drzewo = QString::fromLatin1(DrzewoSystemu);
     const QString pomoc = QString::fromLatin1(SamouczekPanel);
     Dokowanie = new TDocking(this,
-                             {TDockPane{drzewo, [this, drzewo] { PokazPanel(drzewo); }},
-                              TDockPane{pomoc, [this, pomoc] { PokazPanel(pomoc); }}},
+                             {TDockPane{drzewo, [] { PokazDrzewoSystemu(); }},
+                              TDockPane{pomoc, [] { PokazSamouczek(); }}},
                              this);
     PokazalemJuzToOkno = false;
     if (!DB) {
@@ -479,15 +482,18 @@ QDockWidget *TFormSerwerOknoGlowne::Panel(const QString &Nazwa) const
     return findChild<QDockWidget *>(Nazwa, Qt::FindDirectChildrenOnly);
 }
 
-// The placeholders of the system tree and the help pane.
+// The dock of the system tree or the help pane, holding the pane's global
+// instance when that is not docked anywhere yet, otherwise a new pane.
 QDockWidget *TFormSerwerOknoGlowne::UtworzPanel(const QString &Nazwa)
 {
-    auto *p = new TPanelDokowany(Nazwa == QLatin1String(DrzewoSystemu) ? QStringLiteral("Drzewo systemu")
-                                                                       : QStringLiteral("Pomocnik"),
-                                 this);
+    const bool drzewo = Nazwa == QLatin1String(DrzewoSystemu);
+    auto *p = new TPanelDokowany(drzewo ? QStringLiteral("Drzewo systemu") : QStringLiteral("Pomocnik"), this);
     p->setObjectName(Nazwa);
     p->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    p->setWidget(new QWidget(p));
+    TFormaDokowana *forma = drzewo ? static_cast<TFormaDokowana *>(FormSerwerDrzewoSystemu) : FormSerwerSamouczek;
+    if (!forma || forma->OknoDokowania())
+        forma = drzewo ? static_cast<TFormaDokowana *>(new TFormSerwerDrzewoSystemu()) : new TFormSerwerSamouczek();
+    p->setWidget(forma);
     return p;
 }
 
@@ -682,7 +688,8 @@ void TFormSerwerOknoGlowne::Samouczek()
         if (nazwa == QLatin1String("Pliki"))
             wywolaj(FormaKarty(aktywna), "WyswietlDane()");
         if (opis->KartaSamouczka > 0)
-            wywolaj(pomoc, "PokazPomocNaTematKarty(int)", opis->KartaSamouczka);
+            wywolaj(pomoc, "PokazPomocNaTematKarty(int)", opis->KartaSamouczka)
+                || wywolaj(pomoc->widget(), "PokazPomocNaTematKarty(int)", opis->KartaSamouczka);
     } catch (...) {
     }
 }
@@ -711,9 +718,9 @@ void TFormSerwerOknoGlowne::RzPageControl1TabClick(bool Prawy)
                 grupy->setCurrentIndex(grupa.toInt());
         }
         if (const TOpisKarty *opis = opisKarty(nazwa)) {
-            if (opis->KartaKlikniecia > 0)
-                wywolaj(Panel(QString::fromLatin1(SamouczekPanel)), "PokazPomocNaTematKarty(int)",
-                        opis->KartaKlikniecia);
+            if (QDockWidget *pomoc = Panel(QString::fromLatin1(SamouczekPanel)); pomoc && opis->KartaKlikniecia > 0)
+                wywolaj(pomoc, "PokazPomocNaTematKarty(int)", opis->KartaKlikniecia)
+                    || wywolaj(pomoc->widget(), "PokazPomocNaTematKarty(int)", opis->KartaKlikniecia);
             if (nazwa == QStringLiteral("Dostęp do systemu") || nazwa == QLatin1String("Pliki"))
                 wywolaj(forma, "WyswietlDane()");
         }

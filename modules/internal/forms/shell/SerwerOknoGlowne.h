@@ -14,8 +14,9 @@
 //   DodajGrupyDoKartyWEdycjiObiektow()  "Powiązania": tab click; the page's
 //                                       property IndeksOstatnioOgladanejGrupy
 //                                       then selects a tab of its RzPageControl2
-// The help pane (the dock widget "FormSerwerSamouczek") may declare
-// PokazPomocNaTematKarty(int), which Samouczek calls with the card to show.
+// The help pane (the dock widget "FormSerwerSamouczek", or the form inside it)
+// may declare PokazPomocNaTematKarty(int), which Samouczek calls with the card
+// to show.
 
 #include "StanProgramu.h"
 #include "SerwerFunkcjePliki.h"
