@@ -1,6 +1,7 @@
 #include "Gzip.h"
 #include "Log.h"
 #include "RequestBodies.h"
+#include "RequestRoadFixture.h"
 #include "SerwerFunkcje.h"
 #include "SimulatedOstrelServer.h"
 
@@ -479,13 +480,14 @@ private slots:
         feed(QStringLiteral("PrzypisaneObiekty_v2"), ask(ticket, 52));
         feed(QStringLiteral("SubGrupyWPrzegladarce"), ask(ticket, 45));
         feed(QStringLiteral("PrzypisaniaObiektowSubGrupyWPrzegladarce"), ask(ticket, 46));
+        feed(QStringLiteral("Zmienne"), ask(ticket, 26));
         feed(QStringLiteral("PlikiGraficzne"), ask(ticket, 32, Json::Array{"synopsis"}));
         feed(QStringLiteral("ListaWarstw"), ask(ticket, 43));
+        // Queued by the answers: the layers' styles, then the virtual objects' variables.
         Json::Array layerIds;
         for (const TLayer &l : model.SerwerTablicaWarstw)
             layerIds.push_back(l.ID);
         feed(QStringLiteral("DodatkiWarstw"), ask(ticket, 56, layerIds));
-        feed(QStringLiteral("Zmienne"), ask(ticket, 26));
         feed(QStringLiteral("ZmienneWirtualnychObiektow"), ask(ticket, 27));
         for (const TFileGraphic &g : QVector<TFileGraphic>(model.SerwerTablicaGrafik)) {
             const QString path = QStringLiteral("files/") + QString::number(g.ID);
@@ -724,6 +726,60 @@ private slots:
             QCOMPARE(l.Color, TServerFunctions::HtmlToColor(text(styles, "color"), TColor()));
             QCOMPARE(l.StrokeWidth, number(styles, "width"));
         }
+    }
+
+    // The requests the program's own fetches send all get the state's answers.
+    void programsFetchesAreAnswered()
+    {
+        cleanup();  // the road runs its own server
+        TDB model;
+        TDB *const previous = DB;
+        DB = &model;
+        RequestRoad road;
+        const auto restore = qScopeGuard([&] {
+            road.tearDown();
+            DB = previous;
+        });
+        QVERIFY(road.setUp());
+        RecordingQueue *q = road.newSession();
+        road.queueLogin(q);
+        QVERIFY(waitFor([&] { return !q->Token.isEmpty() && RequestRoad::idle(q); }));
+        model.SerwerTablicaWarstw.append(TLayer());
+        model.SerwerTablicaWarstw.last().ID = 7;
+        q->PobierzDodatkiWszystkichWarstw();
+        q->PobierzObrazPlikuGrafiki(31);
+        q->PobierzStatystyki();
+        QVERIFY(waitFor([&] { return RequestRoad::idle(q) && !q->files.isEmpty(); }));
+
+        QCOMPARE(q->funcs(), (QStringList{"getSettingsServer", "getUsersGroup", "getUsers", "get_all_sources",
+                                          "get_all_objects", "get_objects_default_locations",
+                                          "get_assign_objects_to_user_group", "get_default_manage_groups",
+                                          "get_default_manage_groups_and_objects", "getAllVariables",
+                                          "get_files_alocation", "get_all_layers_list", "get_layer_adds"}));
+        for (const RecordingQueue::Call &c : q->analysed) {
+            Json::Value answer;
+            QVERIFY2(Json::parse(c.response.toUtf8(), answer), qPrintable(c.request));
+            QVERIFY2(Json::member(answer, "err").is_null(), qPrintable(c.request));
+            QVERIFY2(Json::hasMembers(Json::member(answer, "results")), qPrintable(c.request));
+        }
+        QCOMPARE(q->analysed.last().path, QStringLiteral("get_statistic"));
+        // The network cards: the answer that follows the "machine_settings" request in the log.
+        const QList<TLogEntry> &log = road.log.entries;
+        const auto asked = std::find_if(log.begin(), log.end(), [](const TLogEntry &e) {
+            return e.Kind == QLatin1String("QUEST") && e.Message.startsWith(QLatin1String("JSON = machine_settings = "));
+        });
+        const auto answered = std::find_if(asked, log.end(), [](const TLogEntry &e) { return e.Kind == QLatin1String("ANS"); });
+        QVERIFY(answered != log.end());
+        Json::Value network;
+        QVERIFY(Json::parse(answered->Message.toUtf8(), network));
+        QVERIFY(Json::member(network, "err").is_null());
+        QCOMPARE(Json::member(network, "results"), tableOf(road.server.state(), "network"));
+
+        QCOMPARE(q->files.size(), 1);
+        QCOMPARE(q->files.first().first, QStringLiteral("files/31"));
+        QByteArray svg;
+        QVERIFY(Gzip::inflate(q->files.first().second, Gzip::MaxUnpacked, svg));
+        QCOMPARE(svg, contentOf(rowsOf(road.server.state(), "graphics")[0]));
     }
 
     // A change of the state shows in the next answer.
