@@ -4,6 +4,7 @@
 // small general helpers.
 
 #include "SerwerFunkcjeKonwersje.h"
+#include "SerwerFunkcjeParser.h"
 #include "SerwerFunkcjePliki.h"
 #include "SerwerFunkcjePobranePliki.h"
 #include "SerwerFunkcjeTeksty.h"
@@ -21,7 +22,8 @@ class TServerFunctions : public TServerLookups,
                          public TServerConversions,
                          public TServerDisplayTexts,
                          public TServerLocalFiles,
-                         public TServerDownloadedFiles {
+                         public TServerDownloadedFiles,
+                         public TServerAnswerParser {
 public:
     // Shows a modal box with the MB_* style bits `System` through the installed
     // message-box service; callable from any thread. True for OK or Yes, and
