@@ -169,6 +169,8 @@ struct TCelSerwerPlikiGraficzneNowaGrafika {
 // Password dialog TFormSerwerUzytkownikZmianaHasla.
 struct TCelSerwerUzytkownikZmianaHasla {
     std::function<void()> Close{};
+    std::function<int()> WynikOperacji{};
+    std::function<void(int)> UstawWynikOperacji{};
 };
 
 // Communication page TFormOknoKomunikacja.

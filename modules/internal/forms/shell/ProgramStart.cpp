@@ -7,6 +7,7 @@
 #include "OknoWyboru.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
+#include "app/accounts/SerwerUzytkownikZmianaHasla.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -73,11 +74,15 @@ void createWindows()
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12 to 50
+    // 12 to 23
+    FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla(); // 24
+    // 25 to 50
 }
 
 void destroyWindows()
 {
+    delete FormSerwerUzytkownikZmianaHasla;
+    FormSerwerUzytkownikZmianaHasla = nullptr;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;
