@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QStringList>
 
 #include <charconv>
@@ -119,6 +120,17 @@ public:
         map_.reserve(table.size());
         for (int i = int(table.size()) - 1; i >= 0; --i) // the first row of an id wins
             map_.insert(key(table.at(i)), i);
+    }
+    // Only the ids in `wanted`: cheaper when a section needs few rows of a large table.
+    template <typename T, typename Key>
+    IdIndex(const QVector<T> &table, Key key, const QSet<qint32> &wanted)
+    {
+        map_.reserve(wanted.size());
+        for (int i = int(table.size()) - 1; i >= 0; --i) {
+            const qint32 id = key(table.at(i));
+            if (wanted.contains(id))
+                map_.insert(id, i);
+        }
     }
     int operator()(qint32 id) const { return map_.value(id, -1); }
 
@@ -340,6 +352,7 @@ void zmienneWirtualnychObiektow(TDB &db, const Value &dane)
     // "id_object" cannot be read ends the section while the first virtual
     // object reads it, after the rows before it.
     std::unordered_map<qint64, std::vector<std::size_t>> rowsByObject;
+    QSet<qint32> sources; // the source variables the rows name
     std::size_t broken = rows.size();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Value &row = rows[r];
@@ -353,8 +366,12 @@ void zmienneWirtualnychObiektow(TDB &db, const Value &dane)
         qint64 key = 0;
         if (idOf(*id, key))
             rowsByObject[key].push_back(r);
+        const Value *source = Json::findMember(row, "id_source_variable");
+        if (source && idOf(*source, key) && key >= std::numeric_limits<qint32>::min() &&
+            key <= std::numeric_limits<qint32>::max())
+            sources.insert(qint32(key));
     }
-    const IdIndex variables(db.SerwerTablicaZmiennych, [](const TVariable &v) { return v.ID; });
+    const IdIndex variables(db.SerwerTablicaZmiennych, [](const TVariable &v) { return v.ID; }, sources);
 
     for (int o = 0; o < db.SerwerTablicaObiektow.size(); ++o) {
         if (db.SerwerTablicaObiektow.at(o).IsVirtual != 1)
