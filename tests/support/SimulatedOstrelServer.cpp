@@ -1,5 +1,7 @@
 #include "SimulatedOstrelServer.h"
 
+#include "Gzip.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QPointer>
@@ -9,7 +11,10 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,6 +58,108 @@ QString textMember(const Json::Value &v, std::string_view name)
 {
     const Json::Value *m = Json::findMember(v, name);
     return m && m->is_string() ? Json::fromJsonString(m->get_string()) : QString();
+}
+
+// Tables of the state, by the kind their read answers.
+constexpr std::string_view kListTables[] = {"accounts", "settings", "groups", "devices", "objects",
+                                            "variables", "virtual_variables", "object_groups",
+                                            "object_group_members", "graphics", "layers"};
+constexpr std::string_view kObjectTables[] = {"network", "statistics", "object_locations", "static_files"};
+
+const Json::Value &tableOf(const Json::Object &state, std::string_view key)
+{
+    static const Json::Value none;
+    const auto it = state.find(key);
+    return it != state.end() ? it->value() : none;
+}
+
+// The rows of a list table, each without the members named in `hidden`.
+Json::Array rowsOf(const Json::Value &table, const std::vector<std::string_view> &hidden = {})
+{
+    Json::Array rows;
+    if (!table.is_array())
+        return rows;
+    rows.reserve(table.get_array().size());
+    for (const Json::Value &row : table.get_array()) {
+        Json::Value copy = row;
+        if (copy.is_object())
+            for (std::string_view key : hidden)
+                copy.get_object().erase(key);
+        rows.push_back(std::move(copy));
+    }
+    return rows;
+}
+
+// An object table as it is, or an empty object.
+Json::Value objectOf(const Json::Value &table)
+{
+    return table.is_object() ? table : Json::Value(Json::Object());
+}
+
+QByteArray bytesOf(const Json::Value &text)
+{
+    const auto &s = text.get_string();
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+// An integral number, as ids are sent.
+bool idOf(const Json::Value &v, qint64 &id)
+{
+    if (v.is_int64()) {
+        id = v.get_int64();
+        return true;
+    }
+    if (v.is_uint64() && v.get_uint64() <= quint64(std::numeric_limits<qint64>::max())) {
+        id = qint64(v.get_uint64());
+        return true;
+    }
+    return false;
+}
+
+bool hasId(const Json::Value &row, std::string_view key, qint64 id)
+{
+    const Json::Value *v = Json::findMember(row, key);
+    qint64 own = 0;
+    return v && idOf(*v, own) && own == id;
+}
+
+// The bytes a file of the state is sent as: "content" as UTF-8 or "content_base64"
+// decoded. False when the row holds neither.
+bool contentOf(const Json::Value &row, QByteArray &data)
+{
+    if (const Json::Value *text = Json::findMember(row, "content"); text && text->is_string()) {
+        data = bytesOf(*text);
+        return true;
+    }
+    if (const Json::Value *b64 = Json::findMember(row, "content_base64"); b64 && b64->is_string()) {
+        data = QByteArray::fromBase64(bytesOf(*b64));
+        return true;
+    }
+    return false;
+}
+
+// A graphics file as "files/<id>" sends it: an SVG gzip-compressed with its unpacked size,
+// any other file as it is with 0.
+bool graphicBody(const Json::Value &row, QByteArray &sent, qint64 &unpacked)
+{
+    QByteArray data;
+    if (!contentOf(row, data))
+        return false;
+    const Json::Value *ext = Json::findMember(row, "ext");
+    if (ext && Json::equalsText(*ext, u"svg") && !data.isEmpty()) {
+        sent = Gzip::deflate(data);
+        unpacked = data.size();
+    } else {
+        sent = data;
+        unpacked = 0;
+    }
+    return true;
+}
+
+SimulatedReply badArguments()
+{
+    return SimulatedReply::error(
+        SimulatedReply::errorObject(QStringLiteral("ER_WRONG_ARGUMENTS"), QStringLiteral("wrong arguments")));
 }
 
 } // namespace
@@ -163,6 +270,7 @@ SimulatedOstrelServer::SimulatedOstrelServer(QObject *parent)
     setRoute("POST", QStringLiteral("authorization"), [this](const RecordedRequest &r) { return login(r); });
     setRoute("POST", QStringLiteral("logout"), [this](const RecordedRequest &r) { return logout(r); });
     setRoute("POST", QStringLiteral("DBForwarding"), [this](const RecordedRequest &r) { return forward(r); });
+    installReads();
 }
 
 SimulatedOstrelServer::~SimulatedOstrelServer()
@@ -497,6 +605,145 @@ SimulatedReply SimulatedOstrelServer::forward(const RecordedRequest &request)
     return handler.value()(argv ? *argv : Json::Value(nullptr), request);
 }
 
+// ---------------------------------------------------------------- built-in reads
+
+void SimulatedOstrelServer::installReads()
+{
+    // A list table answered row by row, without the members only the server keeps.
+    const auto rows = [this](std::string_view table, std::vector<std::string_view> hidden = {}) {
+        return [this, table, hidden](const Json::Value &, const RecordedRequest &) {
+            return SimulatedReply::results(rowsOf(tableOf(state_, table), hidden));
+        };
+    };
+    setFunc(QStringLiteral("getSettingsServer"), rows("settings"));
+    setFunc(QStringLiteral("getUsersGroup"), rows("groups", {"objects"}));
+    setFunc(QStringLiteral("getUsers"), rows("accounts", {"password"}));
+    setFunc(QStringLiteral("get_all_sources"), rows("devices"));
+    setFunc(QStringLiteral("get_all_objects"), rows("objects"));
+    setFunc(QStringLiteral("get_default_manage_groups"), rows("object_groups"));
+    setFunc(QStringLiteral("get_all_layers_list"), rows("layers", {"styles"}));
+    setFunc(QStringLiteral("getAllVariables"), rows("variables"));
+    setFunc(QStringLiteral("getVirtualObjectsVariables"), rows("virtual_variables"));
+
+    setFunc(QStringLiteral("get_objects_default_locations"), [this](const Json::Value &, const RecordedRequest &) {
+        return SimulatedReply::results(objectOf(tableOf(state_, "object_locations")));
+    });
+    setFunc(QStringLiteral("get_assign_objects_to_user_group"), [this](const Json::Value &, const RecordedRequest &) {
+        Json::Object assigned;
+        for (const Json::Value &group : rowsOf(tableOf(state_, "groups"))) {
+            const Json::Value *id = Json::findMember(group, "id_user_group");
+            if (!id)
+                continue;
+            const std::string key = id->is_string() ? std::string(id->get_string()) : Json::write(*id);
+            const Json::Value *objects = Json::findMember(group, "objects");
+            assigned.insert_or_assign(key, objects && objects->is_array() ? *objects : Json::Array());
+        }
+        return SimulatedReply::results(assigned);
+    });
+    setFunc(QStringLiteral("get_default_manage_groups_and_objects"),
+            [this](const Json::Value &, const RecordedRequest &) {
+                Json::Object o;
+                o.emplace("objects", rowsOf(tableOf(state_, "object_group_members")));
+                return SimulatedReply::results(o);
+            });
+    setFunc(QStringLiteral("get_files_alocation"), [this](const Json::Value &argv, const RecordedRequest &) {
+        const Json::Value *wanted = argv.is_array() && !argv.get_array().empty() ? &argv.get_array()[0] : nullptr;
+        Json::Array list;
+        for (const Json::Value &row : rowsOf(tableOf(state_, "graphics"))) {
+            const Json::Value *alocation = Json::findMember(row, "alocation");
+            if (wanted && wanted->is_string() && alocation && alocation->is_string() && *alocation != *wanted)
+                continue;
+            Json::Value entry = row;
+            QByteArray sent;
+            qint64 unpacked = 0;
+            if (entry.is_object() && graphicBody(row, sent, unpacked)) {
+                Json::Object &o = entry.get_object();
+                o.erase("content");
+                o.erase("content_base64");
+                o.insert_or_assign("size", sent.size());
+                o.insert_or_assign("decompress_size", unpacked);
+            }
+            list.push_back(std::move(entry));
+        }
+        return SimulatedReply::results(list);
+    });
+    setFunc(QStringLiteral("get_layer_adds"), [this](const Json::Value &argv, const RecordedRequest &) {
+        // argv: [[id_layer, ...]]
+        if (!argv.is_array() || argv.get_array().empty() || !argv.get_array()[0].is_array())
+            return badArguments();
+        const Json::Array layers = rowsOf(tableOf(state_, "layers"));
+        Json::Array list;
+        for (const Json::Value &wanted : argv.get_array()[0].get_array()) {
+            qint64 id = 0;
+            if (!idOf(wanted, id))
+                return badArguments();
+            for (const Json::Value &layer : layers) {
+                if (!hasId(layer, "id_layer", id))
+                    continue;
+                const Json::Value *styles = Json::findMember(layer, "styles");
+                Json::Object o;
+                o.emplace("id_layer", id);
+                o.emplace("styles", styles ? *styles : Json::Value(Json::Object()));
+                list.push_back(std::move(o));
+                break;
+            }
+        }
+        return SimulatedReply::results(list);
+    });
+
+    setRoute("POST", QStringLiteral("machine_settings"),
+             [this](const RecordedRequest &r) { return machineSettings(r); });
+    setRoute("POST", QStringLiteral("get_statistic"), [this](const RecordedRequest &) {
+        return SimulatedReply::results(objectOf(tableOf(state_, "statistics")));
+    });
+    setRoute("GET", QStringLiteral("files/"), [this](const RecordedRequest &r) { return file(r); });
+}
+
+SimulatedReply SimulatedOstrelServer::machineSettings(const RecordedRequest &request) const
+{
+    const Json::Value body = request.json();
+    const Json::Value *command = Json::findMember(body, "command");
+    if (!command || !command->is_string())
+        return SimulatedReply::httpError(400);
+    if (Json::equalsText(*command, u"network_get"))
+        return SimulatedReply::results(objectOf(tableOf(state_, "network")));
+    return SimulatedReply::error(SimulatedReply::errorObject(
+        QStringLiteral("ER_UNKNOWN_COMMAND"), QStringLiteral("unknown command ") + Json::toText(*command)));
+}
+
+SimulatedReply SimulatedOstrelServer::file(const RecordedRequest &request) const
+{
+    const QString name = request.path.mid(QLatin1String("files/").size());
+    const bool numeric = !name.isEmpty() && name.size() < 19
+                         && std::all_of(name.begin(), name.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+    if (numeric) {
+        const qint64 id = name.toLongLong();
+        for (const Json::Value &row : rowsOf(tableOf(state_, "graphics"))) {
+            const Json::Value *state = Json::findMember(row, "state");
+            if (!hasId(row, "id_file", id) || (state && Json::equalsText(*state, u"DELETE")))
+                continue;
+            QByteArray sent;
+            qint64 unpacked = 0;
+            if (!graphicBody(row, sent, unpacked))
+                break;
+            const Json::Value *ext = Json::findMember(row, "ext");
+            const QByteArray type = unpacked > 0                               ? QByteArrayLiteral("application/gzip")
+                                    : ext && Json::equalsText(*ext, u"png") ? QByteArrayLiteral("image/png")
+                                                                             : QByteArrayLiteral("application/octet-stream");
+            return SimulatedReply::raw(sent, type);
+        }
+        return SimulatedReply::httpError(404);
+    }
+    const Json::Value &files = tableOf(state_, "static_files");
+    const Json::Value *entry = Json::findMember(files, name.toStdString());
+    QByteArray data;
+    if (!entry || !contentOf(*entry, data))
+        return SimulatedReply::httpError(404);
+    const Json::Value *type = Json::findMember(*entry, "content_type");
+    return SimulatedReply::raw(data, type && type->is_string() ? bytesOf(*type)
+                                                                : QByteArrayLiteral("application/octet-stream"));
+}
+
 // ---------------------------------------------------------------- state, handlers, controls
 
 bool SimulatedOstrelServer::loadSeed(const QString &path, QString *error)
@@ -513,8 +760,12 @@ bool SimulatedOstrelServer::loadSeed(const QString &path, QString *error)
     std::string why;
     if (!Json::parse(f.readAll(), seed, &why) || !seed.is_object())
         return fail(path + QStringLiteral(": not a JSON object ") + QString::fromStdString(why));
-    if (const Json::Value *accounts = Json::findMember(seed, "accounts"); accounts && !accounts->is_array())
-        return fail(path + QStringLiteral(": \"accounts\" is not a list"));
+    for (std::string_view table : kListTables)
+        if (const Json::Value *v = Json::findMember(seed, table); v && !v->is_array())
+            return fail(path + QStringLiteral(": \"%1\" is not a list").arg(QLatin1String(table.data(), qsizetype(table.size()))));
+    for (std::string_view table : kObjectTables)
+        if (const Json::Value *v = Json::findMember(seed, table); v && !v->is_object())
+            return fail(path + QStringLiteral(": \"%1\" is not an object").arg(QLatin1String(table.data(), qsizetype(table.size()))));
     if (const Json::Value *suffix = Json::findMember(seed, "password_suffix"); suffix && suffix->is_string())
         suffix_ = Json::fromJsonString(suffix->get_string());
     state_ = std::move(seed.get_object());

@@ -7,6 +7,29 @@
 // "func" to setFunc handlers) and any other method and path given to setRoute. Every
 // request but the login needs "Authorization: Bearer <ticket>" with a ticket of a
 // login that was not logged out, else it gets 401.
+//
+// Built-in reads, each answered from state() at the time of the request:
+//   func "getSettingsServer"                      "settings" as it is
+//   func "getUsersGroup"                          "groups" without "objects"
+//   func "getUsers"                               "accounts" without "password"
+//   func "get_all_sources"                        "devices"
+//   func "get_all_objects"                        "objects" (cards in "tabs")
+//   func "get_objects_default_locations"          "object_locations"
+//   func "get_assign_objects_to_user_group"       {"<id_user_group>": "objects" of that group}
+//   func "get_default_manage_groups"              "object_groups"
+//   func "get_default_manage_groups_and_objects"  {"objects": "object_group_members"}
+//   func "get_files_alocation"                    "graphics" of the "alocation" in argv[0], without their
+//                                                 content, with "size" and "decompress_size"
+//   func "get_all_layers_list"                    "layers" without "styles"
+//   func "get_layer_adds"                         {"id_layer", "styles"} of each layer id in argv[0]
+//   func "getAllVariables"                        "variables"
+//   func "getVirtualObjectsVariables"             "virtual_variables"
+//   POST "machine_settings" {"command":"network_get"}   "network"
+//   POST "get_statistic"                          "statistics"
+//   GET  "files/<id_file>"                        the file of "graphics": an "svg" gzip-compressed,
+//                                                 any other as it is
+//   GET  "files/<name>"                           "static_files"."<name>" (the logo)
+// A graphics row holds its file as "content" (text, sent as UTF-8) or "content_base64".
 
 #include "Json.h"
 #include "TestCertificate.h"
@@ -91,9 +114,10 @@ public:
     // https://127.0.0.1:<port>/<path>
     QUrl url(const QString &path = {}) const;
 
-    // State. The seed is a JSON object: "password_suffix" (text) and "accounts" (list of
-    // objects with at least "login" and "password" in clear). Loading replaces the state
-    // and sets the suffix when the seed has one.
+    // State. The seed is a JSON object: "password_suffix" (text), "accounts" (list of
+    // objects with at least "login" and "password" in clear) and the tables named above,
+    // each a list or an object as its read answers it. Loading replaces the state and sets
+    // the suffix when the seed has one; a seed with a table of the wrong kind is refused.
     bool loadSeed(const QString &path, QString *error = nullptr);
     static QString defaultSeedPath();  // tests/data/ostrel_seed.json
     Json::Object &state() { return state_; }
@@ -108,8 +132,8 @@ public:
     QSet<QString> validTickets() const { return tickets_; }
 
     // Handlers. A later call for the same name replaces the handler (the built-in
-    // "authorization", "logout" and "DBForwarding" routes too). A route path ending in
-    // "/" takes every path under it that has no route of its own ("files/").
+    // routes and reads too). A route path ending in "/" takes every path under it that
+    // has no route of its own ("files/").
     void setFunc(const QString &func, FuncHandler handler);
     void setRoute(const QByteArray &method, const QString &path, RouteHandler handler);
 
@@ -158,6 +182,10 @@ private:
     SimulatedReply login(const RecordedRequest &request);
     SimulatedReply logout(const RecordedRequest &request);
     SimulatedReply forward(const RecordedRequest &request);
+
+    void installReads();
+    SimulatedReply machineSettings(const RecordedRequest &request) const;
+    SimulatedReply file(const RecordedRequest &request) const;
 
     class Listener;
     std::unique_ptr<Listener> listener_;
