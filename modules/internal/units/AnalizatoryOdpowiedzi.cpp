@@ -318,8 +318,14 @@ const TWiersz kWiersze[] = {
                             : QStringLiteral("Nie udało się dodać nowego użytkownika!"),
                         MB_ICONERROR);
      }},
-    {u"master_update_user", ZESTAW(zestawKont),
+    // The password dialog stays open after a refusal, so it learns the result.
+    {u"master_update_user",
+     [](K &k, const TOdpowiedz &) {
+         wywolaj(CEL(FormSerwerUzytkownikZmianaHasla, UstawWynikOperacji), Sukces);
+         zestawKont(k);
+     },
      [](K &k, const TOdpowiedz &o) {
+         wywolaj(CEL(FormSerwerUzytkownikZmianaHasla, UstawWynikOperacji), Porazka);
          krokKomunikatu(k,
                         bladRowny(o.err(), "code", u"ER_DUP_ENTRY")
                             ? QStringLiteral("Konto o tym samym loginie lub adresie e-mail już istnieje!")

@@ -42,9 +42,18 @@ struct KursorOczekiwania {
     KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
 };
 
+// Only a lock of its own is undone: a window that locks drawing around this one
+// leaves it drawing again when it unlocks.
 struct BlokadaRysowania {
-    explicit BlokadaRysowania(QWidget *w) : w_(w), byly_(w->updatesEnabled()) { w_->setUpdatesEnabled(false); }
-    ~BlokadaRysowania() { w_->setUpdatesEnabled(byly_); }
+    explicit BlokadaRysowania(QWidget *w) : w_(w), byly_(w->testAttribute(Qt::WA_ForceUpdatesDisabled))
+    {
+        w_->setUpdatesEnabled(false);
+    }
+    ~BlokadaRysowania()
+    {
+        if (!byly_)
+            w_->setUpdatesEnabled(true);
+    }
     BlokadaRysowania(const BlokadaRysowania &) = delete;
     BlokadaRysowania &operator=(const BlokadaRysowania &) = delete;
 
