@@ -1,3 +1,7 @@
+#include "Gzip.h"
+#include "Log.h"
+#include "RequestBodies.h"
+#include "SerwerFunkcje.h"
 #include "SimulatedOstrelServer.h"
 
 #include <QElapsedTimer>
@@ -7,8 +11,12 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QImage>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +111,40 @@ Headers bearer(const QString &ticket)
 
 const QString kSuffix = QStringLiteral("1357");
 
+// The rows of a list table of the server's state.
+const Json::Array &rowsOf(const Json::Object &state, std::string_view table)
+{
+    static const Json::Array none;
+    const auto it = state.find(table);
+    return it != state.end() && it->value().is_array() ? it->value().get_array() : none;
+}
+
+const Json::Value &tableOf(const Json::Object &state, std::string_view table)
+{
+    static const Json::Value none;
+    const auto it = state.find(table);
+    return it != state.end() ? it->value() : none;
+}
+
+QByteArray bytesOf(const Json::Value &row, std::string_view key)
+{
+    const auto &s = Json::member(row, key).get_string();
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+// The stored bytes of a file row of the state.
+QByteArray contentOf(const Json::Value &row)
+{
+    if (Json::findMember(row, "content"))
+        return bytesOf(row, "content");
+    return QByteArray::fromBase64(bytesOf(row, "content_base64"));
+}
+
+bool hasPolishLetters(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ").contains(c); });
+}
+
 } // namespace
 
 class tst_SimulatedServer : public QObject {
@@ -110,6 +152,20 @@ class tst_SimulatedServer : public QObject {
 
     std::unique_ptr<SimulatedOstrelServer> server;
     std::unique_ptr<Client> client;
+
+    // The answer to a request the program builds from a request code.
+    Json::Value ask(const QString &ticket, int code, const Json::Value &parameter = Json::Array())
+    {
+        const auto body = RequestBodies::WygenerujZapytanie(code, parameter);
+        if (!body)
+            return nullptr;
+        return client->send("POST", server->url(QStringLiteral("DBForwarding")), Json::writeUtf8(*body), bearer(ticket))
+            .json();
+    }
+    Json::Value post(const QString &ticket, const QString &path, const QByteArray &body)
+    {
+        return client->send("POST", server->url(path), body, bearer(ticket)).json();
+    }
 
     QString logIn(const QString &user = QStringLiteral("admin"), const QString &password = QStringLiteral("Admin.Test1"))
     {
@@ -135,7 +191,7 @@ private slots:
         server->setFunc(QStringLiteral("other"), [](const Json::Value &, const RecordedRequest &) {
             return SimulatedReply::results(Json::Array());
         });
-        server->setRoute("GET", QStringLiteral("files/"), [](const RecordedRequest &r) {
+        server->setRoute("GET", QStringLiteral("stub/"), [](const RecordedRequest &r) {
             return SimulatedReply::raw(r.path.toUtf8(), "application/octet-stream");
         });
         client = std::make_unique<Client>(QList<QSslCertificate>{server->certificate()->ca()});
@@ -213,6 +269,8 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("{\"accounts\":");
         QTest::newRow("a list") << QByteArray("[]");
         QTest::newRow("accounts not a list") << QByteArray("{\"accounts\":{}}");
+        QTest::newRow("devices not a list") << QByteArray("{\"devices\":{\"id_device\":1}}");
+        QTest::newRow("network not an object") << QByteArray("{\"network\":[]}");
     }
     void refusesBadSeed()
     {
@@ -230,6 +288,457 @@ private slots:
         QVERIFY(!logIn().isEmpty());  // the earlier state stays
     }
 
+    // A list read answers the rows of its table as the state holds them, less what
+    // only the server keeps (passwords, file contents, styles, assigned objects).
+    void listReadsAnswerTheState_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("parameter");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("getSettingsServer") << 8 << QByteArray("[]") << "settings" << "name" << QStringList();
+        QTest::newRow("getUsersGroup") << 1 << QByteArray("[]") << "groups" << "id_user_group"
+                                       << QStringList{"objects"};
+        QTest::newRow("getUsers") << 2 << QByteArray("[]") << "accounts" << "id_user" << QStringList{"password"};
+        QTest::newRow("get_all_sources") << 11 << QByteArray("[]") << "devices" << "id_device" << QStringList();
+        QTest::newRow("get_all_sources, device check") << 19 << QByteArray("[]") << "devices" << "id_device"
+                                                       << QStringList();
+        QTest::newRow("get_all_objects") << 18 << QByteArray("[]") << "objects" << "id_object" << QStringList();
+        QTest::newRow("get_default_manage_groups") << 45 << QByteArray("[]") << "object_groups" << "id_group"
+                                                   << QStringList();
+        QTest::newRow("get_all_layers_list") << 43 << QByteArray("[]") << "layers" << "id_layer"
+                                             << QStringList{"styles"};
+        QTest::newRow("getAllVariables") << 26 << QByteArray("[]") << "variables" << "id_record" << QStringList();
+        QTest::newRow("getVirtualObjectsVariables") << 27 << QByteArray("[]") << "virtual_variables"
+                                                    << "id_variable" << QStringList();
+        QTest::newRow("get_files_alocation") << 32 << QByteArray("[\"synopsis\"]") << "graphics" << "id_file"
+                                             << QStringList{"content", "content_base64"};
+    }
+    void listReadsAnswerTheState()
+    {
+        QFETCH(int, code);
+        QFETCH(QByteArray, parameter);
+        QFETCH(QString, table);
+        QFETCH(QString, id);
+        QFETCH(QStringList, hidden);
+        const Json::Array &rows = rowsOf(server->state(), table.toStdString());
+        QVERIFY(rows.size() >= 2);
+
+        Json::Value param;
+        QVERIFY(Json::parse(parameter, param));
+        const Json::Value answer = ask(logIn(), code, param);
+        QVERIFY2(Json::hasMembers(answer), Json::write(answer).c_str());
+        QVERIFY(Json::member(answer, "err").is_null());
+        const Json::Value &results = Json::member(answer, "results");
+        QVERIFY(results.is_array());
+        QCOMPARE(results.get_array().size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Json::Object &sent = results.get_array()[i].get_object();
+            QCOMPARE(Json::member(sent, id.toStdString()), Json::member(rows[i], id.toStdString()));
+            for (const auto &m : rows[i].get_object()) {
+                const QString key = QString::fromUtf8(m.key().data(), qsizetype(m.key().size()));
+                if (hidden.contains(key))
+                    QVERIFY2(!sent.contains(m.key()), qPrintable(key));
+                else
+                    QVERIFY2(sent.contains(m.key()) && sent.at(m.key()) == m.value(), qPrintable(key));
+            }
+        }
+    }
+
+    void objectReadsAnswerTheState()
+    {
+        const QString ticket = logIn();
+        const Json::Object &state = server->state();
+        const auto results = [](const Json::Value &answer) -> Json::Value {
+            return Json::findMember(answer, "err") && Json::member(answer, "err").is_null()
+                       ? Json::member(answer, "results")
+                       : Json::Value();
+        };
+
+        QCOMPARE(results(ask(ticket, 41)), tableOf(state, "object_locations"));
+        QCOMPARE(results(post(ticket, QStringLiteral("machine_settings"), "{\"command\":\"network_get\"}")),
+                 tableOf(state, "network"));
+        QCOMPARE(results(post(ticket, QStringLiteral("get_statistic"), QByteArray())), tableOf(state, "statistics"));
+
+        // Each user group's objects under its id.
+        const Json::Value assigned = results(ask(ticket, 52));
+        QCOMPARE(assigned.get_object().size(), rowsOf(state, "groups").size());
+        for (const Json::Value &group : rowsOf(state, "groups"))
+            QCOMPARE(Json::member(assigned, std::to_string(Json::readInt(group, "id_user_group"))),
+                     Json::member(group, "objects"));
+
+        Json::Object members;
+        members.emplace("objects", tableOf(state, "object_group_members"));
+        QCOMPARE(results(ask(ticket, 46)), Json::Value(members));
+
+        // Styles of the asked layers, in the order asked; unknown ids are left out.
+        Json::Value ids;
+        QVERIFY(Json::parse("[8,99,7]", ids));
+        const Json::Value adds = results(ask(ticket, 56, ids));
+        QCOMPARE(adds.get_array().size(), std::size_t(2));
+        QCOMPARE(Json::readInt(adds.get_array()[0], "id_layer"), 8);
+        QCOMPARE(Json::member(adds.get_array()[0], "styles"), Json::member(rowsOf(state, "layers")[1], "styles"));
+        QCOMPARE(Json::readInt(adds.get_array()[1], "id_layer"), 7);
+
+        // Arguments the server cannot read are refused in the envelope.
+        QVERIFY(Json::member(ask(ticket, 56, Json::Value("7")), "err").is_object());
+        QVERIFY(Json::member(post(ticket, QStringLiteral("machine_settings"), "{\"command\":\"wifi_scan\"}"), "err")
+                    .is_object());
+    }
+
+    void filesAreSentAsStored_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("gzip");
+        QTest::newRow("SVG gzip-compressed") << "files/31" << 200 << true;
+        QTest::newRow("PNG as it is") << "files/33" << 200 << false;
+        QTest::newRow("the logo") << "files/logo.png" << 200 << false;
+        QTest::newRow("unknown id") << "files/34" << 404 << false;
+        QTest::newRow("id with a sign") << "files/+31" << 404 << false;
+        QTest::newRow("unknown name") << "files/logo.svg" << 404 << false;
+    }
+    void filesAreSentAsStored()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(bool, gzip);
+        const QString ticket = logIn();
+        const Answer a = client->send("GET", server->url(path), {}, bearer(ticket));
+        QCOMPARE(a.status, status);
+        if (status != 200)
+            return;
+
+        const Json::Object &state = server->state();
+        const QString name = path.mid(6);
+        Json::Value listed;  // the file's row in the graphics list
+        QByteArray stored;
+        if (name == QLatin1String("logo.png")) {
+            stored = contentOf(Json::member(tableOf(state, "static_files"), "logo.png"));
+        } else {
+            for (const Json::Value &row : rowsOf(state, "graphics"))
+                if (Json::readInt(row, "id_file") == name.toInt())
+                    stored = contentOf(row);
+            const Json::Value list = ask(ticket, 32, Json::Array{"synopsis"});
+            for (const Json::Value &row : Json::member(list, "results").get_array())
+                if (Json::readInt(row, "id_file") == name.toInt())
+                    listed = row;
+            QCOMPARE(Json::readInt(listed, "size"), int(a.body.size()));
+        }
+        QVERIFY(!stored.isEmpty());
+        if (gzip) {
+            QByteArray unpacked;
+            QVERIFY(Gzip::inflate(a.body, Gzip::MaxUnpacked, unpacked));
+            QCOMPARE(unpacked, stored);
+            QCOMPARE(Json::readInt(listed, "decompress_size"), int(stored.size()));
+            QVERIFY(hasPolishLetters(QString::fromUtf8(unpacked)));
+        } else {
+            QCOMPARE(a.body, stored);
+            QVERIFY(!QImage::fromData(a.body, "PNG").isNull());
+            if (!listed.is_null())
+                QCOMPARE(Json::readInt(listed, "decompress_size"), 0);
+        }
+    }
+
+    // Every answer of the initial fetches, fed to the answer parser in the order of a
+    // login, fills each table of the model with what the state holds.
+    void answersFillTheModel()
+    {
+        TDB model;
+        TDB *const previous = DB;
+        DB = &model;
+        QList<TLogEntry> errors;
+        const int sink = Log::addSink([&errors](const TLogEntry &e) {
+            if (e.Kind == QLatin1String("ERROR_APP"))
+                errors.append(e);
+        });
+        QList<bool> deviceCheck;
+        int virtualFetches = 0;
+        InterfejsParsera.UstawTimerSekunda = [&deviceCheck](bool on) { deviceCheck.append(on); };
+        InterfejsParsera.PobierzWszystkieZmienneWirtualnychObiektow = [&virtualFetches] { ++virtualFetches; };
+        const auto restore = qScopeGuard([&] {
+            InterfejsParsera = TInterfejsParsera();
+            Log::removeSink(sink);
+            DB = previous;
+        });
+
+        const QString ticket = logIn();
+        const auto feed = [](const QString &section, const Json::Value &answer) {
+            QVERIFY2(Json::findMember(answer, "err") && Json::member(answer, "err").is_null(), qPrintable(section));
+            TServerFunctions::PrzeanalizujDaneOdebraneZBazyDanych(section, Json::member(answer, "results"));
+        };
+        feed(QStringLiteral("UstawieniaSerwera"), ask(ticket, 8));
+        feed(QStringLiteral("NastawySieciowe"),
+             post(ticket, QStringLiteral("machine_settings"), "{\"command\":\"network_get\"}"));
+        feed(QStringLiteral("SkonfigurowaneGrupyUżytkowników"), ask(ticket, 1));
+        feed(QStringLiteral("SkonfigurowaneKontaUżytkowników"), ask(ticket, 2));
+        feed(QStringLiteral("SkonfigurowaneUrządzenia"), ask(ticket, 11));
+        feed(QStringLiteral("SkonfigurowaneObiekty"), ask(ticket, 18));
+        feed(QStringLiteral("GeolokalizacjaObiektow"), ask(ticket, 41));
+        feed(QStringLiteral("PrzypisaneObiekty_v2"), ask(ticket, 52));
+        feed(QStringLiteral("SubGrupyWPrzegladarce"), ask(ticket, 45));
+        feed(QStringLiteral("PrzypisaniaObiektowSubGrupyWPrzegladarce"), ask(ticket, 46));
+        feed(QStringLiteral("PlikiGraficzne"), ask(ticket, 32, Json::Array{"synopsis"}));
+        feed(QStringLiteral("ListaWarstw"), ask(ticket, 43));
+        Json::Array layerIds;
+        for (const TLayer &l : model.SerwerTablicaWarstw)
+            layerIds.push_back(l.ID);
+        feed(QStringLiteral("DodatkiWarstw"), ask(ticket, 56, layerIds));
+        feed(QStringLiteral("Zmienne"), ask(ticket, 26));
+        feed(QStringLiteral("ZmienneWirtualnychObiektow"), ask(ticket, 27));
+        for (const TFileGraphic &g : QVector<TFileGraphic>(model.SerwerTablicaGrafik)) {
+            const QString path = QStringLiteral("files/") + QString::number(g.ID);
+            TServerFunctions::analyzeGetFile(path, client->send("GET", server->url(path), {}, bearer(ticket)).body);
+        }
+        const QString logoPath = model.SerwerNastawy.Logo.Sciezka;
+        const QByteArray logo = client->send("GET", server->url(logoPath), {}, bearer(ticket)).body;
+        for (const TLogEntry &e : errors)
+            qWarning() << e.Message;
+        QVERIFY(errors.isEmpty());
+
+        const Json::Object &state = server->state();
+        const auto text = [](const Json::Value &row, std::string_view key) { return Json::readText(row, key); };
+        const auto number = [](const Json::Value &row, std::string_view key) { return Json::readInt(row, key); };
+
+        // Settings and network cards.
+        const TSerwerNastawy &n = model.SerwerNastawy;
+        QHash<QString, Json::Value> settings;
+        for (const Json::Value &row : rowsOf(state, "settings"))
+            settings.insert(text(row, "name"), Json::member(row, "value"));
+        QCOMPARE(n.Nazwa, Json::toText(settings.value(QStringLiteral("website_name"))));
+        QVERIFY(hasPolishLetters(n.Nazwa));
+        QCOMPARE(n.Jezyk, Json::toText(settings.value(QStringLiteral("language"))));
+        QCOMPARE(n.Lokalizacja, Json::toText(settings.value(QStringLiteral("location"))));
+        QCOMPARE(n.Miasto + QStringLiteral(", ") + n.Kraj, n.Lokalizacja);
+        QCOMPARE(n.URLSerweraMap, Json::toText(settings.value(QStringLiteral("url_geoserver"))));
+        QCOMPARE(n.MaxPingInDB, Json::toInt(settings.value(QStringLiteral("_MAX_PING_IN_DB"))));
+        QCOMPARE(logoPath, QStringLiteral("files/logo.png"));
+        QCOMPARE(n.Logo.Rozszerzenie, QStringLiteral(".png"));
+        QCOMPARE(logo, contentOf(Json::member(tableOf(state, "static_files"), "logo.png")));
+        const Json::Value &network = tableOf(state, "network");
+        QVERIFY(n.DaneSiecioweSaDostepne);
+        QCOMPARE(n.LAN.IP, text(Json::member(Json::member(network, "LAN"), "ipv4"), "address"));
+        QCOMPARE(n.LAN.MAC, text(Json::member(network, "LAN"), "mac_address").toUpper());
+        QCOMPARE(n.WiFi.Name, text(Json::member(network, "WiFi"), "name"));
+        QCOMPARE(n.WiFi.IP, text(Json::member(network, "WiFi"), "ip"));
+
+        // User groups with their accounts and objects; accounts inherit their group's objects.
+        const Json::Array &groups = rowsOf(state, "groups");
+        const Json::Array &accounts = rowsOf(state, "accounts");
+        QCOMPARE(model.SerwerTablicaGrupUzytkownikow.size(), qsizetype(groups.size()));
+        QCOMPARE(model.SerwerStatystyki.IloscGrup, int(groups.size()));
+        QCOMPARE(model.SerwerTablicaKont.size(), qsizetype(accounts.size()));
+        QCOMPARE(model.SerwerStatystyki.IloscKont, int(accounts.size()));
+        QHash<int, int> objectsOfGroup;
+        QString names;
+        for (const Json::Value &group : groups) {
+            const int i = TServerFunctions::getIndexInArrayOfIdGroup(number(group, "id_user_group"));
+            QVERIFY(i >= 0);
+            const TGroup &g = model.SerwerTablicaGrupUzytkownikow.at(i);
+            QCOMPARE(g.Nazwa, text(group, "display_name_user_group"));
+            QCOMPARE(g.Descripion, text(group, "description"));
+            QCOMPARE(g.AccessLevel, number(group, "access_objects_level"));
+            QCOMPARE(g.AssignedObjects.size(), qsizetype(Json::member(group, "objects").get_array().size()));
+            const auto members = std::count_if(accounts.begin(), accounts.end(), [&](const Json::Value &a) {
+                return number(a, "id_user_group") == g.ID;
+            });
+            QCOMPARE(g.AssignedUsers.size(), qsizetype(members));
+            objectsOfGroup.insert(g.ID, int(g.AssignedObjects.size()));
+            names += g.Nazwa;
+        }
+        QVERIFY(hasPolishLetters(names));
+        names.clear();
+        for (const Json::Value &account : accounts) {
+            const int i = TServerFunctions::getIndexInArrayOfIdUser(number(account, "id_user"));
+            QVERIFY(i >= 0);
+            const TUser &u = model.SerwerTablicaKont.at(i);
+            QCOMPARE(u.Login, text(account, "login"));
+            QCOMPARE(u.NazwaWyswietlana, text(account, "display_name"));
+            QCOMPARE(u.Biuro, text(account, "office"));
+            QCOMPARE(u.IdUserGroup, number(account, "id_user_group"));
+            QCOMPARE(int(u.AssignedObjects.size()), objectsOfGroup.value(u.IdUserGroup));
+            names += u.NazwaWyswietlana;
+        }
+        QVERIFY(hasPolishLetters(names));
+
+        // Devices: one without a configuration id is listed but not counted, and keeps the
+        // device check running.
+        const Json::Array &devices = rowsOf(state, "devices");
+        QCOMPARE(model.SerwerTablicaUrzadzen.size(), qsizetype(devices.size()));
+        const auto configured = std::count_if(devices.begin(), devices.end(), [](const Json::Value &d) {
+            return !Json::member(d, "id_config").is_null();
+        });
+        QVERIFY(configured < qsizetype(devices.size()));
+        QCOMPARE(model.SerwerStatystyki.IloscUrzadzen, int(configured));
+        QCOMPARE(deviceCheck, QList<bool>{true});
+        names.clear();
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            const TDev &d = model.SerwerTablicaUrzadzen.at(qsizetype(i));
+            QCOMPARE(d.IdDevice, number(devices[i], "id_device"));
+            QCOMPARE(d.NazwaWyswietlana, text(devices[i], "display_name_device"));
+            QCOMPARE(d.IdConfig, Json::member(devices[i], "id_config").is_null() ? 0 : number(devices[i], "id_config"));
+            QCOMPARE(d.IsMaster, number(devices[i], "is_master"));
+            names += d.NazwaWyswietlana;
+        }
+        QVERIFY(hasPolishLetters(names));
+        QVERIFY(std::any_of(model.SerwerTablicaUrzadzen.begin(), model.SerwerTablicaUrzadzen.end(),
+                            [](const TDev &d) { return d.IsMaster == 1; }));
+
+        // Objects with their cards, places and object groups.
+        const Json::Array &objects = rowsOf(state, "objects");
+        QCOMPARE(model.SerwerTablicaObiektow.size(), qsizetype(objects.size()));
+        const auto virtuals = std::count_if(objects.begin(), objects.end(), [&](const Json::Value &o) {
+            return number(o, "isVirtual") == 1;
+        });
+        QVERIFY(virtuals > 0 && virtuals < qsizetype(objects.size()));
+        QCOMPARE(model.SerwerStatystyki.IloscObiektowWirtualnych, int(virtuals));
+        QCOMPARE(model.SerwerStatystyki.IloscObiektowRzeczywistych, int(objects.size() - virtuals));
+        QCOMPARE(virtualFetches, 1);
+        names.clear();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const TTObject &o = model.SerwerTablicaObiektow.at(qsizetype(i));
+            QCOMPARE(o.IdObject, number(objects[i], "id_object"));
+            QCOMPARE(o.Nazwa, text(objects[i], "display_name"));
+            QCOMPARE(o.NumerGrafiki, number(objects[i], "graphic"));
+            const Json::Array &tabs = Json::member(objects[i], "tabs").get_array();
+            QCOMPARE(o.AssignedCards.size(), qsizetype(tabs.size()));
+            for (std::size_t c = 0; c < tabs.size(); ++c)
+                QCOMPARE(o.AssignedCards.at(qsizetype(c)).DisplayName, text(tabs[c], "display_name"));
+            names += o.Nazwa;
+        }
+        QVERIFY(hasPolishLetters(names));
+
+        int placed = 0;
+        for (const auto &m : tableOf(state, "object_locations").get_object()) {
+            const int i = TServerFunctions::getIndexInArrayOfIdObject(std::stoi(std::string(m.key())));
+            QVERIFY(i >= 0);
+            const double x = Json::readReal(m.value(), "geo_x"), y = Json::readReal(m.value(), "geo_y");
+            QCOMPARE(model.SerwerTablicaObiektow.at(i).geoX, x);
+            QCOMPARE(model.SerwerTablicaObiektow.at(i).geoY, y);
+            placed += x != 0 && y != 0;
+        }
+        QVERIFY(placed > 0);
+        QCOMPARE(model.SerwerStatystyki.IloscObiektowNaMapie, placed);
+
+        const Json::Array &objectGroups = rowsOf(state, "object_groups");
+        QCOMPARE(model.SerwerTablicaSubGrup.size(), qsizetype(objectGroups.size()));
+        QCOMPARE(model.SerwerStatystyki.IloscSubGrup, int(objectGroups.size()));
+        for (std::size_t i = 0; i < objectGroups.size(); ++i) {
+            QCOMPARE(model.SerwerTablicaSubGrup.at(qsizetype(i)).Name, text(objectGroups[i], "display_name_group"));
+            QCOMPARE(model.SerwerTablicaSubGrup.at(qsizetype(i)).Color,
+                     TServerFunctions::HtmlToColor(text(objectGroups[i], "color_group"), TColor()));
+        }
+        for (const Json::Value &member : rowsOf(state, "object_group_members")) {
+            const TTObject &o =
+                model.SerwerTablicaObiektow.at(TServerFunctions::getIndexInArrayOfIdObject(number(member, "id_object")));
+            QCOMPARE(model.SerwerTablicaSubGrup.at(o.IdSubGrupyRejonu).ID, number(member, "id_group"));
+            QCOMPARE(o.IdPrzypisaniaSubGrupy, number(member, "id"));
+        }
+
+        // Variables: the active ones, each also in the list of its real object.
+        const Json::Array &variables = rowsOf(state, "variables");
+        const auto active = std::count_if(variables.begin(), variables.end(), [&](const Json::Value &v) {
+            return number(v, "isActive") == 1;
+        });
+        QVERIFY(active >= 50 && active < qsizetype(variables.size()));
+        QCOMPARE(model.SerwerTablicaZmiennych.size(), qsizetype(active));
+        QCOMPARE(model.SerwerStatystyki.IloscZmiennych, int(active));
+        qsizetype onRealObjects = 0;
+        for (const TTObject &o : model.SerwerTablicaObiektow)
+            if (o.IsVirtual == 0)
+                onRealObjects += o.AssignedVariables.size();
+        QCOMPARE(onRealObjects, qsizetype(active));
+        names.clear();
+        for (const TVariable &v : model.SerwerTablicaZmiennych) {
+            const auto row = std::find_if(variables.begin(), variables.end(),
+                                          [&](const Json::Value &r) { return number(r, "id_record") == v.ID; });
+            QVERIFY(row != variables.end());
+            QCOMPARE(v.DisplayName, text(*row, "display_name"));
+            QCOMPARE(v.UnitName, text(*row, "unit"));
+            QCOMPARE(v.Value, text(*row, "value"));
+            QCOMPARE(v.Max, Json::readReal(Json::member(*row, "settings"), "AlarmHi"));
+            names += v.DisplayName + v.UnitName;
+        }
+        QVERIFY(hasPolishLetters(names));
+        QVERIFY(names.contains(QStringLiteral("m³/h")));
+
+        // Variables of the virtual objects, with their synoptic places and fonts.
+        const Json::Array &virtualRows = rowsOf(state, "virtual_variables");
+        qsizetype onVirtualObjects = 0;
+        for (const TTObject &o : model.SerwerTablicaObiektow)
+            if (o.IsVirtual == 1)
+                onVirtualObjects += o.AssignedVariables.size();
+        QCOMPARE(onVirtualObjects, qsizetype(virtualRows.size()));
+        int styled = 0;
+        for (const Json::Value &row : virtualRows) {
+            const TTObject &o =
+                model.SerwerTablicaObiektow.at(TServerFunctions::getIndexInArrayOfIdObject(number(row, "id_object")));
+            const auto v = std::find_if(o.AssignedVariables.begin(), o.AssignedVariables.end(),
+                                        [&](const TVariable &a) { return a.IdVariable == number(row, "id_variable"); });
+            QVERIFY(v != o.AssignedVariables.end());
+            QCOMPARE(v->ID, number(row, "id_source_variable"));
+            QCOMPARE(v->VisibleInCards, quint32(number(row, "cards")));
+            Json::Value settings;
+            if (Json::parse(bytesOf(row, "synopsis_settings"), settings) && Json::findMember(settings, "text")) {
+                QCOMPARE(v->SynopsisX, Json::readReal(settings, "CoordX"));
+                QCOMPARE(v->FontColor, text(Json::member(settings, "text"), "color"));
+                QVERIFY(v->FontSize > 0);
+                ++styled;
+            } else {
+                QCOMPARE(v->FontColor, QStringLiteral("#000000"));
+            }
+        }
+        QVERIFY(styled > 0 && styled < int(virtualRows.size()));
+
+        // Graphics with their pictures: SVG text one character per byte, PNG as Base64.
+        const Json::Array &graphics = rowsOf(state, "graphics");
+        QCOMPARE(model.SerwerTablicaGrafik.size(), qsizetype(graphics.size()));
+        QCOMPARE(model.SerwerStatystyki.IloscPlikowGraficznych, int(graphics.size()));
+        for (std::size_t i = 0; i < graphics.size(); ++i) {
+            const TFileGraphic &g = model.SerwerTablicaGrafik.at(qsizetype(i));
+            QCOMPARE(g.ID, number(graphics[i], "id_file"));
+            QCOMPARE(g.Description, text(graphics[i], "description"));
+            if (g.Extension == QLatin1String("svg")) {
+                QVERIFY(g.DecompressSize > 0);
+                QCOMPARE(g.SVG.toLatin1(), contentOf(graphics[i]));
+            } else {
+                QCOMPARE(g.DecompressSize, 0);
+                const QImage png = QImage::fromData(contentOf(graphics[i]), "PNG");
+                QCOMPARE(QByteArray::fromBase64(g.SVG.toLatin1()), contentOf(graphics[i]));
+                QCOMPARE(QSize(g.Width, g.Height), png.size());
+            }
+        }
+
+        // Layers with their styles.
+        const Json::Array &layers = rowsOf(state, "layers");
+        QCOMPARE(model.SerwerTablicaWarstw.size(), qsizetype(layers.size()));
+        QCOMPARE(model.SerwerStatystyki.IloscWarstw, int(layers.size()));
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const TLayer &l = model.SerwerTablicaWarstw.at(qsizetype(i));
+            QCOMPARE(l.Description, text(layers[i], "description"));
+            const QStringList box = text(layers[i], "bbox").trimmed().split(QLatin1Char(','));
+            QCOMPARE(l.X1, box.at(0).toDouble());
+            QCOMPARE(l.Y2, box.at(3).toDouble());
+            const Json::Value &styles = Json::member(layers[i], "styles");
+            QCOMPARE(l.Color, TServerFunctions::HtmlToColor(text(styles, "color"), TColor()));
+            QCOMPARE(l.StrokeWidth, number(styles, "width"));
+        }
+    }
+
+    // A change of the state shows in the next answer.
+    void refetchShowsAChangedState()
+    {
+        const QString ticket = logIn();
+        Json::Array &devices = server->state().at("devices").as_array();
+        devices[0].as_object().insert_or_assign("display_name_device", "Sterownik po wymianie – hala pomp");
+        devices.pop_back();
+        const Json::Value answer = ask(ticket, 11);
+        const Json::Array &sent = Json::member(answer, "results").get_array();
+        QCOMPARE(sent.size(), devices.size());
+        QCOMPARE(Json::readText(sent[0], "display_name_device"), QStringLiteral("Sterownik po wymianie – hala pomp"));
+    }
+
     void bearerIsRequired_data()
     {
         QTest::addColumn<QString>("authorization");  // "good", "none", "other", "no scheme", "logged out"
@@ -242,8 +751,8 @@ private slots:
         QTest::newRow("func with unknown ticket") << "other" << post << "DBForwarding" << 401;
         QTest::newRow("ticket without Bearer") << "no scheme" << post << "DBForwarding" << 401;
         QTest::newRow("func after logout") << "logged out" << post << "DBForwarding" << 401;
-        QTest::newRow("file with ticket") << "good" << get << "files/7" << 200;
-        QTest::newRow("file without header") << "none" << get << "files/7" << 401;
+        QTest::newRow("file with ticket") << "good" << get << "files/31" << 200;
+        QTest::newRow("file without header") << "none" << get << "files/31" << 401;
         QTest::newRow("logout without header") << "none" << post << "logout" << 401;
         QTest::newRow("unknown path without header") << "none" << post << "nowhere" << 401;
     }
@@ -291,13 +800,13 @@ private slots:
             << QByteArray("{\"err\":{\"code\":\"ER_UNKNOWN_FUNC\",\"msg\":\"unknown func getNothing\"},\"results\":[]}");
         QTest::newRow("func not a text") << QByteArray("POST") << "DBForwarding" << QByteArray("{\"func\":3}") << 400
                                          << QByteArray();
-        QTest::newRow("other POST path") << QByteArray("POST") << "get_statistic" << QByteArray() << 200
+        QTest::newRow("other POST path") << QByteArray("POST") << "stub_statistic" << QByteArray() << 200
                                          << QByteArray("{\"err\":null,\"results\":{\"cpu\":12}}");
-        QTest::newRow("file under files/") << QByteArray("GET") << "files/12" << QByteArray() << 200
-                                           << QByteArray("files/12");
-        QTest::newRow("percent-encoded file id") << QByteArray("GET") << "files/a%20b%C5%82" << QByteArray() << 200
-                                                 << QByteArray("files/a b\xc5\x82");
-        QTest::newRow("file route of its own") << QByteArray("GET") << "files/logo.png" << QByteArray() << 200
+        QTest::newRow("path under a folder route") << QByteArray("GET") << "stub/12" << QByteArray() << 200
+                                                   << QByteArray("stub/12");
+        QTest::newRow("percent-encoded path") << QByteArray("GET") << "stub/a%20b%C5%82" << QByteArray() << 200
+                                              << QByteArray("stub/a b\xc5\x82");
+        QTest::newRow("route of its own in a folder") << QByteArray("GET") << "stub/logo.png" << QByteArray() << 200
                                                << QByteArray("LOGO");
         QTest::newRow("unknown path") << QByteArray("POST") << "nowhere" << QByteArray() << 404 << QByteArray();
         QTest::newRow("GET of a POST route") << QByteArray("GET") << "DBForwarding" << QByteArray() << 404
@@ -310,12 +819,12 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(QByteArray, answer);
-        server->setRoute("POST", QStringLiteral("get_statistic"), [](const RecordedRequest &) {
+        server->setRoute("POST", QStringLiteral("stub_statistic"), [](const RecordedRequest &) {
             Json::Object o;
             o.emplace("cpu", 12);
             return SimulatedReply::results(o);
         });
-        server->setRoute("GET", QStringLiteral("files/logo.png"), [](const RecordedRequest &) {
+        server->setRoute("GET", QStringLiteral("stub/logo.png"), [](const RecordedRequest &) {
             return SimulatedReply::raw("LOGO", "image/png");
         });
         const QString ticket = logIn();
@@ -338,7 +847,7 @@ private slots:
         const QByteArray body = funcBody("echo", "[\"Żółw\"]");
         QCOMPARE(client->send("POST", server->url(QStringLiteral("DBForwarding")), body, headers).status, 200);
         QCOMPARE(client->send("POST", server->url(QStringLiteral("DBForwarding")), funcBody("other")).status, 401);
-        QCOMPARE(client->send("GET", server->url(QStringLiteral("files/9")), {}, headers).status, 200);
+        QCOMPARE(client->send("GET", server->url(QStringLiteral("files/31")), {}, headers).status, 200);
 
         const QList<RecordedRequest> &all = server->requests();
         QCOMPARE(received.size(), all.size());
@@ -358,7 +867,7 @@ private slots:
 
         QVERIFY(all.at(2).header("Authorization").isEmpty());  // refused ones are kept too
         QCOMPARE(all.at(3).method, QByteArray("GET"));
-        QCOMPARE(all.at(3).path, QStringLiteral("files/9"));
+        QCOMPARE(all.at(3).path, QStringLiteral("files/31"));
         QVERIFY(all.at(3).body.isEmpty());
         // Keep-alive: one connection carries them all.
         for (const RecordedRequest &r : all)
@@ -385,8 +894,8 @@ private slots:
                                             << QStringList{"none", "none", "200"};
         QTest::newRow("drop once") << "drop" << "echo" << 0 << 1 << QStringList{"echo", "echo"}
                                    << QStringList{"dropped", "200"};
-        QTest::newRow("error status for a path") << "fail" << "files/1" << 503 << 1
-                                                 << QStringList{"files/1", "echo", "files/1"}
+        QTest::newRow("error status for a path") << "fail" << "files/31" << 503 << 1
+                                                 << QStringList{"files/31", "echo", "files/31"}
                                                  << QStringList{"503", "200", "200"};
         QTest::newRow("func rule leaves other funcs alone") << "fail" << "echo" << 500 << 1
                                                             << QStringList{"other", "echo", "echo"}
@@ -394,7 +903,7 @@ private slots:
         QTest::newRow("path rule takes every func") << "fail" << "DBForwarding" << 502 << 2
                                                     << QStringList{"echo", "other", "echo"}
                                                     << QStringList{"502", "502", "200"};
-        QTest::newRow("any request") << "drop" << "*" << 0 << 1 << QStringList{"files/1", "echo"}
+        QTest::newRow("any request") << "drop" << "*" << 0 << 1 << QStringList{"files/31", "echo"}
                                      << QStringList{"dropped", "200"};
         QTest::newRow("the login") << "fail" << "authorization" << 401 << 1
                                    << QStringList{"authorization", "authorization"} << QStringList{"401", "200"};
