@@ -189,6 +189,8 @@ class tst_Analysers : public QObject {
         TCeleZakonczenia &c = CeleZakonczenia;
         c.FormSerwerNowyUzytkownik =
             TCelSerwerNowyUzytkownik{.UstawWynikOperacji = setInt("FormSerwerNowyUzytkownik.WynikOperacji")};
+        c.FormSerwerUzytkownikZmianaHasla = TCelSerwerUzytkownikZmianaHasla{
+            .UstawWynikOperacji = setInt("FormSerwerUzytkownikZmianaHasla.WynikOperacji")};
         c.FormSerwerNoweUrzadzenie = TCelSerwerNoweUrzadzenie{
             .UstawWynikOperacji = setInt("FormSerwerNoweUrzadzenie.WynikOperacji"),
             .PrzeniesNaWierzch =
@@ -567,11 +569,13 @@ void tst_Analysers::rows()
        " refused as a duplicate");
     db("add_user_group", refused(), messageStep("Nie udało się dodać nowej grupy!", "error"), {}, "[]",
        " refused");
-    db("master_update_user", ok(), kAccountSet, {}, "[]", " good");
-    db("master_update_user", refused("{'code':'ER_DUP_ENTRY'}"), messageStep(dupAccount, "error"), {}, "[]",
-       " refused as a duplicate");
+    const QString password = QStringLiteral("FormSerwerUzytkownikZmianaHasla.WynikOperacji=");
+    db("master_update_user", ok(), QStringList{password + "100"} + kAccountSet, {}, "[]", " good");
+    db("master_update_user", refused("{'code':'ER_DUP_ENTRY'}"),
+       QStringList{password + "43"} + messageStep(dupAccount, "error"), {}, "[]", " refused as a duplicate");
     db("master_update_user", refused("'ER_DUP_ENTRY'"),
-       messageStep("Nie udało się edytować tego użytkownika!", "error"), {}, "[]", " refused with a text");
+       QStringList{password + "43"} + messageStep("Nie udało się edytować tego użytkownika!", "error"), {}, "[]",
+       " refused with a text");
     db("update_user_group", ok(), kAccountSet, {}, "[]", " good");
     db("update_user_group", refused("{'code':'ER_DUP_ENTRY','msg':'x'}"), messageStep(dupGroup, "error"), {}, "[]",
        " refused as a duplicate");
