@@ -1,5 +1,7 @@
 #include "SimulatedOstrelServer.h"
 
+#include "SimulatedAccountChanges.h"
+
 #include "Gzip.h"
 
 #include <QCryptographicHash>
@@ -271,6 +273,7 @@ SimulatedOstrelServer::SimulatedOstrelServer(QObject *parent)
     setRoute("POST", QStringLiteral("logout"), [this](const RecordedRequest &r) { return logout(r); });
     setRoute("POST", QStringLiteral("DBForwarding"), [this](const RecordedRequest &r) { return forward(r); });
     installReads();
+    installAccountChanges(*this);
 }
 
 SimulatedOstrelServer::~SimulatedOstrelServer()
@@ -564,9 +567,14 @@ SimulatedReply SimulatedOstrelServer::login(const RecordedRequest &request)
             for (const Json::Value &account : *accounts) {
                 if (textMember(account, "login") != name || name.isEmpty())
                     continue;
+                // A password changed through the program is kept as the hash it sent.
+                const Json::Value *hash = Json::findMember(account, "password_hash");
                 const Json::Value *clear = Json::findMember(account, "password");
-                if (!clear || !clear->is_string()
-                    || passwordHash(Json::fromJsonString(clear->get_string()), suffix_) != given)
+                const QString expected = hash && hash->is_string() ? Json::fromJsonString(hash->get_string())
+                                         : clear && clear->is_string()
+                                             ? passwordHash(Json::fromJsonString(clear->get_string()), suffix_)
+                                             : QString();
+                if (expected.isEmpty() || expected != given)
                     break;
                 const QString ticket = newTicket();
                 tickets_.insert(ticket);
@@ -617,7 +625,7 @@ void SimulatedOstrelServer::installReads()
     };
     setFunc(QStringLiteral("getSettingsServer"), rows("settings"));
     setFunc(QStringLiteral("getUsersGroup"), rows("groups", {"objects"}));
-    setFunc(QStringLiteral("getUsers"), rows("accounts", {"password"}));
+    setFunc(QStringLiteral("getUsers"), rows("accounts", {"password", "password_hash"}));
     setFunc(QStringLiteral("get_all_sources"), rows("devices"));
     setFunc(QStringLiteral("get_all_objects"), rows("objects"));
     setFunc(QStringLiteral("get_default_manage_groups"), rows("object_groups"));

@@ -137,7 +137,9 @@ public:
         c.FormSerwerOknoGrupUzytkownikowNowaGrupa = TCelSerwerOknoGrupUzytkownikowNowaGrupa{
             close("Grupa", c.FormSerwerOknoGrupUzytkownikowNowaGrupa), number("Grupa.IndeksEdytowanego"),
             actionInt("Grupa.WczytajObrazekZListyIWyswietlWImage")};
-        c.FormSerwerUzytkownikZmianaHasla = TCelSerwerUzytkownikZmianaHasla{close("Haslo", c.FormSerwerUzytkownikZmianaHasla)};
+        c.FormSerwerUzytkownikZmianaHasla = TCelSerwerUzytkownikZmianaHasla{
+            close("Haslo", c.FormSerwerUzytkownikZmianaHasla), number("Haslo.WynikOperacji"),
+            setInt("Haslo", "WynikOperacji")};
 
         c.FormSerwerListaUrzadzen = TCelSerwerListaUrzadzen{action("Urzadzenia.WyswietlNaLiscie")};
         c.FormSerwerDrzewoSystemu = TCelSerwerDrzewoSystemu{action("Drzewo.GenerateTree")};
@@ -338,7 +340,10 @@ private slots:
         row("31: background of the editor", 31,
             {{"Grafiki.PodgladObrazkaIndex", 1}, {"Model.SVG1", svg}, {"Edytor.IdWybranejGrafiki", 17}},
             {"Grafiki.UstawObrazekWRekordziePlikiGrafiki(1," + svg + ")", "Edytor.WyswietlWybranyPodklad(17)", reset});
-        row("32: password changed", 32, {}, {close, "Haslo.Close", reset});
+        row("32: password changed", 32, {{"Haslo.WynikOperacji", 100}},
+            {close, "Haslo.Close", reset, "Haslo.UstawWynikOperacji(0)"});
+        row("32: password refused, dialog stays", 32, {{"Haslo.WynikOperacji", 43}},
+            {close, reset, "Haslo.UstawWynikOperacji(0)"});
         row("33: administrator password restored", 33, {}, {close, "Logowanie.Show", "Glowne.Hide", reset});
         row("34: console frame", 34, {}, {reset});
         row("35: network settings fetched", 35, {},

@@ -388,10 +388,8 @@ void ZakonczZadanie(int Zadanie)
         wyzerujZadanie();
         break;
 
-    case 32: // password changed
-        zamknijOknoCzekania();
-        wywolaj(CEL(FormSerwerUzytkownikZmianaHasla, Close));
-        wyzerujZadanie();
+    case 32: // password changed; a refusal keeps the dialog with what was typed
+        dodanieWDialogu(C.FormSerwerUzytkownikZmianaHasla, [] {});
         break;
     case 33: // default administrator password restored
     case 36: // server restarted

@@ -43,11 +43,6 @@ void PokazKarteDostepDoSystemu()
     pokazPustaKarte(QStringLiteral("Dostęp do systemu"), QStringLiteral("FormOknoDostepu"));
 }
 
-void PokazKarteUzytkownicy()
-{
-    pokazPustaKarte(QStringLiteral("Użytkownicy"), QStringLiteral("FormSerwerKonfiguratorKont"));
-}
-
 void PokazKarteGrupy()
 {
     pokazPustaKarte(QStringLiteral("Grupy"), QStringLiteral("FormSerwerOknoGrupUzytkownikow"));

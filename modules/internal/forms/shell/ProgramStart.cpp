@@ -10,6 +10,7 @@
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
+#include "app/accounts/SerwerUzytkownikZmianaHasla.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -70,7 +71,9 @@ void createWindows()
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12 to 32
+    // 12 to 23
+    FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla(); // 24
+    // 25 to 32
     // The panes wait, undocked and hidden, until the layout or the "Widok" menu
     // docks them into the main window.
     new TFormSerwerDrzewoSystemu();                              // 33
@@ -101,6 +104,8 @@ void destroyWindows()
 {
     delete FormSerwerSamouczek;
     delete FormSerwerDrzewoSystemu;
+    delete FormSerwerUzytkownikZmianaHasla;
+    FormSerwerUzytkownikZmianaHasla = nullptr;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;

@@ -1,0 +1,246 @@
+#include "SerwerUzytkownikZmianaHasla.h"
+
+#include "Communication.h"
+#include "Log.h"
+#include "MessageBoxService.h"
+#include "SerwerDB.h"
+#include "SerwerFunkcje.h"
+#include "SerwerOknoCzekania.h"
+#include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormSerwerUzytkownikZmianaHasla *FormSerwerUzytkownikZmianaHasla = nullptr;
+
+namespace {
+
+const QString kErrorApp = QStringLiteral("ERROR_APP");
+
+// The request code of "master_update_user".
+constexpr int KodEdycjiUzytkownika = 5;
+constexpr int MinimalnaDlugoscHasla = 8;
+
+struct KursorOczekiwania {
+    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
+    KursorOczekiwania(const KursorOczekiwania &) = delete;
+    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
+};
+
+QRect prostokatNaEkranie(const QWidget *w)
+{
+    if (w->isWindow())
+        return w->frameGeometry();
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+void blad(const QString &Tekst)
+{
+    TServerFunctions::Komunikat(QStringLiteral("Błąd!"), Tekst, MB_OK | MB_ICONWARNING | MB_TOPMOST);
+}
+
+QLineEdit *poleHasla(QWidget *rodzic, const char *nazwa, const QString &podpowiedz)
+{
+    auto *e = new QLineEdit(rodzic);
+    e->setObjectName(QString::fromLatin1(nazwa));
+    e->setToolTip(podpowiedz);
+    e->setAlignment(Qt::AlignCenter);
+    e->setMaxLength(32);
+    e->setEchoMode(QLineEdit::Password);
+    e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
+    return e;
+}
+
+} // namespace
+
+TFormSerwerUzytkownikZmianaHasla::TFormSerwerUzytkownikZmianaHasla()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FormSerwerUzytkownikZmianaHasla"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(16, 12, 16, 12);
+    uklad->setSpacing(8);
+
+    Label2 = new QLabel(QStringLiteral("Podaj nowe hasło"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    QFont gruby = Label2->font();
+    gruby.setBold(true);
+    Label2->setFont(gruby);
+    uklad->addWidget(Label2);
+
+    Edit12 = poleHasla(this, "Edit12", QStringLiteral("Hasło"));
+    Edit2 = poleHasla(this, "Edit2", QStringLiteral("Powtórz hasło"));
+    uklad->addWidget(Edit12);
+    uklad->addWidget(Edit2);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Pokaż hasło"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    uklad->addWidget(CheckBox1);
+
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    Button1 = new QPushButton(QStringLiteral("Zapisz"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setEnabled(false);
+    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    przyciski->addWidget(Button1);
+    przyciski->addWidget(Button2);
+    uklad->addLayout(przyciski);
+
+    setFixedSize(340, 190);
+
+    connect(Edit12, &QLineEdit::textChanged, this, &TFormSerwerUzytkownikZmianaHasla::Edit12Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &TFormSerwerUzytkownikZmianaHasla::Edit12Change);
+    connect(Edit12, &QLineEdit::returnPressed, this, &TFormSerwerUzytkownikZmianaHasla::Edit12KeyPressEnter);
+    connect(Edit2, &QLineEdit::returnPressed, this, &TFormSerwerUzytkownikZmianaHasla::Edit12KeyPressEnter);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TFormSerwerUzytkownikZmianaHasla::CheckBox1Click);
+    connect(Button1, &QPushButton::clicked, this, &TFormSerwerUzytkownikZmianaHasla::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFormSerwerUzytkownikZmianaHasla::Button2Click);
+
+    CeleZakonczenia.FormSerwerUzytkownikZmianaHasla = TCelSerwerUzytkownikZmianaHasla{
+        .Close = [this] { close(); },
+        .WynikOperacji = [this] { return WynikOperacji; },
+        .UstawWynikOperacji = [this](int Wynik) { WynikOperacji = Wynik; },
+    };
+}
+
+TFormSerwerUzytkownikZmianaHasla::~TFormSerwerUzytkownikZmianaHasla()
+{
+    CeleZakonczenia.FormSerwerUzytkownikZmianaHasla.reset();
+    if (FormSerwerUzytkownikZmianaHasla == this)
+        FormSerwerUzytkownikZmianaHasla = nullptr;
+}
+
+void TFormSerwerUzytkownikZmianaHasla::PokazOkno(QWidget *FormaZKtorejPokazuje, int IndeksElementu)
+{
+    KursorOczekiwania kursor;
+    try {
+        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
+        if (forma) {
+            const QRect nad = prostokatNaEkranie(forma);
+            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            forma->setEnabled(false);
+        }
+        setEnabled(true);
+        FormaZKtorejPokazalem = forma;
+        this->IndeksElementu = IndeksElementu;
+        IdUzytkownika.reset();
+        WynikOperacji = 0;
+        show();
+        raise();
+        activateWindow();
+        Edit12->clear();
+        Edit2->clear();
+
+        QString nazwaSerwera, nazwaKonta;
+        if (DB) {
+            nazwaSerwera = DB->SerwerNastawy.Nazwa;
+            if (IndeksElementu >= 0 && IndeksElementu < DB->SerwerTablicaKont.size()) {
+                const TUser &konto = DB->SerwerTablicaKont.at(IndeksElementu);
+                nazwaKonta = konto.NazwaWyswietlana;
+                IdUzytkownika = konto.IdUser;
+            }
+        }
+        const QString naglowek = nazwaSerwera + QStringLiteral(" - ") + nazwaKonta + QStringLiteral(" - Hasło");
+        setWindowTitle(naglowek);
+        Label2->setText(naglowek);
+        Button1->setEnabled(false);
+        Edit12->setFocus();
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna zmiany hasła!"));
+    }
+}
+
+void TFormSerwerUzytkownikZmianaHasla::Edit12Change()
+{
+    Button1->setEnabled(!Edit12->text().isEmpty() && !Edit2->text().isEmpty());
+}
+
+void TFormSerwerUzytkownikZmianaHasla::Edit12KeyPressEnter()
+{
+    if (Button1->isEnabled())
+        Button1Click();
+}
+
+void TFormSerwerUzytkownikZmianaHasla::CheckBox1Click()
+{
+    const QLineEdit::EchoMode tryb = CheckBox1->isChecked() ? QLineEdit::Normal : QLineEdit::Password;
+    Edit12->setEchoMode(tryb);
+    Edit2->setEchoMode(tryb);
+}
+
+void TFormSerwerUzytkownikZmianaHasla::Button1Click()
+{
+    try {
+        const QString haslo = Edit12->text();
+        if (haslo != Edit2->text()) {
+            blad(QStringLiteral("Hasła nie są takie same! Proszę wprowadzić poprawne hasła"));
+            return;
+        }
+        if (haslo.length() < MinimalnaDlugoscHasla || Edit2->text().length() < MinimalnaDlugoscHasla) {
+            blad(QStringLiteral("Zdefiniowane hasło musi mieć minimum 8 znaków!"));
+            return;
+        }
+        if (IndeksElementu < 0 || !IdUzytkownika)
+            return;
+        TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+        if (!kolejka)
+            return;
+        // Without the suffix the server would receive a hash it cannot match.
+        const QString skrot = TServerFunctions::PasswordHash(haslo);
+        if (skrot.isEmpty()) {
+            TServerFunctions::Komunikat(
+                QStringLiteral("Błąd!"),
+                QStringLiteral("Brak sufiksu hasła w pliku dat/cfg/service.cfg - zmiana hasła nie jest możliwa!"),
+                MB_OK | MB_ICONERROR | MB_TOPMOST);
+            return;
+        }
+
+        Json::Object zmiana;
+        zmiana.emplace("password", Json::toJsonString(skrot));
+        Json::Array argv;
+        argv.push_back(Json::toJsonString(QString::number(*IdUzytkownika)));
+        argv.push_back(std::move(zmiana));
+
+        WynikOperacji = 0;
+        if (FormSerwerOknoCzekania)
+            FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
+        AktualneZadanie = 32;
+        kolejka->DodajDoKolejki(QStringLiteral("Edycja hasła użytkownika"),
+                                TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
+                                kolejka->WygenerujZapytanie(KodEdycjiUzytkownika, Json::Value(std::move(argv))));
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wysłać zmiany hasła!"));
+    }
+}
+
+void TFormSerwerUzytkownikZmianaHasla::Button2Click()
+{
+    close();
+}
+
+void TFormSerwerUzytkownikZmianaHasla::closeEvent(QCloseEvent *event)
+{
+    // The passwords do not stay in the closed window.
+    Edit12->clear();
+    Edit2->clear();
+    if (FormaZKtorejPokazalem)
+        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem = nullptr;
+    event->accept();
+}
