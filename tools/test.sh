@@ -12,5 +12,5 @@ for kind in plain sanitize; do
   dir="$top/build"; [ "$kind" = sanitize ] && dir="$top/build-asan"
   ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 300
 done
-# The answer parser under libFuzzer for a minute (its corpus replays in the suites above).
+# The answer parser and the analysers under libFuzzer, a minute each (their corpora replay in the suites above).
 "$top/tools/fuzz.sh" 60
