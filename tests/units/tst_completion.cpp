@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "LogRecorder.h"
 #include "SerwerDB.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
@@ -222,15 +222,6 @@ bool knownTask(int code)
     return code >= 1 && code <= 60 && code != 22 && code != 40 && code != 42;
 }
 
-struct LogRecorder {
-    QStringList lines;
-    int handle;
-    LogRecorder()
-        : handle(Log::addSink([this](const TLogEntry &e) { lines << e.Kind + ": " + e.Message; }))
-    {}
-    ~LogRecorder() { Log::removeSink(handle); }
-};
-
 } // namespace
 
 class tst_Completion : public QObject {
@@ -268,7 +259,7 @@ private slots:
         };
         auto unknown = [](const char *name, int code) {
             QTest::newRow(name) << code << code << QVariantMap() << QStringList() << QStringList() << code
-                                << QStringLiteral("ERROR_APP: Nieznane Zadanie = %1").arg(code);
+                                << QStringLiteral("ERROR_APP|Nieznane Zadanie = %1").arg(code);
         };
 
         row("1: login accepted", 1,
@@ -474,7 +465,7 @@ private slots:
         QCOMPARE(fake.calls.takeLast(), QStringLiteral("menu"));
         QCOMPARE(fake.calls, expected);
         QCOMPARE(AktualneZadanie, after);
-        QCOMPARE(logs.lines, log.isEmpty() ? QStringList() : QStringList{log});
+        QCOMPARE(logs.lines(), log.isEmpty() ? QStringList() : QStringList{log});
     }
 
     // Windows that do not exist are skipped: with only the main window and the

@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "LogRecorder.h"
 #include "SerwerFunkcje.h"
 
 #include <QtTest>
@@ -13,14 +13,6 @@ Q_DECLARE_METATYPE(AddKeyed)
 Q_DECLARE_METATYPE(Query)
 
 namespace {
-
-// Counts the log entries made while it lives.
-struct LogRecorderGuard {
-    int count = 0;
-    int handle;
-    LogRecorderGuard() : handle(Log::addSink([this](const TLogEntry &) { ++count; })) {}
-    ~LogRecorderGuard() { Log::removeSink(handle); }
-};
 
 TDev device(qint32 id, qint32 config, qint32 isMaster)
 {
@@ -209,9 +201,9 @@ private slots:
         QFETCH(QVariant, expected);
         TDB db = richModel();
         DB = &db;
-        LogRecorderGuard log;
+        LogRecorder log;
         QCOMPARE(query(), expected);
-        QVERIFY(log.count == 0);
+        QCOMPARE(log.lines(), QStringList());
     }
 
     void recordCopies()
