@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 
 class tst_Json : public QObject {
@@ -37,9 +38,18 @@ private slots:
 
     void numbersIgnoreTheLocale()
     {
-        setlocale(LC_ALL, "pl_PL.UTF-8");
-        QCOMPARE(Json::formatNumber(2.5), std::string("2.5"));
+        bool comma = false;
+        for (const char *name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+            if (setlocale(LC_ALL, name) && std::string(localeconv()->decimal_point) == ",") {
+                comma = true;
+                break;
+            }
+        }
+        const std::string text = Json::formatNumber(2.5);
         setlocale(LC_ALL, "C");
+        QCOMPARE(text, std::string("2.5"));
+        if (!comma)
+            QSKIP("no locale with a decimal comma is installed: checked in the C locale only");
     }
 
     void keepsKeyOrderAndUtf8ThroughParseAndWrite()
