@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "LogRecorder.h"
 #include "SerwerDB.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
@@ -92,10 +92,17 @@ public:
             record(alias + ".Close");
         };
     }
-    // The page control of a group editor.
+    // What the two group editors (map editor, object groups editor) share.
     template <class T>
-    void pageControl(T &e, const QString &alias)
+    void groupEditor(T &e, const QString &alias, std::optional<T> &target)
     {
+        e.WynikOperacji = number(alias + ".WynikOperacji");
+        e.UstawWynikOperacji = setInt(alias, "WynikOperacji");
+        e.ZamknijPrzyZapisie = flag(alias + ".ZamknijPrzyZapisie");
+        e.UstawZamknijPrzyZapisie = setBool(alias, "ZamknijPrzyZapisie");
+        e.Close = close(alias, target);
+        e.UkryjDyskietkeDoZapisu = action(alias + ".UkryjDyskietkeDoZapisu");
+        e.WyswietlZdefiniowaneSubGrupy = action(alias + ".WyswietlZdefiniowaneSubGrupy");
         e.RzPageControl1PageCount = number(alias + ".PageCount");
         e.RzPageControl1ActivePageIndex = number(alias + ".ActivePageIndex");
         e.UstawRzPageControl1ActivePageIndex = [this, alias](int v) {
@@ -173,14 +180,7 @@ public:
             [this](const QString &svg) { record("Grafika.UstawObrazekWRekordziePlikiGrafiki(" + svg + ")"); }};
 
         TCelOknoEdycjaMapy mapa;
-        mapa.WynikOperacji = number("Mapa.WynikOperacji");
-        mapa.UstawWynikOperacji = setInt("Mapa", "WynikOperacji");
-        mapa.ZamknijPrzyZapisie = flag("Mapa.ZamknijPrzyZapisie");
-        mapa.UstawZamknijPrzyZapisie = setBool("Mapa", "ZamknijPrzyZapisie");
-        mapa.Close = close("Mapa", c.FormOknoEdycjaMapy);
-        mapa.UkryjDyskietkeDoZapisu = action("Mapa.UkryjDyskietkeDoZapisu");
-        mapa.WyswietlZdefiniowaneSubGrupy = action("Mapa.WyswietlZdefiniowaneSubGrupy");
-        pageControl(mapa, "Mapa");
+        groupEditor(mapa, "Mapa", c.FormOknoEdycjaMapy);
         mapa.WyswietlMarkerySubGrupy = actionInt("Mapa.WyswietlMarkerySubGrupy");
         mapa.PobierzWarstwyDoWyswietlenia = action("Mapa.PobierzWarstwyDoWyswietlenia");
         c.FormOknoEdycjaMapy = mapa;
@@ -190,14 +190,7 @@ public:
         c.FormMapGeolocationObjectsList = TCelMapGeolocationObjectsList{actionBool("Geolokalizacja.WyswietlObiekty")};
 
         TCelDefaultSubGroupsEditor grupy;
-        grupy.WynikOperacji = number("GrupyOb.WynikOperacji");
-        grupy.UstawWynikOperacji = setInt("GrupyOb", "WynikOperacji");
-        grupy.ZamknijPrzyZapisie = flag("GrupyOb.ZamknijPrzyZapisie");
-        grupy.UstawZamknijPrzyZapisie = setBool("GrupyOb", "ZamknijPrzyZapisie");
-        grupy.Close = close("GrupyOb", c.FormDefaultSubGroupsEditor);
-        grupy.UkryjDyskietkeDoZapisu = action("GrupyOb.UkryjDyskietkeDoZapisu");
-        grupy.WyswietlZdefiniowaneSubGrupy = action("GrupyOb.WyswietlZdefiniowaneSubGrupy");
-        pageControl(grupy, "GrupyOb");
+        groupEditor(grupy, "GrupyOb", c.FormDefaultSubGroupsEditor);
         grupy.WyswietlObiektySubGrupy = actionInt("GrupyOb.WyswietlObiektySubGrupy");
         c.FormDefaultSubGroupsEditor = grupy;
         c.FormDefaultSubGroupsEditGroup = TCelDefaultSubGroupsEditGroup{
@@ -223,15 +216,6 @@ bool knownTask(int code)
 {
     return code >= 1 && code <= 60 && code != 22 && code != 40 && code != 42;
 }
-
-struct LogRecorder {
-    QStringList lines;
-    int handle;
-    LogRecorder()
-        : handle(Log::addSink([this](const TLogEntry &e) { lines << e.Kind + ": " + e.Message; }))
-    {}
-    ~LogRecorder() { Log::removeSink(handle); }
-};
 
 } // namespace
 
@@ -264,13 +248,23 @@ private slots:
                                   "Rzeczywiste.WyswietlObiektyRzeczywisteNaLiscie(true)",
                                   "Wirtualne.WyswietlObiektyWirtualneNaLiscie"};
         const QString svg = "<svg id=\"g1\"/>";
+        // Expectations of the codes that share one path.
+        const QStringList groupDialogClosed{close, "Grupa.Close", "Grupy.WyswietlGrupyNaLiscie", reset};
+        const QStringList groupsRedrawn{"Grupy.WyswietlGrupyNaLiscie", close, reset};
+        const QStringList deviceAdded{close, "NoweUrz.Close", "Urzadzenia.WyswietlNaLiscie", "Drzewo.GenerateTree",
+                                      reset, "NoweUrz.UstawWynikOperacji(0)"};
+        const QStringList objectsRedrawn = objects + QStringList{close, reset};
+        const QStringList graphicsRedrawn{"Grafiki.WyswietlDostepneGrafiki", close, reset};
+        const QStringList backToLogin{close, "Logowanie.Show", "Glowne.Hide", reset};
+        const QStringList networkRedrawn{"Komunikacja.WyswietlDane", "Komunikacja.UkryjDyskietke", close, reset};
+        const QStringList layersRedrawn{"Warstwy.WyswietlDostepneWarstwy", close, reset};
         auto row = [](const char *name, int code, const QVariantMap &stan, const QStringList &expected,
                       const QStringList &freed = {}) {
             QTest::newRow(name) << code << code << stan << freed << expected << 0 << QString();
         };
         auto unknown = [](const char *name, int code) {
             QTest::newRow(name) << code << code << QVariantMap() << QStringList() << QStringList() << code
-                                << QStringLiteral("ERROR_APP: Nieznane Zadanie = %1").arg(code);
+                                << QStringLiteral("ERROR_APP|Nieznane Zadanie = %1").arg(code);
         };
 
         row("1: login accepted", 1,
@@ -288,13 +282,11 @@ private slots:
         row("4: account edited, closed whatever the result", 4, {{"Konto.WynikOperacji", 43}},
             {close, "Konto.Close", "Konta.WyswietlKontaNaLiscie", reset});
         row("5: accounts fetched", 5, {}, {"Konta.WyswietlKontaNaLiscie", "Dostep.WyswietlDane", close, reset});
-        row("6: group added", 6, {}, {close, "Grupa.Close", "Grupy.WyswietlGrupyNaLiscie", reset});
-        row("7: group deleted", 7, {}, {"Grupy.WyswietlGrupyNaLiscie", close, reset});
-        row("8: group edited", 8, {}, {close, "Grupa.Close", "Grupy.WyswietlGrupyNaLiscie", reset});
-        row("9: groups fetched", 9, {}, {"Grupy.WyswietlGrupyNaLiscie", close, reset});
-        row("10: device added", 10, {{"NoweUrz.WynikOperacji", 100}},
-            {close, "NoweUrz.Close", "Urzadzenia.WyswietlNaLiscie", "Drzewo.GenerateTree", reset,
-             "NoweUrz.UstawWynikOperacji(0)"});
+        row("6: group added", 6, {}, groupDialogClosed);
+        row("7: group deleted", 7, {}, groupsRedrawn);
+        row("8: group edited", 8, {}, groupDialogClosed);
+        row("9: groups fetched", 9, {}, groupsRedrawn);
+        row("10: device added", 10, {{"NoweUrz.WynikOperacji", 100}}, deviceAdded);
         row("10: device refused, dialog stays", 10, {{"NoweUrz.WynikOperacji", 43}},
             {close, reset, "NoweUrz.UstawWynikOperacji(0)"});
         row("11: devices deleted", 11, {}, {"Urzadzenia.WyswietlNaLiscie", "Drzewo.GenerateTree", close, reset});
@@ -306,21 +298,21 @@ private slots:
         row("13: devices fetched", 13, {}, {"Urzadzenia.WyswietlNaLiscie", close, reset});
         row("14: general settings fetched", 14, {}, {"Ogolne.WyswietlOgolneNaStronie", close, reset});
         row("15: device probed", 15, {}, {"NoweUrz.WyswietlOdebranieInformacje", close, reset});
-        row("16: objects fetched", 16, {}, objects + QStringList{close, reset});
-        row("17: objects assigned", 17, {}, objects + QStringList{close, reset});
+        row("16: objects fetched", 16, {}, objectsRedrawn);
+        row("17: objects assigned", 17, {}, objectsRedrawn);
         row("18: device check keeps the wait window", 18, {},
             QStringList{"Urzadzenia.WyswietlNaLiscie"} + objects + QStringList{"Drzewo.GenerateTree", reset});
         row("19: general settings saved", 19, {},
             {"Ogolne.WyswietlOgolneNaStronie", "Ogolne.UkryjDyskietke", "Drzewo.GenerateTree", close, reset});
-        row("20: assignments removed", 20, {}, objects + QStringList{close, reset});
+        row("20: assignments removed", 20, {}, objectsRedrawn);
         row("21: virtual object saved", 21, {{"Edytor.WynikOperacji", "OK"}},
             objects + QStringList{close, "Edytor.Close", reset});
         row("21: virtual object refused", 21, {{"Edytor.WynikOperacji", "ERROR"}}, {close, reset});
-        row("23: virtual objects deleted", 23, {{"Edytor.WynikOperacji", "OK"}}, objects + QStringList{close, reset});
+        row("23: virtual objects deleted", 23, {{"Edytor.WynikOperacji", "OK"}}, objectsRedrawn);
         row("23: deletion refused", 23, {{"Edytor.WynikOperacji", "ERROR"}}, {close, reset});
-        row("24: graphics fetched", 24, {}, {"Grafiki.WyswietlDostepneGrafiki", close, reset});
+        row("24: graphics fetched", 24, {}, graphicsRedrawn);
         row("25: graphic added", 25, {}, {"Grafiki.WyswietlDostepneGrafiki", close, "Grafika.Close", reset});
-        row("26: graphics deleted", 26, {}, {"Grafiki.WyswietlDostepneGrafiki", close, reset});
+        row("26: graphics deleted", 26, {}, graphicsRedrawn);
         row("27: picture of a tile", 27, {{"Grafiki.PodgladObrazkaIndex", 1}, {"Model.SVG1", svg}},
             {"Grafiki.UstawObrazekWRekordziePlikiGrafiki(1," + svg + ")", reset});
         row("27: no such graphic row", 27, {{"Grafiki.PodgladObrazkaIndex", 5}, {"Model.SVG1", svg}}, {reset});
@@ -344,13 +336,11 @@ private slots:
             {close, "Haslo.Close", reset, "Haslo.UstawWynikOperacji(0)"});
         row("32: password refused, dialog stays", 32, {{"Haslo.WynikOperacji", 43}},
             {close, reset, "Haslo.UstawWynikOperacji(0)"});
-        row("33: administrator password restored", 33, {}, {close, "Logowanie.Show", "Glowne.Hide", reset});
+        row("33: administrator password restored", 33, {}, backToLogin);
         row("34: console frame", 34, {}, {reset});
-        row("35: network settings fetched", 35, {},
-            {"Komunikacja.WyswietlDane", "Komunikacja.UkryjDyskietke", close, reset});
-        row("36: server restarted", 36, {}, {close, "Logowanie.Show", "Glowne.Hide", reset});
-        row("37: network settings refreshed", 37, {},
-            {"Komunikacja.WyswietlDane", "Komunikacja.UkryjDyskietke", close, reset});
+        row("35: network settings fetched", 35, {}, networkRedrawn);
+        row("36: server restarted", 36, {}, backToLogin);
+        row("37: network settings refreshed", 37, {}, networkRedrawn);
         row("38: poll in waiting-room mode", 38, {{"NoweUrz.Showing", true}, {"NoweUrz.RzRadioButton2Checked", true}},
             {reset, "NoweUrz.WlaczTimer1", "NoweUrz.WyswietlDostepneUrzadzeniaNaLiscie"});
         row("38: poll in address mode", 38, {{"NoweUrz.Showing", true}}, {reset});
@@ -361,9 +351,7 @@ private slots:
         QTest::newRow("38: poll after a probe was queued")
             << 38 << 15 << QVariantMap{{"NoweUrz.Showing", true}, {"NoweUrz.RzRadioButton2Checked", true}}
             << QStringList() << QStringList() << 15 << QString();
-        row("39: device added from the waiting room", 39, {{"NoweUrz.WynikOperacji", 100}},
-            {close, "NoweUrz.Close", "Urzadzenia.WyswietlNaLiscie", "Drzewo.GenerateTree", reset,
-             "NoweUrz.UstawWynikOperacji(0)"});
+        row("39: device added from the waiting room", 39, {{"NoweUrz.WynikOperacji", 100}}, deviceAdded);
         row("41: positions, result 12", 41, {{"Mapa.WynikOperacji", 12}}, {close, "Mapa.UstawWynikOperacji(0)", reset});
         row("41: positions refused", 41, {{"Mapa.WynikOperacji", 43}}, {close, "Mapa.UstawWynikOperacji(0)", reset});
         row("41: positions saved", 41, {{"Mapa.WynikOperacji", 100}},
@@ -433,8 +421,8 @@ private slots:
              reset});
         row("55: layer import refused", 55, {{"DodajWarstwe.WynikOperacji", 43}},
             {"DodajWarstwe.UstawWynikOperacji(0)", close, reset});
-        row("56: layers fetched", 56, {}, {"Warstwy.WyswietlDostepneWarstwy", close, reset});
-        row("57: layer deleted", 57, {}, {"Warstwy.WyswietlDostepneWarstwy", close, reset});
+        row("56: layers fetched", 56, {}, layersRedrawn);
+        row("57: layer deleted", 57, {}, layersRedrawn);
         row("58: layer style saved, result kept", 58, {{"Styl.WynikOperacji", 100}},
             {"Warstwy.WyswietlDostepneWarstwy", "Styl.Close", close, reset});
         row("58: layer style refused, window stays", 58, {{"Styl.WynikOperacji", 43}},
@@ -479,7 +467,7 @@ private slots:
         QCOMPARE(fake.calls.takeLast(), QStringLiteral("menu"));
         QCOMPARE(fake.calls, expected);
         QCOMPARE(AktualneZadanie, after);
-        QCOMPARE(logs.lines, log.isEmpty() ? QStringList() : QStringList{log});
+        QCOMPARE(logs.lines(), log.isEmpty() ? QStringList() : QStringList{log});
     }
 
     // Windows that do not exist are skipped: with only the main window and the

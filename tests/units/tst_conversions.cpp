@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "LogRecorder.h"
 #include "MessageBoxService.h"
 #include "ProgramFolder.h"
 #include "ServiceConfig.h"
@@ -456,16 +456,14 @@ private slots:
 
     void passwordHashWithoutSuffix()
     {
-        QList<TLogEntry> entries;
-        const int sink = Log::addSink([&](const TLogEntry &e) { entries.append(e); });
+        LogRecorder log;
         ServiceConfig::setForTest(ServiceConfig::Key::PasswordSuffix, QString());
         const QString hash = F::PasswordHash(QStringLiteral("Tajne!1"));
-        Log::removeSink(sink);
         QCOMPARE(hash, QString());
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.at(0).Kind, QStringLiteral("ERROR_APP"));
-        QVERIFY(entries.at(0).Message.contains(QStringLiteral("password_suffix")));
-        QVERIFY(!entries.at(0).Message.contains(QStringLiteral("Tajne")));
+        QCOMPARE(log.entries.size(), 1);
+        QCOMPARE(log.entries.at(0).Kind, QStringLiteral("ERROR_APP"));
+        QVERIFY(log.entries.at(0).Message.contains(QStringLiteral("password_suffix")));
+        QVERIFY(!log.entries.at(0).Message.contains(QStringLiteral("Tajne")));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "LogRecorder.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 
@@ -108,14 +108,12 @@ private slots:
     void stateValueThatIsNoInteger()
     {
         db.SerwerTablicaZmiennych = {variable(4, "1.5", QStringLiteral("0%Wył|1%Zał"), 10, 3)};
-        QList<TLogEntry> entries;
-        const int sink = Log::addSink([&](const TLogEntry &e) { entries.append(e); });
+        LogRecorder log;
         const QString text = F::getStringToShowAtSynopsis(0, 7);
-        Log::removeSink(sink);
         QCOMPARE(text, QStringLiteral("1.5"));
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.at(0).Kind, QStringLiteral("ERROR_APP"));
-        QCOMPARE(entries.at(0).Message, QStringLiteral("Nie udało mi się zwrócić teksut na synoptyke!"));
+        QCOMPARE(log.entries.size(), 1);
+        QCOMPARE(log.entries.at(0).Kind, QStringLiteral("ERROR_APP"));
+        QCOMPARE(log.entries.at(0).Message, QStringLiteral("Nie udało mi się zwrócić teksut na synoptyke!"));
     }
 
     void namesAndUnits_data()

@@ -1,5 +1,5 @@
 #include "Gzip.h"
-#include "Log.h"
+#include "LogRecorder.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "StanProgramu.h"
@@ -11,17 +11,6 @@
 using F = TServerFunctions;
 
 namespace {
-
-// Every log entry as "kind|message", in order.
-struct LogRecorder {
-    QStringList entries;
-    int handle;
-    LogRecorder()
-        : handle(Log::addSink([this](const TLogEntry &e) { entries << e.Kind + QLatin1Char('|') + e.Message; }))
-    {
-    }
-    ~LogRecorder() { Log::removeSink(handle); }
-};
 
 QByteArray png(int width, int height)
 {
@@ -125,7 +114,7 @@ private slots:
         addRecords(db, extension, decompressSize);
         LogRecorder recorder;
         QCOMPARE(F::analyzeGetFile(url, body), false);
-        QCOMPARE(recorder.entries, log);
+        QCOMPARE(recorder.lines(), log);
         QCOMPARE(db.SerwerTablicaGrafik.at(0).SVG, svg);
         QVERIFY(db.SerwerTablicaGrafik.at(1).SVG.isEmpty());
         // The stored text gives back the received bytes unchanged.
@@ -175,7 +164,7 @@ private slots:
         addRecords(db, QStringLiteral("png"), decompressSize);
         LogRecorder recorder;
         QCOMPARE(F::analyzeGetFile(QStringLiteral("files/12"), body), result);
-        QCOMPARE(recorder.entries, (QStringList{kTraceId + "12", kTraceExtension + "png"} + errors));
+        QCOMPARE(recorder.lines(), (QStringList{kTraceId + "12", kTraceExtension + "png"} + errors));
 
         const TFileGraphic &f = db.SerwerTablicaGrafik.at(0);
         QCOMPARE(QSize(f.Width, f.Height), size);

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 
 class tst_Json : public QObject {
@@ -37,9 +38,18 @@ private slots:
 
     void numbersIgnoreTheLocale()
     {
-        setlocale(LC_ALL, "pl_PL.UTF-8");
-        QCOMPARE(Json::formatNumber(2.5), std::string("2.5"));
+        bool comma = false;
+        for (const char *name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+            if (setlocale(LC_ALL, name) && std::string(localeconv()->decimal_point) == ",") {
+                comma = true;
+                break;
+            }
+        }
+        const std::string text = Json::formatNumber(2.5);
         setlocale(LC_ALL, "C");
+        QCOMPARE(text, std::string("2.5"));
+        if (!comma)
+            QSKIP("no locale with a decimal comma is installed: checked in the C locale only");
     }
 
     void keepsKeyOrderAndUtf8ThroughParseAndWrite()
@@ -92,6 +102,17 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Json::JsonError, Json::readInt(v, "d"));
         QVERIFY_THROWS_EXCEPTION(Json::JsonError, Json::readInt(v, "nul"));
         QVERIFY_THROWS_EXCEPTION(Json::JsonError, Json::member(Json::Value(3), "t"));
+
+        // A card mask keeps the bits of a negative Int32; texts may carry a "+".
+        QCOMPARE(Json::toUInt(Json::Value(-1)), 0xFFFFFFFFu);
+        QCOMPARE(Json::toUInt(Json::Value("+4294967295")), 0xFFFFFFFFu);
+        QCOMPARE(Json::toInt(Json::Value("-2147483648")), qint32(-2147483647 - 1));
+        QCOMPARE(Json::toReal(Json::Value("+2.5")), 2.5);
+        QVERIFY_THROWS_EXCEPTION(Json::JsonError, Json::toUInt(Json::Value(4294967296LL)));
+        QVERIFY_THROWS_EXCEPTION(Json::JsonError, Json::toUInt(Json::Value(-2147483649LL)));
+        QVERIFY_THROWS_EXCEPTION(Json::JsonError, Json::toInt(Json::Value("12 ")));
+        QVERIFY_THROWS_EXCEPTION(Json::JsonError, Json::toInt(Json::Value("+")));
+        QVERIFY_THROWS_EXCEPTION(Json::JsonError, Json::toReal(Json::Value("")));
     }
 
     void relaxedNullsHoldOnlyWhileTheGuardLives()
@@ -146,10 +167,13 @@ private slots:
 
     void masksSecretsInBrokenText()
     {
-        const QString t = QStringLiteral("{\"password\":\"tajne\\\"x\",\"ticket\": \"abc\", \"a\":[");
+        const QString t = QStringLiteral("{\"password\":\"tajne\\\"x\",\"ticket\": \"abc\", \"access_master\":\"md5\","
+                                         "\"psk\" :\"klucz\",\"a\":[");
         const QString m = Json::maskedText(t);
         QVERIFY(!m.contains(QStringLiteral("tajne")));
         QVERIFY(!m.contains(QStringLiteral("abc")));
+        QVERIFY(!m.contains(QStringLiteral("md5")));
+        QVERIFY(!m.contains(QStringLiteral("klucz")));
         QVERIFY(m.contains(QStringLiteral("\"a\":[")));
     }
 };

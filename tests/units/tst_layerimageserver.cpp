@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "LogRecorder.h"
 #include "SerwerObrazowWarstw.h"
 
 #include <QNetworkInterface>
@@ -7,16 +7,6 @@
 #include <QtTest>
 
 namespace {
-
-struct LogRecorder {
-    QStringList entries;
-    int handle;
-    LogRecorder()
-        : handle(Log::addSink([this](const TLogEntry &e) { entries << e.Kind + QLatin1Char('|') + e.Message; }))
-    {
-    }
-    ~LogRecorder() { Log::removeSink(handle); }
-};
 
 struct Reply {
     bool connected = false;
@@ -118,7 +108,7 @@ private slots:
         const QByteArray next = pngBytes('b');
         LayerImageStore.set(next);
         QCOMPARE(get(server.serverPort()).body, next);
-        QCOMPARE(log.entries, QStringList());
+        QCOMPARE(log.lines(), QStringList());
     }
 
     void emptyReplies_data()
@@ -144,7 +134,7 @@ private slots:
         QVERIFY(r.headers.contains("Content-Length: 0"));
         QVERIFY(r.body.isEmpty());
         QVERIFY(r.closedByServer);
-        QCOMPARE(recorder.entries, log);
+        QCOMPARE(recorder.lines(), log);
     }
 
     void refusesOtherRequests_data()
@@ -170,7 +160,7 @@ private slots:
         QCOMPARE(r.status, status);
         QVERIFY(r.body.isEmpty());
         QVERIFY(r.closedByServer);
-        QCOMPARE(log.entries, QStringList());
+        QCOMPARE(log.lines(), QStringList());
         // The server keeps serving.
         QCOMPARE(get(server.serverPort()).body, pngBytes('d'));
     }
@@ -188,8 +178,8 @@ private slots:
         QVERIFY(!second.Uruchom());
         QVERIFY(!second.isListening());
         QCOMPARE(log.entries.size(), 1);
-        QVERIFY(log.entries.first().startsWith(QStringLiteral("ERROR_SER|")));
-        QVERIFY(log.entries.first().contains(QString::number(port)));
+        QCOMPARE(log.entries.first().Kind, QStringLiteral("ERROR_SER"));
+        QVERIFY(log.entries.first().Message.contains(QString::number(port)));
 
         other.close();
         QVERIFY(second.Uruchom());

@@ -1,5 +1,5 @@
 #include "Json.h"
-#include "Log.h"
+#include "LogRecorder.h"
 #include "ProgramFolder.h"
 #include "SerwerFunkcje.h"
 
@@ -39,8 +39,9 @@ class tst_LocalFiles : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> home;
-    QStringList errors;
-    int sink = 0;
+    LogRecorder log;
+
+    QStringList errors() const { return log.messages(QStringLiteral("ERROR_APP")); }
 
     // Settings as the windows hold them before a read.
     static TProgramSettings before()
@@ -55,21 +56,13 @@ class tst_LocalFiles : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        initResources();
-        sink = Log::addSink([this](const TLogEntry &e) {
-            if (e.Kind == QLatin1String("ERROR_APP"))
-                errors << e.Message;
-        });
-    }
-    void cleanupTestCase() { Log::removeSink(sink); }
+    void initTestCase() { initResources(); }
     void init()
     {
         home = std::make_unique<QTemporaryDir>();
         QVERIFY(home->isValid());
         ProgramFolder::setRoot(home->path());
-        errors.clear();
+        log.clear();
     }
     void cleanup()
     {
@@ -212,7 +205,7 @@ private slots:
         QCOMPARE(read.indexOfConnection, 2);
         QCOMPARE(read.URL, saveURL ? s.URL : before().URL);
         QCOMPARE(read.login, saveURL ? s.login : before().login);
-        QVERIFY(errors.isEmpty());
+        QVERIFY(errors().isEmpty());
     }
 
     void savingNeedsTheFile()
@@ -221,7 +214,7 @@ private slots:
         QVERIFY(QFile::remove(E("dat/cfg/program.cfg")));
         QVERIFY(!TServerFunctions::saveSettings(before()));
         QVERIFY(!QFileInfo::exists(E("dat/cfg/program.cfg")));
-        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors().size(), 1);
     }
 
     void readingStopsAtTheFirstFault_data()
@@ -291,7 +284,7 @@ private slots:
         QCOMPARE(s.login, url == QLatin1String("u1") ? QStringLiteral("l1") : QStringLiteral("l0"));
         QCOMPARE(s.TovaskPath, tovask);
         QCOMPARE(s.indexOfConnection, index);
-        QCOMPARE(!errors.isEmpty(), logged);
+        QCOMPARE(!errors().isEmpty(), logged);
     }
 
     void missingFileIsLoggedAndChangesNothing()
@@ -300,7 +293,7 @@ private slots:
         TServerFunctions::readSettings(s);
         QCOMPARE(s.URL, before().URL);
         QCOMPARE(s.indexOfConnection, before().indexOfConnection);
-        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors().size(), 1);
     }
 
     void saveStringReplacesWholeFile()

@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "LogRecorder.h"
 #include "SerwerFunkcje.h"
 
 #include <QtTest>
@@ -13,14 +13,6 @@ Q_DECLARE_METATYPE(AddKeyed)
 Q_DECLARE_METATYPE(Query)
 
 namespace {
-
-// Counts the log entries made while it lives.
-struct LogRecorderGuard {
-    int count = 0;
-    int handle;
-    LogRecorderGuard() : handle(Log::addSink([this](const TLogEntry &) { ++count; })) {}
-    ~LogRecorderGuard() { Log::removeSink(handle); }
-};
 
 TDev device(qint32 id, qint32 config, qint32 isMaster)
 {
@@ -50,6 +42,17 @@ TVariable variable(qint32 id, qint32 device, qint32 object, qint32 config)
     v.IdObject = object;
     v.IdConfig = config;
     return v;
+}
+
+// Appends a blank row of `table` whose `key` is the given id.
+template <typename T>
+AddKeyed appendKeyed(QVector<T> TDB::*table, qint32 T::*key)
+{
+    return [table, key](TDB &db, qint32 id) {
+        T row;
+        row.*key = id;
+        (db.*table).append(row);
+    };
 }
 
 // Devices 5 (master, config 50) and 6 (IsMaster 2, config 0); objects 100
@@ -113,41 +116,23 @@ private slots:
         QTest::addColumn<AddKeyed>("add");
 
         QTest::newRow("variable") << IndexLookup(&TServerLookups::getIndexInArrayOfIdRecord)
-                                  << AddKeyed([](TDB &db, qint32 id) { db.SerwerTablicaZmiennych.append(variable(id, 0, 0, 0)); });
+                                  << appendKeyed(&TDB::SerwerTablicaZmiennych, &TVariable::ID);
         QTest::newRow("object") << IndexLookup(&TServerLookups::getIndexInArrayOfIdObject)
-                                << AddKeyed([](TDB &db, qint32 id) { db.SerwerTablicaObiektow.append(object(id, 0, 0, "")); });
-        QTest::newRow("marker") << IndexLookup(&TServerLookups::getIndexOfObjectByMarkerId) << AddKeyed([](TDB &db, qint32 id) {
-            TTObject o;
-            o.IdMarkera = id;
-            db.SerwerTablicaObiektow.append(o);
-        });
-        QTest::newRow("user group") << IndexLookup(&TServerLookups::getIndexInArrayOfIdGroup) << AddKeyed([](TDB &db, qint32 id) {
-            TGroup g;
-            g.ID = id;
-            db.SerwerTablicaGrupUzytkownikow.append(g);
-        });
-        QTest::newRow("account") << IndexLookup(&TServerLookups::getIndexInArrayOfIdUser) << AddKeyed([](TDB &db, qint32 id) {
-            TUser u;
-            u.IdUser = id;
-            db.SerwerTablicaKont.append(u);
-        });
+                                << appendKeyed(&TDB::SerwerTablicaObiektow, &TTObject::IdObject);
+        QTest::newRow("marker") << IndexLookup(&TServerLookups::getIndexOfObjectByMarkerId)
+                                << appendKeyed(&TDB::SerwerTablicaObiektow, &TTObject::IdMarkera);
+        QTest::newRow("user group") << IndexLookup(&TServerLookups::getIndexInArrayOfIdGroup)
+                                    << appendKeyed(&TDB::SerwerTablicaGrupUzytkownikow, &TGroup::ID);
+        QTest::newRow("account") << IndexLookup(&TServerLookups::getIndexInArrayOfIdUser)
+                                 << appendKeyed(&TDB::SerwerTablicaKont, &TUser::IdUser);
         QTest::newRow("device") << IndexLookup(&TServerLookups::getIndexInArrayOfIdDevice)
-                                << AddKeyed([](TDB &db, qint32 id) { db.SerwerTablicaUrzadzen.append(device(id, 1, 0)); });
-        QTest::newRow("layer") << IndexLookup(&TServerLookups::getIndexInArrayOfIdLayer) << AddKeyed([](TDB &db, qint32 id) {
-            TLayer l;
-            l.ID = id;
-            db.SerwerTablicaWarstw.append(l);
-        });
-        QTest::newRow("object group") << IndexLookup(&TServerLookups::getIndexInArrayOfIdSubGroup) << AddKeyed([](TDB &db, qint32 id) {
-            TSubGrupa s;
-            s.ID = id;
-            db.SerwerTablicaSubGrup.append(s);
-        });
-        QTest::newRow("graphic") << IndexLookup(&TServerLookups::getIndexInArrayOfIdGraphic) << AddKeyed([](TDB &db, qint32 id) {
-            TFileGraphic f;
-            f.ID = id;
-            db.SerwerTablicaGrafik.append(f);
-        });
+                                << appendKeyed(&TDB::SerwerTablicaUrzadzen, &TDev::IdDevice);
+        QTest::newRow("layer") << IndexLookup(&TServerLookups::getIndexInArrayOfIdLayer)
+                               << appendKeyed(&TDB::SerwerTablicaWarstw, &TLayer::ID);
+        QTest::newRow("object group") << IndexLookup(&TServerLookups::getIndexInArrayOfIdSubGroup)
+                                      << appendKeyed(&TDB::SerwerTablicaSubGrup, &TSubGrupa::ID);
+        QTest::newRow("graphic") << IndexLookup(&TServerLookups::getIndexInArrayOfIdGraphic)
+                                 << appendKeyed(&TDB::SerwerTablicaGrafik, &TFileGraphic::ID);
     }
     void indexLookups()
     {
@@ -209,9 +194,9 @@ private slots:
         QFETCH(QVariant, expected);
         TDB db = richModel();
         DB = &db;
-        LogRecorderGuard log;
+        LogRecorder log;
         QCOMPARE(query(), expected);
-        QVERIFY(log.count == 0);
+        QCOMPARE(log.lines(), QStringList());
     }
 
     void recordCopies()

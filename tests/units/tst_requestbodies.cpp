@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "LogRecorder.h"
 #include "RequestBodies.h"
 
 #include <QtTest>
@@ -22,23 +22,17 @@ Json::Value parsed(const QByteArray &text)
 class tst_RequestBodies : public QObject {
     Q_OBJECT
 
-    int sink_ = 0;
-    QList<TLogEntry> log_;
+    LogRecorder log_;
 
     void expectOnlyTheNoBodyLine()
     {
-        QCOMPARE(log_.size(), 1);
-        QCOMPARE(log_.first().Kind, QStringLiteral("ERROR_APP"));
-        QCOMPARE(log_.first().Message, kNoBodyLine);
+        QCOMPARE(log_.entries.size(), 1);
+        QCOMPARE(log_.entries.first().Kind, QStringLiteral("ERROR_APP"));
+        QCOMPARE(log_.entries.first().Message, kNoBodyLine);
     }
 
 private slots:
-    void init()
-    {
-        log_.clear();
-        sink_ = Log::addSink([this](const TLogEntry &e) { log_.append(e); });
-    }
-    void cleanup() { Log::removeSink(sink_); }
+    void init() { log_.clear(); }
 
     // An empty golden text means no body.
     void buildsTheBodyOfEveryCode_data()
@@ -137,7 +131,7 @@ private slots:
         } else {
             QVERIFY(body);
             QCOMPARE(Json::writeText(*body), golden);
-            QVERIFY(log_.isEmpty());
+            QVERIFY(log_.entries.isEmpty());
         }
     }
 
@@ -164,7 +158,7 @@ private slots:
         QVERIFY(out);
         QVERIFY(*out == given);
         QCOMPARE(Json::writeUtf8(*out), body);
-        QVERIFY(log_.isEmpty());
+        QVERIFY(log_.entries.isEmpty());
     }
 
     void givesNoBodyOutsideTheTable_data()
@@ -205,7 +199,7 @@ private slots:
         const QString out = WygenerujZapytanie(code, text);
         QCOMPARE(out, expected);
         if (code == 0)
-            QVERIFY(log_.isEmpty());
+            QVERIFY(log_.entries.isEmpty());
         else
             expectOnlyTheNoBodyLine();
     }

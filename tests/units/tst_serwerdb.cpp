@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "LogRecorder.h"
 #include "SerwerDB.h"
 
 #include <QtTest>
@@ -11,25 +11,6 @@ Q_DECLARE_METATYPE(Op)
 Q_DECLARE_METATYPE(Measure)
 
 namespace {
-
-// Records every log entry while it lives.
-struct LogRecorder {
-    QList<TLogEntry> entries;
-    int handle;
-    LogRecorder() : handle(Log::addSink([this](const TLogEntry &e) { entries.append(e); })) {}
-    ~LogRecorder() { Log::removeSink(handle); }
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const TLogEntry &e : entries)
-            out << e.Message;
-        return out;
-    }
-    bool allErrorApp() const
-    {
-        return std::all_of(entries.cbegin(), entries.cend(), [](const TLogEntry &e) { return e.Kind == "ERROR_APP"; });
-    }
-};
 
 bool addDevice(TDB &db, qint32 idDevice, qint32 idConfig)
 {
@@ -170,7 +151,7 @@ private slots:
         LogRecorder log;
         QCOMPARE(op(db), result);
         QCOMPARE(log.messages(), line.isEmpty() ? QStringList() : QStringList{line});
-        QVERIFY(log.allErrorApp());
+        QVERIFY(log.allOfKind("ERROR_APP"));
     }
 
     void clears_data()
@@ -304,7 +285,7 @@ private slots:
         QVERIFY(remove(db));
         QCOMPARE(ids(db), expectedIds);
         QCOMPARE(log.messages(), lines);
-        QVERIFY(log.allErrorApp());
+        QVERIFY(log.allOfKind("ERROR_APP"));
     }
 
     void addsObject_data()

@@ -1,6 +1,7 @@
 #include "Json.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <array>
 #include <charconv>
@@ -92,6 +93,18 @@ void writeValue(std::string &out, const Value &v)
 
 bool nullAllowed(const Value &v) { return v.is_null() && g_relaxedNulls; }
 
+// A whole text read as a number: an optional leading "+", nothing after the digits.
+template <typename N>
+bool wholeText(const boost::json::string &s, N &out)
+{
+    const char *b = s.data();
+    const char *e = b + s.size();
+    if (b != e && *b == '+')
+        ++b;
+    const auto r = std::from_chars(b, e, out);
+    return b != e && r.ec == std::errc() && r.ptr == e;
+}
+
 // An integral number held by `v` (a number or a text), as 64 bits.
 bool integralOf(const Value &v, qint64 &out)
 {
@@ -112,16 +125,7 @@ bool integralOf(const Value &v, qint64 &out)
         out = static_cast<qint64>(d);
         return true;
     }
-    if (v.is_string()) {
-        const auto &s = v.get_string();
-        const char *b = s.data();
-        const char *e = b + s.size();
-        if (b != e && *b == '+')
-            ++b;
-        auto r = std::from_chars(b, e, out);
-        return r.ec == std::errc() && r.ptr == e && b != e;
-    }
-    return false;
+    return v.is_string() && wholeText(v.get_string(), out);
 }
 
 bool numberOf(const Value &v, double &out)
@@ -130,16 +134,18 @@ bool numberOf(const Value &v, double &out)
         out = v.to_number<double>();
         return true;
     }
-    if (v.is_string()) {
-        const auto &s = v.get_string();
-        const char *b = s.data();
-        const char *e = b + s.size();
-        if (b != e && *b == '+')
-            ++b;
-        auto r = std::from_chars(b, e, out);
-        return r.ec == std::errc() && r.ptr == e && b != e;
-    }
-    return false;
+    return v.is_string() && wholeText(v.get_string(), out);
+}
+
+// The integer held by `v` when it lies in [lowest, highest]; null while RelaxedNulls holds is 0.
+qint64 integralIn(const Value &v, qint64 lowest, qint64 highest, const char *what)
+{
+    if (nullAllowed(v))
+        return 0;
+    qint64 i = 0;
+    if (!integralOf(v, i) || i < lowest || i > highest)
+        fail(what);
+    return i;
 }
 
 Value maskedCopy(const Value &v)
@@ -280,31 +286,21 @@ QString toText(const Value &v)
 
 qint32 toInt(const Value &v)
 {
-    if (nullAllowed(v))
-        return 0;
-    qint64 i = 0;
-    if (!integralOf(v, i) || i < std::numeric_limits<qint32>::min() || i > std::numeric_limits<qint32>::max())
-        fail("not an integer");
-    return static_cast<qint32>(i);
+    return static_cast<qint32>(
+        integralIn(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), "not an integer"));
 }
 
 quint32 toUInt(const Value &v)
 {
-    if (nullAllowed(v))
-        return 0;
-    qint64 i = 0;
-    if (!integralOf(v, i) || i < std::numeric_limits<qint32>::min() || i > std::numeric_limits<quint32>::max())
-        fail("not an unsigned integer");
-    return static_cast<quint32>(i);
+    // A negative Int32 keeps its bits: -1 is a mask with every bit set.
+    return static_cast<quint32>(integralIn(v, std::numeric_limits<qint32>::min(),
+                                           std::numeric_limits<quint32>::max(), "not an unsigned integer"));
 }
 
 quint8 toByte(const Value &v)
 {
-    if (nullAllowed(v))
-        return 0;
-    qint64 i = 0;
-    if (!integralOf(v, i))
-        fail("not an integer");
+    const qint64 i = integralIn(v, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
+                                "not an integer");
     return static_cast<quint8>(static_cast<quint64>(i) & 0xFF);
 }
 
@@ -361,8 +357,12 @@ QString maskedText(const QString &body)
     Value v;
     if (parse(body.toUtf8(), v))
         return writeText(masked(v));
-    static const QRegularExpression re(
-        QStringLiteral(R"re(("(?:password|ticket|access_master|psk)"\s*:\s*)"(?:[^"\\]|\\.)*")re"));
+    static const QRegularExpression re = [] {
+        QStringList keys;
+        for (std::string_view k : kSecretKeys)
+            keys << QString::fromLatin1(k.data(), qsizetype(k.size()));
+        return QRegularExpression(QStringLiteral(R"re(("(?:%1)"\s*:\s*)"(?:[^"\\]|\\.)*")re").arg(keys.join(u'|')));
+    }();
     QString out = body;
     out.replace(re, QStringLiteral("\\1\"") + QLatin1String(kMask) + QStringLiteral("\""));
     return out;

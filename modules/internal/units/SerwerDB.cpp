@@ -44,6 +44,28 @@ bool removeRow(QVector<T> &table, int index, const QString &line)
     });
 }
 
+// Runs `change` on row `index`; an index outside the table, or anything
+// escaping `change`, logs `line` and gives false.
+template <typename T, typename Change>
+bool changeRow(QVector<T> &table, int index, const QString &line, Change change)
+{
+    return guarded(line, [&] {
+        if (!inRange(table, index))
+            return fail(line);
+        return change(table[index]);
+    });
+}
+
+// Empties one nested table of row `index`; a count kept beside it stays.
+template <typename T, typename Nested>
+bool clearNested(QVector<T> &table, int index, const QString &line, QVector<Nested> T::*nested)
+{
+    return changeRow(table, index, line, [nested](T &row) {
+        (row.*nested).clear();
+        return true;
+    });
+}
+
 template <typename T>
 bool clearTable(QVector<T> &table, const QString &line)
 {
@@ -87,9 +109,53 @@ bool deviceWithConfigExists(const QVector<TDev> &devices, qint32 IdDevice, qint3
     if (IdDevice == 0 || IdConfig == 0)
         return false;
     for (const TDev &d : devices)
-        if (d.IdDevice != 0 && d.IdConfig != 0 && d.IdDevice == IdDevice && d.IdConfig == IdConfig)
+        if (d.IdDevice == IdDevice && d.IdConfig == IdConfig)
             return true;
     return false;
+}
+
+TAssignedObjects assignedObject(qint32 ID, qint32 IdDevice, qint32 IdObject, const QString &DisplayName, double geoX,
+                                double geoY, quint8 IsVirtual)
+{
+    TAssignedObjects a;
+    a.ID = ID;
+    a.IdDevice = IdDevice;
+    a.IdObject = IdObject;
+    a.DisplayName = DisplayName;
+    a.geoX = geoX;
+    a.geoY = geoY;
+    a.IsVirtual = IsVirtual;
+    return a;
+}
+
+// The fields a variable takes in either table; its synoptic placement and font stay blank.
+TVariable variableRecord(qint32 ID, qint32 IdDevice, qint32 IdObject, qint32 NoObject, qint32 IdConfig,
+                         qint32 Noumber, const QString &DisplayName, const QString &UnitName, quint8 IsActive,
+                         qint32 IdSourceVariable, const QString &Value, qint32 HistoryIndex, quint32 VisibleInCards,
+                         quint8 Typ, quint8 Attribute, bool SynopsisVisibility, double Min, double Max,
+                         qint32 IdVariable)
+{
+    TVariable v;
+    v.ID = ID;
+    v.IdDevice = IdDevice;
+    v.IdObject = IdObject;
+    v.NoObject = NoObject;
+    v.IdConfig = IdConfig;
+    v.Noumber = Noumber;
+    v.DisplayName = DisplayName;
+    v.UnitName = UnitName;
+    v.IsActive = IsActive;
+    v.IdSourceVariable = IdSourceVariable;
+    v.Value = Value;
+    v.HistoryIndex = HistoryIndex;
+    v.VisibleInCards = VisibleInCards;
+    v.Typ = Typ;
+    v.Attribute = Attribute;
+    v.SynopsisVisibility = SynopsisVisibility;
+    v.Min = Min;
+    v.Max = Max;
+    v.IdVariable = IdVariable;
+    return v;
 }
 
 } // namespace
@@ -186,8 +252,8 @@ bool TDB::DodajObiektDoSerwerTablicaObiektow(qint32 IdObject, qint32 IdDevice, q
             return true;
         if (!Cards->is_array())
             return fail(line);
-        const int row = int(SerwerTablicaObiektow.size()) - 1;
-        WyczyscKartyObiektu(row);
+        // The new row starts without cards.
+        TTObject &added = SerwerTablicaObiektow.last();
         const Json::Array &list = Cards->get_array();
         for (std::size_t p = 0; p < list.size(); ++p) {
             const Json::Value &element = list[p];
@@ -197,9 +263,8 @@ bool TDB::DodajObiektDoSerwerTablicaObiektow(qint32 IdObject, qint32 IdDevice, q
             card.Noumber = qint32(p);
             card.Activity = 0;
             card.DisplayName = Json::readText(element, "display_name");
-            TTObject &o2 = SerwerTablicaObiektow[row];
-            o2.AssignedCards.append(std::move(card));
-            o2.AmmountCards = qint32(o2.AssignedCards.size());
+            added.AssignedCards.append(std::move(card));
+            added.AmmountCards = qint32(added.AssignedCards.size());
         }
         return true;
     });
@@ -269,34 +334,17 @@ bool TDB::DodajObiektDoUzytkownika(qint32 ID, int IndeksElementu, qint32 IdDevic
                                    const QString &DisplayName, double geoX, double geoY, quint8 IsVirtual)
 {
     const QString line = QStringLiteral("Nie udało mi się dopisać obiektu do Użytkownika!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaKont, IndeksElementu))
-            return fail(line);
-        TUser &u = SerwerTablicaKont[IndeksElementu];
-        if (u.IdUser == 0)
-            return true;
-        TAssignedObjects a;
-        a.ID = ID;
-        a.IdDevice = IdDevice;
-        a.IdObject = IdObject;
-        a.DisplayName = DisplayName;
-        a.geoX = geoX;
-        a.geoY = geoY;
-        a.IsVirtual = IsVirtual;
-        u.AssignedObjects.append(std::move(a));
+    return changeRow(SerwerTablicaKont, IndeksElementu, line, [&](TUser &u) {
+        if (u.IdUser != 0)
+            u.AssignedObjects.append(assignedObject(ID, IdDevice, IdObject, DisplayName, geoX, geoY, IsVirtual));
         return true;
     });
 }
 
 bool TDB::WyczyscObiektyUzytkownika(int IndeksElementu)
 {
-    const QString line = QStringLiteral("Nie udało mi się wyczyścić Obiektu Uzytkownika!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaKont, IndeksElementu))
-            return fail(line);
-        SerwerTablicaKont[IndeksElementu].AssignedObjects.clear();
-        return true;
-    });
+    return clearNested(SerwerTablicaKont, IndeksElementu,
+                       QStringLiteral("Nie udało mi się wyczyścić Obiektu Uzytkownika!"), &TUser::AssignedObjects);
 }
 
 bool TDB::WyczyscObiektyWszystkichUzytkownikow()
@@ -310,31 +358,18 @@ bool TDB::DodajGrupePrzegladarkowaDoUzytkownika(int IndeksElementu, qint32 IdGro
                                                 const QString &DisplayName, const QString &Color)
 {
     const QString line = QStringLiteral("Nie udało mi się dopisać GrupyPrzegladarkowej do Użytkownika!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaKont, IndeksElementu))
-            return fail(line);
-        TUser &u = SerwerTablicaKont[IndeksElementu];
-        if (u.IdUser == 0)
-            return true;
-        TBrowserGroups g;
-        g.IdGroup = IdGroup;
-        g.IdUser = IdUser;
-        g.DisplayName = DisplayName;
-        g.Color = Color;
-        u.BrowserGroups.append(std::move(g));
+    return changeRow(SerwerTablicaKont, IndeksElementu, line, [&](TUser &u) {
+        if (u.IdUser != 0)
+            u.BrowserGroups.append(TBrowserGroups{IdGroup, IdUser, DisplayName, Color});
         return true;
     });
 }
 
 bool TDB::WyczyscGrupePrzegladarkowaUzytkownika(int IndeksElementu)
 {
-    const QString line = QStringLiteral("Nie udało mi się wyczyścić GrupyPrzeglądarkowej Użytkownika!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaKont, IndeksElementu))
-            return fail(line);
-        SerwerTablicaKont[IndeksElementu].BrowserGroups.clear();
-        return true;
-    });
+    return clearNested(SerwerTablicaKont, IndeksElementu,
+                       QStringLiteral("Nie udało mi się wyczyścić GrupyPrzeglądarkowej Użytkownika!"),
+                       &TUser::BrowserGroups);
 }
 
 bool TDB::WyczyscGrupyPrzegladarkoweWszystkichUzytkownikow()
@@ -350,24 +385,13 @@ bool TDB::DodajObiektDoGrupyUzytkownikow(qint32 ID, int IndeksElementu, qint32 I
                                          const QString &DisplayName, double geoX, double geoY, quint8 IsVirtual)
 {
     const QString line = QStringLiteral("Nie udało mi się dopisać obiektu do GrupyUżytkownika!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaGrupUzytkownikow, IndeksElementu))
-            return fail(line);
-        TGroup &g = SerwerTablicaGrupUzytkownikow[IndeksElementu];
+    return changeRow(SerwerTablicaGrupUzytkownikow, IndeksElementu, line, [&](TGroup &g) {
         if (g.ID == 0)
             return true;
         for (const TAssignedObjects &a : std::as_const(g.AssignedObjects))
             if (a.IdObject == IdObject)
                 return true;
-        TAssignedObjects a;
-        a.ID = ID;
-        a.IdDevice = IdDevice;
-        a.IdObject = IdObject;
-        a.DisplayName = DisplayName;
-        a.geoX = geoX;
-        a.geoY = geoY;
-        a.IsVirtual = IsVirtual;
-        g.AssignedObjects.append(std::move(a));
+        g.AssignedObjects.append(assignedObject(ID, IdDevice, IdObject, DisplayName, geoX, geoY, IsVirtual));
         g.AmmountObjects = qint32(g.AssignedObjects.size());
         return true;
     });
@@ -382,23 +406,16 @@ bool TDB::WyczyscObiektyWszystkichGrupUzytkownikow()
 
 bool TDB::WyczyscObiektyGrupUzytkownika(int IndeksElementu)
 {
-    const QString line = QStringLiteral("Nie udało mi się wyczyścić Obiektu Uzytkownika!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaGrupUzytkownikow, IndeksElementu))
-            return fail(line);
-        SerwerTablicaGrupUzytkownikow[IndeksElementu].AssignedObjects.clear(); // AmmountObjects stays
-        return true;
-    });
+    // AmmountObjects stays.
+    return clearNested(SerwerTablicaGrupUzytkownikow, IndeksElementu,
+                       QStringLiteral("Nie udało mi się wyczyścić Obiektu Uzytkownika!"), &TGroup::AssignedObjects);
 }
 
 bool TDB::DodajUzytkownikaDoGrupyUzytkownikow(int IndeksElementu, qint32 IdUser, qint32 IdUserGroup,
                                               const QString &DisplayName)
 {
     const QString line = QStringLiteral("Nie udało mi się dopisać Użytkownika do GrupyUżytkownika!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaGrupUzytkownikow, IndeksElementu))
-            return fail(line);
-        TGroup &g = SerwerTablicaGrupUzytkownikow[IndeksElementu];
+    return changeRow(SerwerTablicaGrupUzytkownikow, IndeksElementu, line, [&](TGroup &g) {
         if (g.ID == 0)
             return true;
         for (const TUser &u : std::as_const(g.AssignedUsers))
@@ -423,13 +440,10 @@ bool TDB::WyczyscUzytkownikowWszystkichGrupUzytkownikow()
 
 bool TDB::WyczyscUzytkownikowZGrupUzytkownika(int IndeksElementu)
 {
-    const QString line = QStringLiteral("Nie udało mi się wyczyścić Użytkownika z GrupyUżytkownika!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaGrupUzytkownikow, IndeksElementu))
-            return fail(line);
-        SerwerTablicaGrupUzytkownikow[IndeksElementu].AssignedUsers.clear(); // AmmountUsers stays
-        return true;
-    });
+    // AmmountUsers stays.
+    return clearNested(SerwerTablicaGrupUzytkownikow, IndeksElementu,
+                       QStringLiteral("Nie udało mi się wyczyścić Użytkownika z GrupyUżytkownika!"),
+                       &TGroup::AssignedUsers);
 }
 
 // Variables.
@@ -443,36 +457,16 @@ bool TDB::DodajZmiennaDoObiektu(int IndeksElementu, qint32 ID, qint32 IdDevice, 
                                 bool FontBold, bool FontItalic, bool FontUnderline, const QString &FontColor)
 {
     const QString line = QStringLiteral("Nie udało mi się dopisać zmiennej do Obiektu!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaObiektow, IndeksElementu))
-            return fail(line);
-        TTObject &o = SerwerTablicaObiektow[IndeksElementu];
+    return changeRow(SerwerTablicaObiektow, IndeksElementu, line, [&](TTObject &o) {
         if (o.IdObject == 0)
             return true;
         const bool isVirtual = o.IsVirtual == 1;
         // A real object takes only its own variables.
         if (!isVirtual && (o.IdObject != IdObject || o.IdDevice != IdDevice || o.IdConfig != IdConfig))
             return true;
-        TVariable v;
-        v.ID = ID;
-        v.IdDevice = IdDevice;
-        v.IdObject = IdObject;
-        v.NoObject = NoObject;
-        v.IdConfig = IdConfig;
-        v.Noumber = Noumber;
-        v.DisplayName = DisplayName;
-        v.UnitName = UnitName;
-        v.IsActive = IsActive;
-        v.IdSourceVariable = IdSourceVariable;
-        v.Value = Value;
-        v.HistoryIndex = HistoryIndex;
-        v.VisibleInCards = VisibleInCards;
-        v.Typ = Typ;
-        v.Attribute = Attribute;
-        v.SynopsisVisibility = SynopsisVisibility;
-        v.Min = Min;
-        v.Max = Max;
-        v.IdVariable = IdVariable;
+        TVariable v = variableRecord(ID, IdDevice, IdObject, NoObject, IdConfig, Noumber, DisplayName, UnitName,
+                                     IsActive, IdSourceVariable, Value, HistoryIndex, VisibleInCards, Typ,
+                                     Attribute, SynopsisVisibility, Min, Max, IdVariable);
         v.SynopsisX = SynopsisX;
         v.SynopsisY = SynopsisY;
         if (isVirtual) {
@@ -497,13 +491,9 @@ bool TDB::WyczyscZmienneWszystkichObiektow()
 
 bool TDB::WyczyscZmienneObiektu(int IndeksElementu)
 {
-    const QString line = QStringLiteral("Nie udało mi się wyczyścić zmiennych z obiektu!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaObiektow, IndeksElementu))
-            return fail(line);
-        SerwerTablicaObiektow[IndeksElementu].AssignedVariables.clear(); // AmmountVariables stays
-        return true;
-    });
+    // AmmountVariables stays.
+    return clearNested(SerwerTablicaObiektow, IndeksElementu,
+                       QStringLiteral("Nie udało mi się wyczyścić zmiennych z obiektu!"), &TTObject::AssignedVariables);
 }
 
 bool TDB::DodajZmiennaDoTablicyZmiennych(qint32 ID, qint32 IdDevice, qint32 IdObject, qint32 NoObject,
@@ -514,27 +504,10 @@ bool TDB::DodajZmiennaDoTablicyZmiennych(qint32 ID, qint32 IdDevice, qint32 IdOb
                                          double Max, qint32 IdVariable)
 {
     return guarded(QStringLiteral("Nie udało mi się dodać elementu do TablicyZmiennych!"), [&] {
-        TVariable v;
-        v.ID = ID;
-        v.IdDevice = IdDevice;
-        v.IdObject = IdObject;
-        v.NoObject = NoObject;
-        v.IdConfig = IdConfig;
-        v.Noumber = Noumber;
-        v.DisplayName = DisplayName;
-        v.UnitName = UnitName;
-        v.IsActive = IsActive;
-        v.IdSourceVariable = IdSourceVariable;
-        v.Value = Value;
-        v.HistoryIndex = HistoryIndex;
-        v.VisibleInCards = VisibleInCards;
-        v.Typ = Typ;
-        v.Attribute = Attribute;
-        v.SynopsisVisibility = SynopsisVisibility;
-        v.Min = Min;
-        v.Max = Max;
-        v.IdVariable = IdVariable;
-        SerwerTablicaZmiennych.append(std::move(v));
+        SerwerTablicaZmiennych.append(variableRecord(ID, IdDevice, IdObject, NoObject, IdConfig, Noumber, DisplayName,
+                                                     UnitName, IsActive, IdSourceVariable, Value, HistoryIndex,
+                                                     VisibleInCards, Typ, Attribute, SynopsisVisibility, Min, Max,
+                                                     IdVariable));
         return true;
     });
 }
@@ -549,15 +522,8 @@ bool TDB::WyczyscSerwerTablicaZmiennych()
 bool TDB::DodajKarteDoObiektu(int IndeksElementu, qint32 Noumber, quint8 Activity, const QString &DisplayName)
 {
     const QString line = QStringLiteral("Nie udało mi się dopisać karty do Obiektu! = ") + QString::number(IndeksElementu);
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaObiektow, IndeksElementu))
-            return fail(line);
-        TTObject &o = SerwerTablicaObiektow[IndeksElementu];
-        TCards c;
-        c.Noumber = Noumber;
-        c.Activity = Activity;
-        c.DisplayName = DisplayName;
-        o.AssignedCards.append(std::move(c));
+    return changeRow(SerwerTablicaObiektow, IndeksElementu, line, [&](TTObject &o) {
+        o.AssignedCards.append(TCards{Noumber, Activity, DisplayName});
         o.AmmountCards = qint32(o.AssignedCards.size());
         return true;
     });
@@ -565,15 +531,12 @@ bool TDB::DodajKarteDoObiektu(int IndeksElementu, qint32 Noumber, quint8 Activit
 
 bool TDB::WyczyscKartyObiektu(int IndeksElementu)
 {
-    const QString line = QStringLiteral("Nie udało mi się wyczyścić Kart Obiektu!");
-    return guarded(line, [&] {
-        if (!inRange(SerwerTablicaObiektow, IndeksElementu))
-            return fail(line);
-        TTObject &o = SerwerTablicaObiektow[IndeksElementu];
-        o.AssignedCards.clear();
-        o.AmmountCards = 0;
-        return true;
-    });
+    return changeRow(SerwerTablicaObiektow, IndeksElementu, QStringLiteral("Nie udało mi się wyczyścić Kart Obiektu!"),
+                     [](TTObject &o) {
+                         o.AssignedCards.clear();
+                         o.AmmountCards = 0;
+                         return true;
+                     });
 }
 
 // Graphics files.

@@ -84,6 +84,25 @@ char16_t deviceChar(quint8 b, quint8 Jezyk)
     return char16_t(b);
 }
 
+// The value of attribute `key` in `text`: from just after its "=" and opening
+// quote up to the next double quote. Without that quote the value runs to the end
+// of the text when `toEnd` is set, else it is empty.
+QString attributeValue(const QString &text, const QString &key, bool toEnd)
+{
+    if (key.isEmpty())
+        return {};
+    const qsizetype p = text.indexOf(key);
+    if (p < 0)
+        return {};
+    const qsizetype start = p + key.size() + 2;
+    if (start >= text.size())
+        return {};
+    const qsizetype end = text.indexOf(u'"', start);
+    if (end < 0)
+        return toEnd ? text.mid(start) : QString();
+    return text.mid(start, end - start);
+}
+
 QString ordinalOfField(int index)
 {
     static const char *const names[] = {"Pierwsza", "Druga", "Trzecia", "Czwarta", "Piąta", "Szósta"};
@@ -318,31 +337,12 @@ QString TServerConversions::getStringIfExists(const QString &IfExistsString, con
 
 QString TServerConversions::XMLValueOfKey(const QString &Data, const QString &Key)
 {
-    if (Data.isEmpty() || Key.isEmpty())
-        return {};
-    const qsizetype p = Data.indexOf(Key);
-    if (p < 0)
-        return {};
-    // Skip the "=" and the opening quote.
-    const qsizetype start = p + Key.size() + 2;
-    if (start >= Data.size())
-        return {};
-    const qsizetype end = Data.indexOf(u'"', start);
-    return end < 0 ? Data.mid(start) : Data.mid(start, end - start);
+    return attributeValue(Data, Key, true);
 }
 
 QString TServerConversions::GetValueOfKeyInStr(const QString &Key, const QString &Str)
 {
-    if (Key.isEmpty())
-        return {};
-    const qsizetype p = Str.indexOf(Key);
-    if (p < 0)
-        return {};
-    const qsizetype start = p + Key.size() + 2;
-    if (start >= Str.size())
-        return {};
-    const qsizetype end = Str.indexOf(u'"', start);
-    return end < 0 ? QString() : Str.mid(start, end - start);
+    return attributeValue(Str, Key, false);
 }
 
 QByteArray TServerConversions::StripNonAsciiExceptCRLF(const QByteArray &Value)

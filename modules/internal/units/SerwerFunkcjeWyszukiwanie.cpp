@@ -23,6 +23,13 @@ int indexOf(const QVector<T> &table, Key key)
     return -1;
 }
 
+// Position of the first row whose `field` equals `key`, or -1.
+template <typename T>
+int indexOfKey(const QVector<T> &table, qint32 T::*field, qint32 key)
+{
+    return indexOf(table, [&](const T &row) { return row.*field == key; });
+}
+
 template <typename T, typename Key>
 const T *find(const QVector<T> &table, Key key)
 {
@@ -47,47 +54,47 @@ size_t qHash(const OwnerKey &k, size_t seed = 0) { return qHashMulti(seed, k.IdD
 
 int TServerLookups::getIndexInArrayOfIdRecord(qint32 IdRecord)
 {
-    return indexOf(model().SerwerTablicaZmiennych, [&](const TVariable &v) { return v.ID == IdRecord; });
+    return indexOfKey(model().SerwerTablicaZmiennych, &TVariable::ID, IdRecord);
 }
 
 int TServerLookups::getIndexInArrayOfIdObject(qint32 IdObject)
 {
-    return indexOf(model().SerwerTablicaObiektow, [&](const TTObject &o) { return o.IdObject == IdObject; });
+    return indexOfKey(model().SerwerTablicaObiektow, &TTObject::IdObject, IdObject);
 }
 
 int TServerLookups::getIndexOfObjectByMarkerId(qint32 MarkerId)
 {
-    return indexOf(model().SerwerTablicaObiektow, [&](const TTObject &o) { return o.IdMarkera == MarkerId; });
+    return indexOfKey(model().SerwerTablicaObiektow, &TTObject::IdMarkera, MarkerId);
 }
 
 int TServerLookups::getIndexInArrayOfIdGroup(qint32 IdGroup)
 {
-    return indexOf(model().SerwerTablicaGrupUzytkownikow, [&](const TGroup &g) { return g.ID == IdGroup; });
+    return indexOfKey(model().SerwerTablicaGrupUzytkownikow, &TGroup::ID, IdGroup);
 }
 
 int TServerLookups::getIndexInArrayOfIdUser(qint32 IdUser)
 {
-    return indexOf(model().SerwerTablicaKont, [&](const TUser &u) { return u.IdUser == IdUser; });
+    return indexOfKey(model().SerwerTablicaKont, &TUser::IdUser, IdUser);
 }
 
 int TServerLookups::getIndexInArrayOfIdDevice(qint32 IdDevice)
 {
-    return indexOf(model().SerwerTablicaUrzadzen, [&](const TDev &d) { return d.IdDevice == IdDevice; });
+    return indexOfKey(model().SerwerTablicaUrzadzen, &TDev::IdDevice, IdDevice);
 }
 
 int TServerLookups::getIndexInArrayOfIdLayer(qint32 IdLayer)
 {
-    return indexOf(model().SerwerTablicaWarstw, [&](const TLayer &l) { return l.ID == IdLayer; });
+    return indexOfKey(model().SerwerTablicaWarstw, &TLayer::ID, IdLayer);
 }
 
 int TServerLookups::getIndexInArrayOfIdSubGroup(qint32 IdSubGroup)
 {
-    return indexOf(model().SerwerTablicaSubGrup, [&](const TSubGrupa &s) { return s.ID == IdSubGroup; });
+    return indexOfKey(model().SerwerTablicaSubGrup, &TSubGrupa::ID, IdSubGroup);
 }
 
 int TServerLookups::getIndexInArrayOfIdGraphic(qint32 IdGraphic)
 {
-    return indexOf(model().SerwerTablicaGrafik, [&](const TFileGraphic &f) { return f.ID == IdGraphic; });
+    return indexOfKey(model().SerwerTablicaGrafik, &TFileGraphic::ID, IdGraphic);
 }
 
 QString TServerLookups::getNameOfObject(qint32 IdObject)
@@ -205,9 +212,9 @@ bool TServerLookups::IsIdDeviceAndIdConfigExists(qint32 IdDevice, qint32 IdConfi
 {
     if (IdDevice == 0 || IdConfig == 0)
         return false;
-    return indexOf(model().SerwerTablicaUrzadzen, [&](const TDev &d) {
-               return d.IdDevice != 0 && d.IdConfig != 0 && d.IdDevice == IdDevice && d.IdConfig == IdConfig;
-           }) >= 0;
+    return find(model().SerwerTablicaUrzadzen,
+                [&](const TDev &d) { return d.IdDevice == IdDevice && d.IdConfig == IdConfig; })
+        != nullptr;
 }
 
 bool TServerLookups::CheckIsIDObjectAssignedInUserGroup(qint32 IdGroup, qint32 IdObject)

@@ -65,13 +65,18 @@ void zamknijOknoCzekania() { wywolaj(CEL(FormSerwerOknoCzekania, UkryjSerwerOkno
 void wyzerujZadanie() { AktualneZadanie = 0; }
 
 void wyswietlKonta() { wywolaj(CEL(FormSerwerKonfiguratorKont, WyswietlKontaNaLiscie)); }
+void wyswietlDostep() { wywolaj(CEL(FormOknoDostepu, WyswietlDane)); }
 void wyswietlGrupy() { wywolaj(CEL(FormSerwerOknoGrupUzytkownikow, WyswietlGrupyNaLiscie)); }
 void wyswietlUrzadzenia() { wywolaj(CEL(FormSerwerListaUrzadzen, WyswietlNaLiscie)); }
 void generujDrzewo() { wywolaj(CEL(FormSerwerDrzewoSystemu, GenerateTree)); }
 void wyswietlOgolne() { wywolaj(CEL(FormSerwerOknoOgolne, WyswietlOgolneNaStronie)); }
+void ukryjDyskietkeOgolnych() { wywolaj(CEL(FormSerwerOknoOgolne, UkryjDyskietke)); }
+void wyswietlOpisUrzadzenia() { wywolaj(CEL(FormSerwerNoweUrzadzenie, WyswietlOdebranieInformacje)); }
 void wyswietlGrafiki() { wywolaj(CEL(FormSerwerPlikiGrafiki, WyswietlDostepneGrafiki)); }
 void wyswietlWarstwy() { wywolaj(CEL(FormMapLayersList, WyswietlDostepneWarstwy)); }
 void wyswietlGeolokalizacje() { wywolaj(CEL(FormMapGeolocationObjectsList, WyswietlObiekty), true); }
+void wyswietlGIS() { wywolaj(CEL(FormOknoMapy, WyswietlDane)); }
+void wyswietlWWW() { wywolaj(CEL(FormInterfaceWWW, WyswietlDane)); }
 
 void odswiezObiekty()
 {
@@ -91,6 +96,27 @@ void wyswietlKomunikacje()
 {
     wywolaj(CEL(FormOknoKomunikacja, WyswietlDane));
     wywolaj(CEL(FormOknoKomunikacja, UkryjDyskietke));
+}
+
+// A fetch or a deletion: the pages redraw, then the wait window closes and the task ends.
+template <class... Odswiez>
+void odswiezIZakoncz(Odswiez... odswiez)
+{
+    (odswiez(), ...);
+    zamknijOknoCzekania();
+    wyzerujZadanie();
+}
+
+// A window's WynikOperacji: 43 is cleared; 100 is cleared and `naSukces` runs.
+template <class Okno, class NaSukces>
+void poWynikuOperacji(std::optional<Okno> &okno, NaSukces naSukces)
+{
+    const int wynik = odczytaj(okno, &Okno::WynikOperacji);
+    if (wynik != Porazka && wynik != Sukces)
+        return;
+    wywolaj(okno, &Okno::UstawWynikOperacji, 0);
+    if (wynik == Sukces)
+        naSukces();
 }
 
 void wrocDoLogowania()
@@ -134,17 +160,13 @@ void grupaDodana(std::optional<Edytor> &edytor, std::optional<Dialog> &dialog,
                  std::function<void(int)> Edytor::*pokaz)
 {
     zamknijOknoCzekania();
-    const int wynik = odczytaj(dialog, &Dialog::WynikOperacji);
-    if (wynik == Porazka) {
-        wywolaj(dialog, &Dialog::UstawWynikOperacji, 0);
-    } else if (wynik == Sukces) {
-        wywolaj(dialog, &Dialog::UstawWynikOperacji, 0);
+    poWynikuOperacji(dialog, [&] {
         wywolaj(dialog, &Dialog::Close);
         wywolaj(edytor, &Edytor::WyswietlZdefiniowaneSubGrupy);
         wywolaj(edytor, &Edytor::UstawRzPageControl1ActivePageIndex,
                 odczytaj(edytor, &Edytor::RzPageControl1PageCount) - 1);
         pokazAktywnaGrupe(edytor, pokaz);
-    }
+    });
     wyzerujZadanie();
 }
 
@@ -153,16 +175,12 @@ void grupaZmieniona(std::optional<Edytor> &edytor, std::optional<Dialog> &dialog
                     std::function<void(int)> Edytor::*pokaz)
 {
     zamknijOknoCzekania();
-    const int wynik = odczytaj(dialog, &Dialog::WynikOperacji);
-    if (wynik == Porazka) {
-        wywolaj(dialog, &Dialog::UstawWynikOperacji, 0);
-    } else if (wynik == Sukces) {
-        wywolaj(dialog, &Dialog::UstawWynikOperacji, 0);
+    poWynikuOperacji(dialog, [&] {
         wywolaj(edytor, &Edytor::WyswietlZdefiniowaneSubGrupy);
         wywolaj(edytor, &Edytor::UstawRzPageControl1ActivePageIndex, odczytaj(dialog, &Dialog::KartaEdytowana));
         wywolaj(dialog, &Dialog::Close);
         pokazAktywnaGrupe(edytor, pokaz);
-    }
+    });
     wyzerujZadanie();
 }
 
@@ -192,15 +210,11 @@ template <class Edytor, class Panel>
 void edytorZapisany(std::optional<Edytor> &edytor, std::optional<Panel> &panel)
 {
     zamknijOknoCzekania();
-    const int wynik = odczytaj(edytor, &Edytor::WynikOperacji);
-    if (wynik == Porazka) {
-        wywolaj(edytor, &Edytor::UstawWynikOperacji, 0);
-    } else if (wynik == Sukces) {
-        wywolaj(edytor, &Edytor::UstawWynikOperacji, 0);
+    poWynikuOperacji(edytor, [&] {
         wywolaj(panel, &Panel::WyswietlObiekty, true);
         wywolaj(edytor, &Edytor::UkryjDyskietkeDoZapisu);
         zamknijPoZapisie(edytor);
-    }
+    });
     wyzerujZadanie();
 }
 
@@ -243,9 +257,7 @@ void ZakonczZadanie(int Zadanie)
         dodanieWDialogu(C.FormSerwerNowyUzytkownik, wyswietlKonta);
         break;
     case 3: // accounts deleted
-        wyswietlKonta();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlKonta);
         break;
     case 4: // edited account
         zamknijOknoCzekania();
@@ -254,10 +266,7 @@ void ZakonczZadanie(int Zadanie)
         wyzerujZadanie();
         break;
     case 5: // accounts fetched
-        wyswietlKonta();
-        wywolaj(CEL(FormOknoDostepu, WyswietlDane));
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlKonta, wyswietlDostep);
         break;
 
     case 6: // new group
@@ -269,9 +278,7 @@ void ZakonczZadanie(int Zadanie)
         break;
     case 7: // group deleted
     case 9: // groups fetched
-        wyswietlGrupy();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlGrupy);
         break;
 
     case 10: // device added by address
@@ -279,35 +286,25 @@ void ZakonczZadanie(int Zadanie)
         dodanieWDialogu(C.FormSerwerNoweUrzadzenie, odswiezUrzadzeniaIDrzewo);
         break;
     case 11: // devices deleted
-        odswiezUrzadzeniaIDrzewo();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(odswiezUrzadzeniaIDrzewo);
         break;
     case 12: // device edited
         dodanieWDialogu(C.FormSerwerEdytujUrzadzenie, odswiezUrzadzeniaIDrzewo);
         break;
     case 13: // devices fetched
-        wyswietlUrzadzenia();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlUrzadzenia);
         break;
     case 14: // general settings fetched
-        wyswietlOgolne();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlOgolne);
         break;
     case 15: // device probed
-        wywolaj(CEL(FormSerwerNoweUrzadzenie, WyswietlOdebranieInformacje));
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlOpisUrzadzenia);
         break;
 
     case 16: // objects fetched
     case 17: // objects assigned to groups
     case 20: // assignments removed
-        odswiezObiekty();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(odswiezObiekty);
         break;
     case 18: // device check: no wait window was shown
         wyswietlUrzadzenia();
@@ -316,11 +313,7 @@ void ZakonczZadanie(int Zadanie)
         wyzerujZadanie();
         break;
     case 19: // general settings saved
-        wyswietlOgolne();
-        wywolaj(CEL(FormSerwerOknoOgolne, UkryjDyskietke));
-        generujDrzewo();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlOgolne, ukryjDyskietkeOgolnych, generujDrzewo);
         break;
 
     case 21: // virtual object saved
@@ -342,9 +335,7 @@ void ZakonczZadanie(int Zadanie)
 
     case 24: // graphics fetched
     case 26: // graphics deleted
-        wyswietlGrafiki();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlGrafiki);
         break;
     case 25: // graphic added
         wyswietlGrafiki();
@@ -400,9 +391,7 @@ void ZakonczZadanie(int Zadanie)
         break;
     case 35: // network settings fetched
     case 37: // network settings refreshed
-        wyswietlKomunikacje();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlKomunikacje);
         break;
 
     case 38: // waiting-room poll: no wait window was shown
@@ -452,9 +441,7 @@ void ZakonczZadanie(int Zadanie)
         edytorZapisany(C.FormOknoEdycjaMapy, C.FormMapObjects);
         break;
     case 48: // object locations fetched
-        wyswietlGeolokalizacje();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlGeolokalizacje);
         break;
     case 49: // object group added
         grupaDodana(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsEditGroup,
@@ -484,24 +471,17 @@ void ZakonczZadanie(int Zadanie)
         wyzerujZadanie();
         break;
 
-    case 55: { // layer imported
-        const int wynik = odczytaj(CEL(FormAddLayer, WynikOperacji));
-        if (wynik == Porazka) {
-            wywolaj(CEL(FormAddLayer, UstawWynikOperacji), 0);
-        } else if (wynik == Sukces) {
-            wywolaj(CEL(FormAddLayer, UstawWynikOperacji), 0);
+    case 55: // layer imported
+        poWynikuOperacji(C.FormAddLayer, [] {
             wyswietlWarstwy();
             wywolaj(CEL(FormAddLayer, Close));
-        }
+        });
         zamknijOknoCzekania();
         wyzerujZadanie();
         break;
-    }
     case 56: // layers fetched
     case 57: // layer deleted
-        wyswietlWarstwy();
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlWarstwy);
         break;
     case 58: // layer style saved
         if (stylWarstwyZapisany(C.FormEditLayer)) {
@@ -521,12 +501,7 @@ void ZakonczZadanie(int Zadanie)
         wyzerujZadanie();
         break;
     case 60: // GIS and web interface pages fetched
-        wywolaj(CEL(FormOknoMapy, WyswietlDane));
-        wyswietlWarstwy();
-        wyswietlGeolokalizacje();
-        wywolaj(CEL(FormInterfaceWWW, WyswietlDane));
-        zamknijOknoCzekania();
-        wyzerujZadanie();
+        odswiezIZakoncz(wyswietlGIS, wyswietlWarstwy, wyswietlGeolokalizacje, wyswietlWWW);
         break;
 
     default:
