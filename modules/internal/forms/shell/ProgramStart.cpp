@@ -6,6 +6,7 @@
 #include "MessageBoxPrompter.h"
 #include "OknoWyboru.h"
 #include "SerwerOknoCzekania.h"
+#include "SerwerOknoGlowne.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -67,11 +68,18 @@ void createWindows()
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();  // 4
     // 5 to 9
     FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();      // 10
-    // 11 to 50
+    FormSerwerOknoGlowne = new TFormSerwerOknoGlowne();          // 11
+    FormOknoWyboru->WlaczTrybSerwisowyOknaGlownego = [] {
+        if (FormSerwerOknoGlowne)
+            FormSerwerOknoGlowne->WlaczTrybSerwisowy();
+    };
+    // 12 to 50
 }
 
 void destroyWindows()
 {
+    delete FormSerwerOknoGlowne;
+    FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;
     FormSerwerOknoCzekania = nullptr;
     delete FormSerwerZawartoscDebug;
