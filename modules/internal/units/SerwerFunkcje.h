@@ -3,6 +3,7 @@
 // in its own unit; this class gathers them and adds the message box and the
 // small general helpers.
 
+#include "SerwerFunkcjeKonfigurator.h"
 #include "SerwerFunkcjeKonwersje.h"
 #include "SerwerFunkcjePliki.h"
 #include "SerwerFunkcjePobranePliki.h"
@@ -21,7 +22,8 @@ class TServerFunctions : public TServerLookups,
                          public TServerConversions,
                          public TServerDisplayTexts,
                          public TServerLocalFiles,
-                         public TServerDownloadedFiles {
+                         public TServerDownloadedFiles,
+                         public TServerConfigurator {
 public:
     // Shows a modal box with the MB_* style bits `System` through the installed
     // message-box service; callable from any thread. True for OK or Yes, and
