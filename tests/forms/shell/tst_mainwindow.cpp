@@ -558,6 +558,9 @@ void TestMainWindow::wylogujEndsSessionAndShowsLogin()
 
     logIn(QStringLiteral("127.0.0.1"));
     PokazKarteUrzadzenia();
+    // The page's own fetch ends with the wait window closed, as its completion closes it.
+    QVERIFY(waitFor([&] { return RequestRoad::idle(session); }));
+    FormSerwerOknoCzekania->UkryjSerwerOknoCzekania();
     const QStringList open = captions();
     if (toolButton)
         QTest::mouseClick(w->RzToolButton6, Qt::LeftButton);

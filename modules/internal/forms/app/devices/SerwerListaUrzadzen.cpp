@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -39,9 +41,13 @@ namespace {
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kCRLF = QStringLiteral("\r\n");
 
-// The window's drawing is locked while it lives.
+// The widget's drawing is locked while it lives. Only a lock set on the widget
+// itself is restored: one inherited from a locked parent ends with the parent's.
 struct BlokadaRysowania {
-    explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(w->updatesEnabled()) { w->setUpdatesEnabled(false); }
+    explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(!w->testAttribute(Qt::WA_ForceUpdatesDisabled))
+    {
+        w->setUpdatesEnabled(false);
+    }
     ~BlokadaRysowania() { okno->setUpdatesEnabled(bylo); }
     BlokadaRysowania(const BlokadaRysowania &) = delete;
     BlokadaRysowania &operator=(const BlokadaRysowania &) = delete;
@@ -188,19 +194,30 @@ TFormSerwerListaUrzadzen::TFormSerwerListaUrzadzen(QWidget *parent)
     ListViewEx1->SetSmallImages(obrazyListy());
     const Qt::Alignment srodek = Qt::AlignHCenter;
     const Qt::Alignment prawo = Qt::AlignRight;
+    // The design widths, widened where this font needs more room for the
+    // caption (with the sort arrow) or for the column's fixed-form texts. The
+    // image columns fit one 16-pixel image with the list's margins.
+    const QFontMetrics miara = ListViewEx1->fontMetrics();
+    const auto szerokosc = [&miara](int Projekt, const QString &Podpis, const QString &Wzor = QString()) {
+        return std::max({Projekt, miara.horizontalAdvance(Podpis) + 24, miara.horizontalAdvance(Wzor) + 12});
+    };
+    const int obraz = 22;
     ListViewEx1->AddColumn(QStringLiteral("Nr"), 50);
-    ListViewEx1->AddColumn(QString(), 22, srodek, true);
-    ListViewEx1->AddColumn(QStringLiteral("Typ"), 80, srodek);
+    ListViewEx1->AddColumn(QString(), obraz, srodek, true);
+    ListViewEx1->AddColumn(QStringLiteral("Typ"), szerokosc(80, QStringLiteral("Typ")), srodek);
     ListViewEx1->AddColumn(QStringLiteral("Nazwa"), TListViewEx::AutoWidth);
     ListViewEx1->AddColumn(QStringLiteral("Opis"), TListViewEx::AutoWidth);
-    ListViewEx1->AddColumn(QStringLiteral("Numer seryjny"), 85, prawo);
-    ListViewEx1->AddColumn(QStringLiteral("Adres MAC"), 120);
+    ListViewEx1->AddColumn(QStringLiteral("Numer seryjny"), szerokosc(85, QStringLiteral("Numer seryjny")), prawo);
+    ListViewEx1->AddColumn(QStringLiteral("Adres MAC"),
+                           szerokosc(120, QStringLiteral("Adres MAC"), QStringLiteral("00:00:00:00:00:00")));
     ListViewEx1->AddColumn(QStringLiteral("Adres IP/URL"), TListViewEx::AutoWidth, prawo);
     ListViewEx1->AddColumn(QStringLiteral("Port"), 50);
-    ListViewEx1->AddColumn(QString(), 22, Qt::AlignLeft, true);
-    ListViewEx1->AddColumn(QStringLiteral("Interwał"), 70, srodek);
-    ListViewEx1->AddColumn(QString(), 22, Qt::AlignLeft, true);
-    ListViewEx1->AddColumn(QStringLiteral("Data dodania"), 120, srodek);
+    ListViewEx1->AddColumn(QString(), obraz, Qt::AlignLeft, true);
+    ListViewEx1->AddColumn(QStringLiteral("Interwał"), szerokosc(70, QStringLiteral("Interwał")), srodek);
+    ListViewEx1->AddColumn(QString(), obraz, Qt::AlignLeft, true);
+    ListViewEx1->AddColumn(QStringLiteral("Data dodania"),
+                           szerokosc(120, QStringLiteral("Data dodania"), QStringLiteral("0000-00-00 00:00:00")),
+                           srodek);
     ListViewEx1->AddColumn(QStringLiteral("Id"));
     ListViewEx1->SetIdColumn(KolumnaId);
     // The running numbers sort by value; every other column as text, ignoring case.
