@@ -318,14 +318,14 @@ bool TFormSerwerListaUrzadzen::eventFilter(QObject *watched, QEvent *event)
         LabelBrakClick();
         return true;
     }
-    if (watched == ListViewEx1->viewport()) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            // After the list has taken the click into its selection.
+    // Left clicks, handled after the list has taken them into its selection.
+    if (watched == ListViewEx1->viewport()
+        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (event->type() == QEvent::MouseButtonRelease)
             QMetaObject::invokeMethod(this, &TFormSerwerListaUrzadzen::ListViewEx1Click, Qt::QueuedConnection);
-        } else if (event->type() == QEvent::MouseButtonDblClick
-                   && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        else
             QMetaObject::invokeMethod(this, &TFormSerwerListaUrzadzen::ListViewEx1DblClick, Qt::QueuedConnection);
-        }
     }
     return QWidget::eventFilter(watched, event);
 }
