@@ -5,6 +5,7 @@
 
 #include "SerwerFunkcjeKonfigurator.h"
 #include "SerwerFunkcjeKonwersje.h"
+#include "SerwerFunkcjeParser.h"
 #include "SerwerFunkcjePliki.h"
 #include "SerwerFunkcjePobranePliki.h"
 #include "SerwerFunkcjeTeksty.h"
@@ -23,6 +24,7 @@ class TServerFunctions : public TServerLookups,
                          public TServerDisplayTexts,
                          public TServerLocalFiles,
                          public TServerDownloadedFiles,
+                         public TServerAnswerParser,
                          public TServerConfigurator {
 public:
     // Shows a modal box with the MB_* style bits `System` through the installed

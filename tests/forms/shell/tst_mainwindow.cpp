@@ -10,6 +10,7 @@
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
+#include "SerwerOknoLogowanie.h"
 #include "SerwerZawartoscDebug.h"
 #include "ServiceConfig.h"
 #include "StanProgramu.h"
@@ -175,7 +176,7 @@ private:
             .WynikOperacji = [] { return 100; },
             .UstawWynikOperacji = [](int) {},
             .Edit3Text = [url] { return url; },
-            .Show = [this] { ++loginShown; },
+            .Show = [] {},
             .Hide = [] {},
         };
         AktualneZadanie = 1;
@@ -191,7 +192,6 @@ private:
     std::unique_ptr<FakeMessageBoxes> boxes;
     TFormSerwerOknoGlowne *w = nullptr;
     int ended = 0;
-    int loginShown = 0;
 };
 
 void TestMainWindow::init()
@@ -205,7 +205,6 @@ void TestMainWindow::init()
     FunkcjeSerwisoweWidoczne = false;
     AktualneZadanie = 0;
     ended = 0;
-    loginShown = 0;
     FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
     w = new TFormSerwerOknoGlowne();
     QCOMPARE(FormSerwerOknoGlowne, w);
@@ -555,13 +554,16 @@ void TestMainWindow::wylogujEndsSessionAndShowsLogin()
     RecordingQueue *session = road.loggedIn();
     QVERIFY(session);
     QPointer<TSerwerWatekKolejkaZapytan> alive(session);
-
-    logIn(QStringLiteral("127.0.0.1"));
+    TFormSerwerOknoLogowanie login;
+    QVERIFY(CeleZakonczenia.FormSerwerOknoGlowne);
+    CeleZakonczenia.FormSerwerOknoGlowne->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     PokazKarteUrzadzenia();
     // The page's own fetch ends with the wait window closed, as its completion closes it.
     QVERIFY(waitFor([&] { return RequestRoad::idle(session); }));
     FormSerwerOknoCzekania->UkryjSerwerOknoCzekania();
     const QStringList open = captions();
+
     if (toolButton)
         QTest::mouseClick(w->RzToolButton6, Qt::LeftButton);
     else
@@ -570,7 +572,7 @@ void TestMainWindow::wylogujEndsSessionAndShowsLogin()
     QVERIFY(road.serverFuncs().contains(QStringLiteral("logout")));
     QVERIFY(!SerwerWatekKolejkaZapytan);
     QVERIFY(QTest::qWaitFor([&] { return !alive; }, 2000));
-    QCOMPARE(loginShown, 1);
+    QVERIFY(login.isVisible());
     QVERIFY(!w->isVisible());
     QCOMPARE(captions(), open);
     road.tearDown();

@@ -1,3 +1,4 @@
+#include "ZakonczenieZadania.h"
 #include "OknoWyboru.h"
 
 #include "Log.h"
@@ -77,6 +78,11 @@ void TEtykietaOdnosnika::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+TFormOknoWyboru::~TFormOknoWyboru()
+{
+    CeleZakonczenia.FormOknoWyboru.reset();
+}
+
 TFormOknoWyboru::TFormOknoWyboru()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
@@ -89,6 +95,8 @@ TFormOknoWyboru::TFormOknoWyboru()
     ParametryProgramu = QCoreApplication::arguments().mid(1);
     OtworzAdres = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     ZakonczAplikacje = [] { QCoreApplication::quit(); };
+    // A finished login hides the menu; closing it would end the program.
+    CeleZakonczenia.FormOknoWyboru = TCelOknoWyboru{.Hide = [this] { hide(); }};
 
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("PanelNaglowka"));

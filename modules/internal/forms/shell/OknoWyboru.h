@@ -37,6 +37,7 @@ class TFormOknoWyboru : public QWidget {
     Q_OBJECT
 public:
     TFormOknoWyboru();
+    ~TFormOknoWyboru() override;
 
     // Declared, not used.
     bool Zamknij = false;

@@ -1,3 +1,4 @@
+#include "SerwerOknoLogowanie.h"
 #include "PolaczenieInterfejsuSerwera.h"
 #include "ProgramStart.h"
 
@@ -55,14 +56,8 @@ void createWindows()
     FormStart = new TFormStart();             // 1
     FormOknoWyboru = new TFormOknoWyboru();   // 2
 
-    // 3 TFormSerwerOknoLogowanie: its creation makes the working folders and files;
-    // until it exists they are made here, in its place.
-    if (!TServerFunctions::makeDirAndFiles()) {
-        const QString message = QStringLiteral("Nie udało mi się utworzyć folderów i plików programu w %1")
-                                    .arg(TServerFunctions::getApplicationPath());
-        qWarning().noquote() << message;
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), message);
-    }
+    // Its creation makes the working folders and files.
+    FormSerwerOknoLogowanie = new TFormSerwerOknoLogowanie();  // 3
 
     // Shown from the main window's "DEBUG" menu, not at start.
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();  // 4
@@ -74,6 +69,21 @@ void createWindows()
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
     // 12 to 50
+
+    // The start menu and the login window share the settings file.
+    FormOknoWyboru->PokazOknoLogowania = [](QWidget *opener) {
+        if (FormSerwerOknoLogowanie)
+            FormSerwerOknoLogowanie->PokazOknoLogowania(opener);
+    };
+    FormOknoWyboru->PobierzUstawienia = [](TProgramSettings &u) {
+        if (FormSerwerOknoLogowanie)
+            FormSerwerOknoLogowanie->PobierzUstawienia(u);
+    };
+    FormOknoWyboru->ZastosujUstawienia = [](const TProgramSettings &u) {
+        if (FormSerwerOknoLogowanie)
+            FormSerwerOknoLogowanie->ZastosujUstawienia(u);
+    };
+    FormSerwerOknoLogowanie->OknoWyboruWidoczne = [] { return FormOknoWyboru && FormOknoWyboru->isVisible(); };
 }
 
 void destroyWindows()
@@ -84,6 +94,8 @@ void destroyWindows()
     FormSerwerOknoCzekania = nullptr;
     delete FormSerwerZawartoscDebug;
     FormSerwerZawartoscDebug = nullptr;
+    delete FormSerwerOknoLogowanie;
+    FormSerwerOknoLogowanie = nullptr;
     delete FormOknoWyboru;
     FormOknoWyboru = nullptr;
     delete FormStart;

@@ -4,10 +4,12 @@
 #include "Docking.h"
 #include "KartyOknaGlownego.h"
 #include "Log.h"
+#include "ProgramFolder.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
+#include "SerwerOknoLogowanie.h"
 #include "SerwerZawartoscDebug.h"
 #include "ServiceConfig.h"
 #include "ZakonczenieZadania.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -153,7 +156,10 @@ TFormSerwerOknoGlowne::TFormSerwerOknoGlowne()
     ZakonczAplikacje = [] { QCoreApplication::quit(); };
     UstawieniaProgramu = [] {
         TProgramSettings s;
-        TServerFunctions::readSettings(s);
+        if (QFileInfo::exists(ProgramFolder::path(QStringLiteral("dat/cfg/program.cfg"))))
+            TServerFunctions::readSettings(s);
+        if (FormSerwerOknoLogowanie)
+            FormSerwerOknoLogowanie->PobierzUstawienia(s);
         return s;
     };
 

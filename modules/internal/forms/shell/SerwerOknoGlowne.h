@@ -61,8 +61,8 @@ public:
 
     // Ends the program; QCoreApplication::quit unless replaced.
     std::function<void()> ZakonczAplikacje;
-    // What "program.cfg" receives when the window closes. Unless replaced by the
-    // windows that own the values, the settings stored in the file are kept.
+    // What "program.cfg" receives when the window closes: unless replaced, what
+    // the file holds with the login window's part taken from that window.
     std::function<TProgramSettings()> UstawieniaProgramu;
 
     // One page to open as a tab.

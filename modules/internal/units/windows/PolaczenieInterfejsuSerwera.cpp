@@ -3,7 +3,7 @@
 #include "Communication.h"
 #include "MessageBoxService.h"
 #include "SerwerFunkcje.h"
-#include "SerwerFunkcjePobranePliki.h"
+#include "PolaczenieKolejki.h"
 #include "SerwerOknoCzekania.h"
 #include "ZakonczenieZadania.h"
 
@@ -88,10 +88,7 @@ void PodlaczInterfejsSerwera()
                                            MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2 | MB_TOPMOST);
     };
 
-    InterfejsPobranychPlikow.PobierzObrazPlikuGrafiki = [](qint32 Id) {
-        if (SerwerWatekKolejkaZapytan)
-            SerwerWatekKolejkaZapytan->PobierzObrazPlikuGrafiki(Id);
-    };
+    PodlaczKolejkeDoParsera();
 
     if (okno())
         CeleZakonczenia.FormSerwerOknoCzekania =
