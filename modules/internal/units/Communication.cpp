@@ -1325,20 +1325,8 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieAuthorization(const QString &,
     PobierzListeWarstw();
 }
 
-// The other analysers are filled with the answer handling of each function.
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieDBForwarding(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieZQForwarding(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURLStatistic(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURLPut(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURLgis_delete_layer(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURLupdate_server_config(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_gis_edit_layer(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_get_device_info(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_get_waiting_sources(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_delete_source(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_edit_source(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_add_source(const QString &, const QString &) {}
-void TSerwerWatekKolejkaZapytan::PrzeanalizujDane(const QString &, const Json::Value &) {}
+// The other analysers and PrzeanalizujDane: AnalizatoryOdpowiedzi.cpp.
+
 void TSerwerWatekKolejkaZapytan::ZapiszPobranyPlik(const QString &URL, const QByteArray &Tresc)
 {
     TServerFunctions::analyzeGetFile(URL, Tresc);

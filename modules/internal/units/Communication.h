@@ -222,7 +222,8 @@ public:
     virtual void PobierzListeWarstw();
     virtual void PobierzSubGrupyObiektow();
     virtual void PobierzPrzypisaniaSubGrupyObiektow();
-    // Answer analysers: (the JSON text of the body sent, the answer text).
+    // Answer analysers: (the JSON text of the body sent, the answer text). The
+    // login's is in Communication.cpp, the others in AnalizatoryOdpowiedzi.cpp.
     virtual void AnalizujZapytanieDBForwarding(const QString &Request, const QString &Response);
     virtual void AnalizujZapytanieAuthorization(const QString &Request, const QString &Response);
     virtual void AnalizujZapytanieZQForwarding(const QString &Request, const QString &Response);
@@ -260,7 +261,7 @@ public:
     bool KolejkaWstrzymana() const { return Pauza_; }
 
     // The answer parser and the file store of downloaded files; the request hands
-    // them their data.
+    // them their data. While the parser runs, its queue hooks reach this queue.
     virtual void PrzeanalizujDane(const QString &Sekcja, const Json::Value &Wyniki);
     virtual void ZapiszPobranyPlik(const QString &URL, const QByteArray &Tresc);
 

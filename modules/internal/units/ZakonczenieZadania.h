@@ -7,7 +7,8 @@
 // AktualneZadanie and rebuilds the main menu. Bringing the active window to the
 // front, and catching a failure that escapes the step, belong to the caller.
 //
-// The step reaches windows and the model only through the targets below. A
+// The step reaches windows and the model only through the targets below (the
+// answer analysers set the dialogs' results through them as well). A
 // window fills its target when it is created (a page: when its tab opens) and
 // empties it when it goes away:
 //
@@ -116,6 +117,8 @@ struct TCelSerwerNoweUrzadzenie {
     std::function<bool()> RzRadioButton2Checked{}; // waiting-room mode
     std::function<void()> WlaczTimer1{};           // the waiting-room poll timer
     std::function<void()> WyswietlDostepneUrzadzeniaNaLiscie{};
+    // Brings the dialog to the front, top-most (true) or normal (false).
+    std::function<void(bool NaWierzchu)> PrzeniesNaWierzch{};
 };
 
 // Edit-device dialog TFormSerwerEdytujUrzadzenie.
@@ -135,6 +138,10 @@ struct TCelSerwerOknoOgolne {
 // TFormSerwerObiektyWirtualne.
 struct TCelSerwerOknoObiekty {
     std::function<void(bool)> WyswietlObiektyNaLiscie{};
+    // The group page of tab Indeks named FormName: its entry count (0 when there is
+    // no such page), and removing its save marker.
+    std::function<int(int Indeks, const QString &FormName)> ZwrocIloscWygenerowanychWpisow{};
+    std::function<void(int Indeks, const QString &FormName)> UkryjSymbolZapisuNaJednejGrupie{};
 };
 struct TCelSerwerObiektyRzeczywiste {
     std::function<void(bool)> WyswietlObiektyRzeczywisteNaLiscie{};
@@ -149,6 +156,7 @@ struct TCelSerwerNowyWirtualnyObiekt {
     std::function<void()> Close{};
     std::function<int()> IdWybranejGrafiki{};
     std::function<void(int Id)> WyswietlWybranyPodklad{};
+    std::function<void(const QString &)> UstawWynikOperacji{};
 };
 
 // Graphics library page TFormSerwerPlikiGrafiki.
@@ -244,6 +252,7 @@ struct TCelAddLayer {
     std::function<int()> WynikOperacji{};
     std::function<void(int)> UstawWynikOperacji{};
     std::function<void()> Close{};
+    std::function<void(int)> UstawId{}; // the id of the layer being uploaded
 };
 
 // Layer list page TFormMapLayersList.
@@ -269,6 +278,11 @@ struct TCelMapEditorEditLayer {
 // The map editor's layers pane TFormMapLayersMapEditor.
 struct TCelMapLayersMapEditor {
     std::function<void(int Index)> ZmienKolorWSVG{};
+};
+
+// Statistics page TFormStatystyki.
+struct TCelStatystyki {
+    std::function<void(const QString &Dane)> WyswietlDane{};
 };
 
 // GIS page TFormOknoMapy.
@@ -306,6 +320,7 @@ struct TCeleZakonczenia {
 
     std::optional<TCelSerwerOknoOgolne> FormSerwerOknoOgolne;
     std::optional<TCelOknoKomunikacja> FormOknoKomunikacja;
+    std::optional<TCelStatystyki> FormStatystyki;
 
     std::optional<TCelSerwerOknoObiekty> FormSerwerOknoObiekty;
     std::optional<TCelSerwerObiektyRzeczywiste> FormSerwerObiektyRzeczywiste;
