@@ -41,61 +41,6 @@ namespace {
 
 using Page = TFormSerwerListaUrzadzen;
 
-// The session of these tests, with the least of the two analysers that the
-// device list needs: the device list answer fills the device table (as the
-// parser's device section does), and the answer of a deletion reloads the
-// devices or shows the refusal.
-class DeviceQueue : public TSerwerWatekKolejkaZapytan {
-public:
-    void AnalizujZapytanieDBForwarding(const QString &Request, const QString &Response) override
-    {
-        Json::Value request, answer;
-        if (!Json::parse(Request.toUtf8(), request) || !Json::parse(Response.toUtf8(), answer) || !DB)
-            return;
-        const Json::Value *func = Json::findMember(request, "func");
-        if (!func || !Json::equalsText(*func, u"get_all_sources") || !Json::member(answer, "err").is_null())
-            return;
-        Json::RelaxedNulls nulls;
-        DB->WyczyscSerwerTablicaUrzadzen();
-        for (const Json::Value &r : Json::member(answer, "results").as_array()) {
-            if (Json::equalsText(Json::member(r, "state"), u"DELETE"))
-                continue;
-            using namespace Json;
-            DB->DodajUrzadzenie(readInt(r, "id_device"), readText(r, "type"), readInt(r, "id_config"),
-                                readText(r, "display_name_device"), readText(r, "mac_address"), readText(r, "ip"),
-                                readInt(r, "port"), readText(r, "last_modify"), readInt(r, "timer"),
-                                readText(r, "sn"), readText(r, "add_date"), readInt(r, "activity"), QString(),
-                                readText(r, "description"), readText(r, "description"),
-                                readText(r, "ip_alternative"), readInt(r, "port_alternative"),
-                                readText(r, "select_connect"), readInt(r, "is_master"), readText(r, "state"),
-                                readText(r, "access_master"));
-        }
-    }
-
-    void AnalizujZapytanieURL_delete_source(const QString &, const QString &Response) override
-    {
-        Json::Value answer;
-        if (!Json::parse(Response.toUtf8(), answer) || !answer.is_object())
-            throw Json::JsonError("answer is no JSON object");
-        if (Json::hasMembers(answer) && Json::member(answer, "err").is_null()) {
-            PobierzListeUrzadzen();
-            PobierzObiekty();
-            PobierzGeolokalizacjeObiektow();
-            PobierzPrzypisanieObiektow();
-            PobierzSubGrupyObiektow();
-            PobierzPrzypisaniaSubGrupyObiektow();
-            return;
-        }
-        TimerEnabled(false);
-        if (TServerFunctions::Komunikat(QStringLiteral("Błąd!"), QStringLiteral("Nie udało się usunąć tego urządzenia!"),
-                                        MB_ICONERROR | MB_TOPMOST)) {
-            if (InterfejsSerwera.UkryjOknoCzekania)
-                InterfejsSerwera.UkryjOknoCzekania();
-            TimerEnabled(true);
-        }
-    }
-};
-
 struct DialogCall {
     QString dialog;
     QWidget *opener;
@@ -207,7 +152,7 @@ private:
     std::unique_ptr<FakeMessageBoxes> boxes;
     std::unique_ptr<SimulatedOstrelServer> server;
     TFormSerwerOknoGlowne *w = nullptr;
-    DeviceQueue *q = nullptr;
+    TSerwerWatekKolejkaZapytan *q = nullptr;
     QList<DialogCall> dialogs;
 };
 
@@ -245,9 +190,11 @@ void TestDeviceList::init()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
 
-    q = new DeviceQueue;
+    q = new TSerwerWatekKolejkaZapytan;
     q->TimerKonfiguratorSerweraTimeOut->setInterval(RequestRoad::kTick);
-    q->TimerSekunda->setInterval(RequestRoad::kTick);
+    // The fixture has devices without a configuration id, which switch the
+    // periodic device check on; here it never comes round.
+    q->TikiSprawdzeniaUrzadzen = 1000000;
     q->CzasNaWylogowanie = 400;
     q->CzasNaPolaczenie = 2000;
     q->KolejkaJestWTrakciePracy = true;
@@ -614,6 +561,9 @@ void TestDeviceList::deviceGoneBeforeTheAction()
 // a reload that brings devices puts the list back in front.
 void TestDeviceList::emptyList()
 {
+    // The device check is off, as after a login to a server whose devices are
+    // all configured: the empty answer then empties the table.
+    q->TimerSekunda->stop();
     SimulatedDevices::sources(*server).clear();
     Page *p = openPage();
     QVERIFY(p);
