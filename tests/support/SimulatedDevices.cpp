@@ -30,12 +30,12 @@ SimulatedReply deleteSources(SimulatedOstrelServer &server, const RecordedReques
                                                                      QStringLiteral("an id is no integer")));
         wanted << int(id.get_int64());
     }
-    Json::Array &rows = sources(server);
+    Json::Array &rows = devices(server);
     const QList<int> present = ids(server);
     for (const int id : std::as_const(wanted))
         if (!present.contains(id))
             return SimulatedReply::error(SimulatedReply::errorObject(
-                QStringLiteral("ER_NOT_FOUND"), QStringLiteral("no source %1").arg(id)));
+                QStringLiteral("ER_NOT_FOUND"), QStringLiteral("no device %1").arg(id)));
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [&](const Json::Value &row) { return wanted.contains(idOf(row)); }),
                rows.end());
@@ -63,14 +63,14 @@ bool loadFixture(SimulatedOstrelServer &server)
     Json::Array rows = fixture();
     if (rows.empty())
         return false;
-    sources(server) = std::move(rows);
+    devices(server) = std::move(rows);
     return true;
 }
 
-Json::Array &sources(SimulatedOstrelServer &server)
+Json::Array &devices(SimulatedOstrelServer &server)
 {
     Json::Object &state = server.state();
-    Json::Value &list = state["sources"];
+    Json::Value &list = state["devices"];
     if (!list.is_array())
         list = Json::Array();
     return list.get_array();
@@ -79,7 +79,7 @@ Json::Array &sources(SimulatedOstrelServer &server)
 QList<int> ids(SimulatedOstrelServer &server)
 {
     QList<int> list;
-    for (const Json::Value &row : sources(server))
+    for (const Json::Value &row : devices(server))
         list << idOf(row);
     return list;
 }
@@ -87,7 +87,7 @@ QList<int> ids(SimulatedOstrelServer &server)
 void registerHandlers(SimulatedOstrelServer &server)
 {
     server.setFunc(QStringLiteral("get_all_sources"), [&server](const Json::Value &, const RecordedRequest &) {
-        return SimulatedReply::results(sources(server));
+        return SimulatedReply::results(devices(server));
     });
     server.setRoute("POST", QStringLiteral("delete_source"),
                     [&server](const RecordedRequest &request) { return deleteSources(server, request); });

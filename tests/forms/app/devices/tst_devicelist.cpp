@@ -338,7 +338,7 @@ void TestDeviceList::sorting()
     added.as_object()["id_device"] = 112;
     added.as_object()["display_name_device"] = "Agregat prądotwórczy SUW";
     added.as_object()["ip"] = "10.20.6.9";
-    SimulatedDevices::sources(*server).push_back(added);
+    SimulatedDevices::devices(*server).push_back(added);
     QTest::mouseClick(FormSerwerListaUrzadzen->RzToolButton1, Qt::LeftButton);
     QCOMPARE(AktualneZadanie, 13);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
@@ -564,7 +564,7 @@ void TestDeviceList::emptyList()
     // The device check is off, as after a login to a server whose devices are
     // all configured: the empty answer then empties the table.
     q->TimerSekunda->stop();
-    SimulatedDevices::sources(*server).clear();
+    SimulatedDevices::devices(*server).clear();
     Page *p = openPage();
     QVERIFY(p);
     QCOMPARE(list()->RowCount(), 0);
