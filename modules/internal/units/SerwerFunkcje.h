@@ -3,6 +3,7 @@
 // in its own unit; this class gathers them and adds the message box and the
 // small general helpers.
 
+#include "SerwerFunkcjeKonfigurator.h"
 #include "SerwerFunkcjeKonwersje.h"
 #include "SerwerFunkcjeParser.h"
 #include "SerwerFunkcjePliki.h"
@@ -23,7 +24,8 @@ class TServerFunctions : public TServerLookups,
                          public TServerDisplayTexts,
                          public TServerLocalFiles,
                          public TServerDownloadedFiles,
-                         public TServerAnswerParser {
+                         public TServerAnswerParser,
+                         public TServerConfigurator {
 public:
     // Shows a modal box with the MB_* style bits `System` through the installed
     // message-box service; callable from any thread. True for OK or Yes, and

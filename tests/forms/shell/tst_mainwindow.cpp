@@ -559,6 +559,9 @@ void TestMainWindow::wylogujEndsSessionAndShowsLogin()
     CeleZakonczenia.FormSerwerOknoGlowne->Show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     PokazKarteUrzadzenia();
+    // The page's own fetch ends with the wait window closed, as its completion closes it.
+    QVERIFY(waitFor([&] { return RequestRoad::idle(session); }));
+    FormSerwerOknoCzekania->UkryjSerwerOknoCzekania();
     const QStringList open = captions();
 
     if (toolButton)

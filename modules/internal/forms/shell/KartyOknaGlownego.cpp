@@ -48,11 +48,6 @@ void PokazKarteGrupy()
     pokazPustaKarte(QStringLiteral("Grupy"), QStringLiteral("FormSerwerOknoGrupUzytkownikow"));
 }
 
-void PokazKarteUrzadzenia()
-{
-    pokazPustaKarte(QStringLiteral("Urządzenia"), QStringLiteral("FormSerwerListaUrzadzen"));
-}
-
 void PokazKartePowiazania()
 {
     pokazPustaKarte(QStringLiteral("Powiązania"), QStringLiteral("FormSerwerOknoObiekty"));

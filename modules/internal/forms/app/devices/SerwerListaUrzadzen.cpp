@@ -1,0 +1,616 @@
+#include "app/devices/SerwerListaUrzadzen.h"
+
+#include "Communication.h"
+#include "KartyOknaGlownego.h"
+#include "ListViewEx.h"
+#include "Log.h"
+#include "MessageBoxService.h"
+#include "SerwerDB.h"
+#include "SerwerFunkcje.h"
+#include "SerwerOknoCzekania.h"
+#include "SerwerOknoGlowne.h"
+#include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+TFormSerwerListaUrzadzen *FormSerwerListaUrzadzen = nullptr;
+TOknaUrzadzen OknaUrzadzen;
+
+namespace {
+
+const QString kErrorApp = QStringLiteral("ERROR_APP");
+const QString kCRLF = QStringLiteral("\r\n");
+
+// The widget's drawing is locked while it lives. Only a lock set on the widget
+// itself is restored: one inherited from a locked parent ends with the parent's.
+struct BlokadaRysowania {
+    explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(!w->testAttribute(Qt::WA_ForceUpdatesDisabled))
+    {
+        w->setUpdatesEnabled(false);
+    }
+    ~BlokadaRysowania() { okno->setUpdatesEnabled(bylo); }
+    BlokadaRysowania(const BlokadaRysowania &) = delete;
+    BlokadaRysowania &operator=(const BlokadaRysowania &) = delete;
+    QWidget *okno;
+    bool bylo;
+};
+
+// One image of the list: a round badge with a mark, or a square with a letter.
+QPixmap narysujObraz(int Rozmiar, int Obraz)
+{
+    QPixmap p(Rozmiar, Rozmiar);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const qreal s = Rozmiar / 16.0;
+    g.scale(s, s);
+    const QRectF pole(1.5, 1.5, 13, 13);
+    switch (Obraz) {
+    case TFormSerwerListaUrzadzen::ObrazAktywne: {
+        g.setPen(QPen(QColor(30, 120, 50), 1));
+        g.setBrush(QColor(60, 170, 80));
+        g.drawEllipse(pole);
+        QPainterPath znak;
+        znak.moveTo(4.6, 8.2);
+        znak.lineTo(7.0, 10.6);
+        znak.lineTo(11.4, 5.6);
+        g.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.setBrush(Qt::NoBrush);
+        g.drawPath(znak);
+        break;
+    }
+    case TFormSerwerListaUrzadzen::ObrazNieaktywne:
+        g.setPen(QPen(QColor(120, 120, 120), 1));
+        g.setBrush(QColor(175, 175, 175));
+        g.drawEllipse(pole);
+        g.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(5, 8), QPointF(11, 8));
+        break;
+    case TFormSerwerListaUrzadzen::ObrazMaster:
+    case TFormSerwerListaUrzadzen::ObrazSlave: {
+        const bool master = Obraz == TFormSerwerListaUrzadzen::ObrazMaster;
+        g.setPen(QPen(master ? QColor(0, 90, 170) : QColor(90, 120, 150), 1));
+        g.setBrush(master ? QColor(0, 147, 255) : QColor(160, 185, 210));
+        g.drawRoundedRect(pole, 2.5, 2.5);
+        QFont f;
+        f.setPixelSize(10);
+        f.setBold(true);
+        g.setFont(f);
+        g.setPen(Qt::white);
+        g.drawText(pole, Qt::AlignCenter, master ? QStringLiteral("M") : QStringLiteral("S"));
+        break;
+    }
+    default:
+        break;
+    }
+    return p;
+}
+
+// The list's image list: the device images at their indices, nothing before them.
+QList<QIcon> obrazyListy()
+{
+    static const QList<QIcon> obrazy = [] {
+        QList<QIcon> l;
+        for (int i = 0; i <= TFormSerwerListaUrzadzen::ObrazSlave; ++i) {
+            QIcon ikona;
+            if (i >= TFormSerwerListaUrzadzen::ObrazAktywne) {
+                ikona.addPixmap(narysujObraz(16, i));
+                ikona.addPixmap(narysujObraz(32, i));
+            }
+            l.append(ikona);
+        }
+        return l;
+    }();
+    return obrazy;
+}
+
+QWidget *oknoGlowne(QWidget *Zapasowe)
+{
+    return FormSerwerOknoGlowne ? static_cast<QWidget *>(FormSerwerOknoGlowne) : Zapasowe->window();
+}
+
+} // namespace
+
+TFormSerwerListaUrzadzen::TFormSerwerListaUrzadzen(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormSerwerListaUrzadzen"));
+    setWindowTitle(QStringLiteral("Urządzenia"));
+    FormSerwerListaUrzadzen = this;
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+
+    // Tool strip.
+    PanelPrzyciskow = new QWidget(this);
+    PanelPrzyciskow->setObjectName(QStringLiteral("PanelPrzyciskow"));
+    auto *ukladPrzyciskow = new QHBoxLayout(PanelPrzyciskow);
+    ukladPrzyciskow->setContentsMargins(4, 2, 4, 2);
+    ukladPrzyciskow->setSpacing(2);
+    auto przycisk = [this](QWidget *rodzic, const char *nazwa, const QString &podpowiedz,
+                           QStyle::StandardPixmap ikona) {
+        auto *b = new QToolButton(rodzic);
+        b->setObjectName(QString::fromLatin1(nazwa));
+        b->setToolTip(podpowiedz);
+        b->setIcon(style()->standardIcon(ikona));
+        b->setIconSize(QSize(16, 16));
+        b->setFixedSize(22, 22);
+        b->setAutoRaise(true);
+        return b;
+    };
+    auto panelPrzycisku = [this](const char *nazwa) {
+        auto *p = new QWidget(PanelPrzyciskow);
+        p->setObjectName(QString::fromLatin1(nazwa));
+        auto *u = new QHBoxLayout(p);
+        u->setContentsMargins(0, 0, 0, 0);
+        return p;
+    };
+    RzToolButton1 = przycisk(PanelPrzyciskow, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    RzToolButton2 = przycisk(PanelPrzyciskow, "RzToolButton2", QStringLiteral("Dodaj"),
+                             QStyle::SP_FileDialogNewFolder);
+    Panel7 = panelPrzycisku("Panel7");
+    RzToolButton3 = przycisk(Panel7, "RzToolButton3", QStringLiteral("Edytuj"), QStyle::SP_FileDialogDetailedView);
+    Panel7->layout()->addWidget(RzToolButton3);
+    Panel8 = panelPrzycisku("Panel8");
+    RzToolButton4 = przycisk(Panel8, "RzToolButton4", QStringLiteral("Usuń"), QStyle::SP_TrashIcon);
+    Panel8->layout()->addWidget(RzToolButton4);
+    ukladPrzyciskow->addWidget(RzToolButton1);
+    ukladPrzyciskow->addWidget(RzToolButton2);
+    ukladPrzyciskow->addWidget(Panel7);
+    ukladPrzyciskow->addWidget(Panel8);
+    ukladPrzyciskow->addStretch(1);
+    Panel7->setVisible(false);
+    Panel8->setVisible(false);
+    uklad->addWidget(PanelPrzyciskow);
+
+    // The list, or the empty-state label in front of it.
+    PanelListy = new QStackedWidget(this);
+    PanelListy->setObjectName(QStringLiteral("PanelListy"));
+    ListViewEx1 = new TListViewEx(PanelListy);
+    ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
+    ListViewEx1->SetMultiSelect(true);
+    ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListViewEx1->SetSmallImages(obrazyListy());
+    const Qt::Alignment srodek = Qt::AlignHCenter;
+    const Qt::Alignment prawo = Qt::AlignRight;
+    // The design widths, widened where this font needs more room for the
+    // caption (with the sort arrow) or for the column's fixed-form texts. The
+    // image columns fit one 16-pixel image with the list's margins.
+    const QFontMetrics miara = ListViewEx1->fontMetrics();
+    const auto szerokosc = [&miara](int Projekt, const QString &Podpis, const QString &Wzor = QString()) {
+        return std::max({Projekt, miara.horizontalAdvance(Podpis) + 24, miara.horizontalAdvance(Wzor) + 12});
+    };
+    const int obraz = 22;
+    ListViewEx1->AddColumn(QStringLiteral("Nr"), 50);
+    ListViewEx1->AddColumn(QString(), obraz, srodek, true);
+    ListViewEx1->AddColumn(QStringLiteral("Typ"), szerokosc(80, QStringLiteral("Typ")), srodek);
+    ListViewEx1->AddColumn(QStringLiteral("Nazwa"), TListViewEx::AutoWidth);
+    ListViewEx1->AddColumn(QStringLiteral("Opis"), TListViewEx::AutoWidth);
+    ListViewEx1->AddColumn(QStringLiteral("Numer seryjny"), szerokosc(85, QStringLiteral("Numer seryjny")), prawo);
+    ListViewEx1->AddColumn(QStringLiteral("Adres MAC"),
+                           szerokosc(120, QStringLiteral("Adres MAC"), QStringLiteral("00:00:00:00:00:00")));
+    ListViewEx1->AddColumn(QStringLiteral("Adres IP/URL"), TListViewEx::AutoWidth, prawo);
+    ListViewEx1->AddColumn(QStringLiteral("Port"), 50);
+    ListViewEx1->AddColumn(QString(), obraz, Qt::AlignLeft, true);
+    ListViewEx1->AddColumn(QStringLiteral("Interwał"), szerokosc(70, QStringLiteral("Interwał")), srodek);
+    ListViewEx1->AddColumn(QString(), obraz, Qt::AlignLeft, true);
+    ListViewEx1->AddColumn(QStringLiteral("Data dodania"),
+                           szerokosc(120, QStringLiteral("Data dodania"), QStringLiteral("0000-00-00 00:00:00")),
+                           srodek);
+    ListViewEx1->AddColumn(QStringLiteral("Id"));
+    ListViewEx1->SetIdColumn(KolumnaId);
+    // The running numbers sort by value; every other column as text, ignoring case.
+    ListViewEx1->SetColumnPadWidth(KolumnaNr, 10);
+    ListViewEx1->OnColumnClick = [this](int Column) { ListViewEx1ColumnClick(Column); };
+    PanelListy->addWidget(ListViewEx1);
+
+    PanelBrak69 = new QWidget(PanelListy);
+    PanelBrak69->setObjectName(QStringLiteral("PanelBrak69"));
+    PanelBrak69->setAutoFillBackground(true);
+    PanelBrak69->setBackgroundRole(QPalette::Base);
+    auto *ukladBrak = new QVBoxLayout(PanelBrak69);
+    LabelBrak = new QLabel(QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"),
+                           PanelBrak69);
+    LabelBrak->setObjectName(QStringLiteral("LabelBrak"));
+    LabelBrak->setTextFormat(Qt::PlainText);
+    LabelBrak->setAlignment(Qt::AlignCenter);
+    LabelBrak->setWordWrap(true);
+    LabelBrak->setCursor(Qt::PointingHandCursor);
+    QFont duza = LabelBrak->font();
+    duza.setPointSizeF(duza.pointSizeF() * 1.6);
+    LabelBrak->setFont(duza);
+    LabelBrak->installEventFilter(this);
+    ukladBrak->addWidget(LabelBrak);
+    PanelListy->addWidget(PanelBrak69);
+    PanelListy->setCurrentWidget(ListViewEx1);
+    uklad->addWidget(PanelListy, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    ButtonTest = new QPushButton(QStringLiteral("Test"), StatusBar1);
+    ButtonTest->setObjectName(QStringLiteral("ButtonTest"));
+    StatusBar1->addPermanentWidget(ButtonTest);
+    ButtonTest->setVisible(false);
+    uklad->addWidget(StatusBar1);
+
+    PopupMenuListaUrzadzen = new QMenu(this);
+    PopupMenuListaUrzadzen->setObjectName(QStringLiteral("PopupMenuListaUrzadzen"));
+    auto pozycja = [this](const char *nazwa, const QString &tekst) {
+        auto *a = PopupMenuListaUrzadzen->addAction(tekst);
+        a->setObjectName(QString::fromLatin1(nazwa));
+        return a;
+    };
+    DodajUrzadzenie1 = pozycja("DodajUrzadzenie1", QStringLiteral("Dodaj nowe urządzenie"));
+    PopupMenuListaUrzadzen->addSeparator();
+    EdytujUrzadzenie1 = pozycja("EdytujUrzadzenie1", QStringLiteral("Edytuj wpis urządzenia"));
+    ZmienKonfiguracjeUrzadzenia1 =
+        pozycja("ZmienKonfiguracjeUrzadzenia1", QStringLiteral("Zmień konfigurację urządzenia"));
+    PopupMenuListaUrzadzen->addSeparator();
+    UsunUrzadzenie1 = pozycja("UsunUrzadzenie1", QStringLiteral("Usuń urządzenie"));
+
+    connect(RzToolButton1, &QToolButton::clicked, this, &TFormSerwerListaUrzadzen::RzToolButton1Click);
+    connect(RzToolButton2, &QToolButton::clicked, this, &TFormSerwerListaUrzadzen::RzToolButton2Click);
+    connect(RzToolButton3, &QToolButton::clicked, this, &TFormSerwerListaUrzadzen::RzToolButton3Click);
+    connect(RzToolButton4, &QToolButton::clicked, this, &TFormSerwerListaUrzadzen::RzToolButton4Click);
+    connect(ButtonTest, &QPushButton::clicked, this, &TFormSerwerListaUrzadzen::ButtonTestClick);
+    connect(PopupMenuListaUrzadzen, &QMenu::aboutToShow, this,
+            &TFormSerwerListaUrzadzen::PopupMenuListaUrzadzenPopup);
+    connect(DodajUrzadzenie1, &QAction::triggered, this, &TFormSerwerListaUrzadzen::RzToolButton2Click);
+    connect(EdytujUrzadzenie1, &QAction::triggered, this, &TFormSerwerListaUrzadzen::RzToolButton3Click);
+    connect(ZmienKonfiguracjeUrzadzenia1, &QAction::triggered, this,
+            &TFormSerwerListaUrzadzen::ZmienKonfiguracjeUrzadzenia1Click);
+    connect(UsunUrzadzenie1, &QAction::triggered, this, &TFormSerwerListaUrzadzen::RzToolButton4Click);
+    connect(ListViewEx1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        PopupMenuListaUrzadzen->popup(ListViewEx1->viewport()->mapToGlobal(p));
+    });
+    ListViewEx1->viewport()->installEventFilter(this);
+
+    CeleZakonczenia.FormSerwerListaUrzadzen = TCelSerwerListaUrzadzen{
+        .WyswietlNaLiscie = [this] { WyswietlNaLiscie(); },
+    };
+}
+
+TFormSerwerListaUrzadzen::~TFormSerwerListaUrzadzen()
+{
+    if (FormSerwerListaUrzadzen == this) {
+        FormSerwerListaUrzadzen = nullptr;
+        CeleZakonczenia.FormSerwerListaUrzadzen.reset();
+    }
+}
+
+void TFormSerwerListaUrzadzen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TFormSerwerListaUrzadzen::FormShow()
+{
+    ButtonTest->setVisible(FunkcjeSerwisoweWidoczne);
+}
+
+bool TFormSerwerListaUrzadzen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == LabelBrak && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        LabelBrakClick();
+        return true;
+    }
+    // Left clicks, handled after the list has taken them into its selection.
+    if (watched == ListViewEx1->viewport()
+        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(this, &TFormSerwerListaUrzadzen::ListViewEx1Click, Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(this, &TFormSerwerListaUrzadzen::ListViewEx1DblClick, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int TFormSerwerListaUrzadzen::IndeksUrzadzeniaWiersza(int Row) const
+{
+    if (Row < 0 || Row >= ListViewEx1->RowCount())
+        return -1;
+    const qint64 id = ListViewEx1->RecordId(Row);
+    if (id < std::numeric_limits<qint32>::min() || id > std::numeric_limits<qint32>::max())
+        return -1;
+    return TServerFunctions::getIndexInArrayOfIdDevice(qint32(id));
+}
+
+void TFormSerwerListaUrzadzen::PokazPrzyciskiEdycji(bool Widoczne)
+{
+    Panel7->setVisible(Widoczne);
+    Panel8->setVisible(Widoczne);
+}
+
+void TFormSerwerListaUrzadzen::WyswietlNaLiscie()
+{
+    BlokadaRysowania blokada(this);
+    const int zapamietany = ListViewEx1->SelectedCount() == 1 ? ListViewEx1->SelectedRow() : -1;
+    try {
+        ListViewEx1->Clear();
+        if (DB && !DB->SerwerTablicaUrzadzen.isEmpty()) {
+            ListViewEx1->BeginUpdate();
+            struct KoniecZmian {
+                TListViewEx *l;
+                ~KoniecZmian() { l->EndUpdate(); }
+            } koniec{ListViewEx1};
+            const QVector<TDev> &urzadzenia = DB->SerwerTablicaUrzadzen;
+            for (int i = 0; i < urzadzenia.size(); ++i) {
+                const TDev &u = urzadzenia.at(i);
+                const int wiersz = ListViewEx1->AddRow(
+                    {QString::number(i + 1), QString(), u.Typ, u.NazwaWyswietlana, u.Opis, u.NumerSeryjny,
+                     u.AdresMAC, u.AdresIP, QString::number(u.Port),
+                     u.IsMaster == 1 ? QStringLiteral("Master") : QStringLiteral("Slave"),
+                     QString::number(u.Interwal), TServerFunctions::getIsConfigString(u.IdConfig), u.DataDodania},
+                    u.IdDevice);
+                ListViewEx1->SetCellImage(wiersz, KolumnaAktywnosc, u.Aktywnosc == 1 ? ObrazAktywne : ObrazNieaktywne);
+                ListViewEx1->SetCellImage(wiersz, KolumnaMaster, u.IsMaster == 1 ? ObrazMaster : ObrazSlave);
+                ListViewEx1->SetCellImage(wiersz, KolumnaKonfiguracja,
+                                          u.IdConfig != 0 ? ObrazAktywne : ObrazNieaktywne);
+            }
+        }
+    } catch (const std::exception &) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić urzadzen na liście!"));
+    }
+
+    if (ListViewEx1->RowCount() == 0) {
+        PanelListy->setCurrentWidget(PanelBrak69);
+        return;
+    }
+    if (CzySortowanieWlaczone)
+        Posortuj();
+    if (zapamietany >= 0) {
+        if (zapamietany < ListViewEx1->RowCount()) {
+            ListViewEx1->SelectRow(zapamietany);
+            PokazPrzyciskiEdycji(true);
+        } else {
+            PokazPrzyciskiEdycji(false);
+        }
+    }
+    PanelListy->setCurrentWidget(ListViewEx1);
+}
+
+void TFormSerwerListaUrzadzen::Posortuj()
+{
+    ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
+}
+
+void TFormSerwerListaUrzadzen::ListViewEx1ColumnClick(int Column)
+{
+    CzySortowanieWlaczone = true;
+    SortType = SortType == 1 ? 0 : 1;
+    ColumnToSort = Column;
+    Posortuj();
+}
+
+void TFormSerwerListaUrzadzen::ListViewEx1Click()
+{
+    const int zaznaczone = ListViewEx1->SelectedCount();
+    if (zaznaczone == 0)
+        PokazPrzyciskiEdycji(false);
+    else if (zaznaczone == 1)
+        PokazPrzyciskiEdycji(true);
+}
+
+void TFormSerwerListaUrzadzen::ListViewEx1DblClick()
+{
+    const int zaznaczone = ListViewEx1->SelectedCount();
+    if (ListViewEx1->RowCount() == 0 || zaznaczone == 0)
+        PokazOknoNowegoUrzadzenia();
+    else if (zaznaczone == 1)
+        RzToolButton3Click();
+}
+
+void TFormSerwerListaUrzadzen::PokazOknoNowegoUrzadzenia()
+{
+    if (const auto pokaz = OknaUrzadzen.NoweUrzadzenie)
+        pokaz(oknoGlowne(this), QStringLiteral("Nowy"), 0);
+}
+
+void TFormSerwerListaUrzadzen::RzToolButton1Click()
+{
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka) {
+        DodajWpisDoLogu(kErrorApp,
+                        QStringLiteral("Nie udało mi się pobrać listy urządzeń - brak połączenia z serwerem!"));
+        return;
+    }
+    if (FormSerwerOknoCzekania)
+        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
+    AktualneZadanie = 13;
+    kolejka->PobierzListeUrzadzen();
+}
+
+void TFormSerwerListaUrzadzen::RzToolButton2Click()
+{
+    PokazOknoNowegoUrzadzenia();
+}
+
+void TFormSerwerListaUrzadzen::LabelBrakClick()
+{
+    PokazOknoNowegoUrzadzenia();
+}
+
+void TFormSerwerListaUrzadzen::RzToolButton3Click()
+{
+    if (ListViewEx1->SelectedCount() != 1)
+        return;
+    const int indeks = IndeksUrzadzeniaWiersza(ListViewEx1->SelectedRow());
+    if (indeks < 0) {
+        WyswietlNaLiscie();
+        return;
+    }
+    if (const auto pokaz = OknaUrzadzen.EdytujUrzadzenie)
+        pokaz(oknoGlowne(this), QStringLiteral("Edytuj"), indeks);
+}
+
+void TFormSerwerListaUrzadzen::RzToolButton4Click()
+{
+    const int zaznaczone = ListViewEx1->SelectedCount();
+    if (zaznaczone == 1)
+        UsunUrzadzenie(ListViewEx1->SelectedRow());
+    else if (zaznaczone > 1)
+        UsunZaznaczoneUrzadzenia();
+}
+
+void TFormSerwerListaUrzadzen::ZmienKonfiguracjeUrzadzenia1Click()
+{
+    if (ListViewEx1->SelectedCount() != 1)
+        return;
+    const int indeks = IndeksUrzadzeniaWiersza(ListViewEx1->SelectedRow());
+    if (indeks < 0) {
+        WyswietlNaLiscie();
+        return;
+    }
+    TServerFunctions::EdytujKonfiguracjeUrzadzeniaTovask(indeks);
+}
+
+void TFormSerwerListaUrzadzen::PopupMenuListaUrzadzenPopup()
+{
+    for (QAction *a : {DodajUrzadzenie1, EdytujUrzadzenie1, ZmienKonfiguracjeUrzadzenia1, UsunUrzadzenie1})
+        a->setVisible(false);
+    const int zaznaczone = ListViewEx1->SelectedCount();
+    DodajUrzadzenie1->setVisible(true);
+    if (ListViewEx1->RowCount() == 0 || zaznaczone == 0)
+        return;
+    if (zaznaczone == 1) {
+        EdytujUrzadzenie1->setVisible(true);
+        UsunUrzadzenie1->setVisible(true);
+        const int indeks = IndeksUrzadzeniaWiersza(ListViewEx1->SelectedRow());
+        if (indeks >= 0) {
+            const TDev &u = DB->SerwerTablicaUrzadzen.at(indeks);
+            ZmienKonfiguracjeUrzadzenia1->setVisible(u.Aktywnosc == 1 && u.IdConfig != 0);
+        }
+    } else {
+        UsunUrzadzenie1->setVisible(true);
+    }
+}
+
+void TFormSerwerListaUrzadzen::UsunUrzadzenie(int IndeksElementu)
+{
+    const int indeks = IndeksUrzadzeniaWiersza(IndeksElementu);
+    if (indeks < 0) {
+        WyswietlNaLiscie();
+        return;
+    }
+    const TDev &u = DB->SerwerTablicaUrzadzen.at(indeks);
+    const QString pytanie = QStringLiteral("Czy na pewno chcesz usunąć to urządzenie?") + kCRLF + kCRLF
+                            + QStringLiteral("Nazwa: ") + u.NazwaWyswietlana + kCRLF + QStringLiteral("Adres MAC")
+                            + QStringLiteral(": ") + u.AdresMAC + kCRLF + QStringLiteral("URL/Adres IP")
+                            + QStringLiteral(": ") + u.AdresIP + kCRLF + QStringLiteral("Port")
+                            + QStringLiteral(": ") + QString::number(u.Port);
+    UsunUrzadzenia({u.IdDevice}, pytanie);
+}
+
+void TFormSerwerListaUrzadzen::UsunZaznaczoneUrzadzenia()
+{
+    if (ListViewEx1->RowCount() == 0)
+        return;
+    QString pytanie = QStringLiteral("Czy na pewno chcesz usunąć te urządzenia?") + kCRLF + kCRLF;
+    QList<int> ids;
+    for (const int wiersz : ListViewEx1->SelectedRows()) {
+        const int indeks = IndeksUrzadzeniaWiersza(wiersz);
+        if (indeks < 0)
+            continue;
+        const TDev &u = DB->SerwerTablicaUrzadzen.at(indeks);
+        pytanie += QStringLiteral("Nazwa") + QStringLiteral(": ") + u.NazwaWyswietlana + QStringLiteral("   Adres MAC")
+                   + QStringLiteral(": ") + u.AdresMAC + kCRLF;
+        ids.append(u.IdDevice);
+    }
+    if (ids.isEmpty()) {
+        WyswietlNaLiscie();
+        return;
+    }
+    UsunUrzadzenia(ids, pytanie);
+}
+
+// The ids are taken before the question: the model may be reloaded while it is open.
+void TFormSerwerListaUrzadzen::UsunUrzadzenia(const QList<int> &Ids, const QString &Pytanie)
+{
+    if (!TServerFunctions::Komunikat(QStringLiteral("Pytanie"), Pytanie,
+                                     MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST))
+        return;
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć urządzenia - brak połączenia z serwerem!"));
+        return;
+    }
+    try {
+        Json::Array lista;
+        lista.reserve(size_t(Ids.size()));
+        for (const int id : Ids)
+            lista.emplace_back(id);
+        Json::Object parametry;
+        parametry.emplace("to_delete", std::move(lista));
+        auto tresc = kolejka->WygenerujZapytanie(16, Json::Value(std::move(parametry)));
+        if (FormSerwerOknoCzekania)
+            FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
+        AktualneZadanie = 11;
+        kolejka->DodajDoKolejki(QStringLiteral("Usuwanie urządzenia"),
+                                TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("delete_source"),
+                                std::move(tresc));
+    } catch (const std::exception &) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć urządzenia!"));
+    }
+}
+
+void TFormSerwerListaUrzadzen::ButtonTestClick()
+{
+    if (!DB)
+        return;
+    for (const TDev &u : DB->SerwerTablicaUrzadzen)
+        DodajWpisDoLogu(QStringLiteral(" "), u.NazwaWyswietlana);
+}
+
+void PokazKarteUrzadzenia()
+{
+    const QString blad = QStringLiteral("Nie udało mi się dodać ListyUrządzeń do karty!");
+    if (!FormSerwerOknoGlowne) {
+        DodajWpisDoLogu(kErrorApp, blad);
+        return;
+    }
+    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
+    karta.Nazwa = QStringLiteral("Urządzenia");
+    karta.Forma = []() -> QWidget * {
+        if (!FormSerwerListaUrzadzen) {
+            new TFormSerwerListaUrzadzen;
+            if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
+                if (FormSerwerOknoCzekania)
+                    FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
+                AktualneZadanie = 13;
+                kolejka->PobierzListeUrzadzen();
+            }
+        }
+        return FormSerwerListaUrzadzen;
+    };
+    karta.Wyswietl = [] {
+        if (FormSerwerListaUrzadzen)
+            FormSerwerListaUrzadzen->WyswietlNaLiscie();
+    };
+    karta.Blad = blad;
+    FormSerwerOknoGlowne->OtworzKarte(karta);
+}
