@@ -764,6 +764,9 @@ private slots:
         PodlaczKolejkeDoParsera();
         auto *q = road.newSession<TSerwerWatekKolejkaZapytan>();
         q->TikiSprawdzeniaUrzadzen = 1000;  // no device check while the test runs
+        // The default image port may be taken by another program here; that entry is not the login's.
+        QVERIFY(q->HTTPServer.start(0));
+        road.log.entries.clear();
         road.queueLogin(q);
         QVERIFY(waitFor([&] { return !q->Token.isEmpty() && RequestRoad::idle(q); }, 15000));
         QCOMPARE(road.hooks.loginResults, QList<int>{100});
