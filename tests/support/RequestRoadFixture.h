@@ -233,9 +233,10 @@ public:
 
     // A session for the server with short timers: a tick is 20 ms, so a restart
     // comes after about 220 ms (a TLS handshake here takes up to 100 ms).
-    RecordingQueue *newSession(const QString &port = QString())
+    template <class Queue = RecordingQueue>
+    Queue *newSession(const QString &port = QString())
     {
-        auto *q = new RecordingQueue;
+        auto *q = new Queue;
         q->TimerKonfiguratorSerweraTimeOut->setInterval(kTick);
         q->TimerSekunda->setInterval(kTick);
         q->CzasNaWylogowanie = 400;

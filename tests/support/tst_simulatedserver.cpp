@@ -1,8 +1,10 @@
 #include "Gzip.h"
 #include "Log.h"
+#include "PolaczenieKolejki.h"
 #include "RequestBodies.h"
 #include "RequestRoadFixture.h"
 #include "SerwerFunkcje.h"
+#include "SerwerFunkcjePobranePliki.h"
 #include "SimulatedOstrelServer.h"
 
 #include <QElapsedTimer>
@@ -144,6 +146,244 @@ QByteArray contentOf(const Json::Value &row)
 bool hasPolishLetters(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ").contains(c); });
+}
+
+// What filling the model did beside its tables.
+struct FillTrace {
+    QList<bool> deviceCheck;   // the device check switched on (true) or off
+    int virtualFetches = 0;    // fetches of the virtual objects' variables asked for
+    QByteArray logo;           // the logo's bytes as fetched
+};
+
+// Each table of `model` (which DB points at) holds what the server's `state` holds.
+void checkModelHoldsState(const TDB &model, const Json::Object &state, const FillTrace &trace)
+{
+    const auto text = [](const Json::Value &row, std::string_view key) { return Json::readText(row, key); };
+    const auto number = [](const Json::Value &row, std::string_view key) { return Json::readInt(row, key); };
+
+    // Settings and network cards.
+    const TSerwerNastawy &n = model.SerwerNastawy;
+    QHash<QString, Json::Value> settings;
+    for (const Json::Value &row : rowsOf(state, "settings"))
+        settings.insert(text(row, "name"), Json::member(row, "value"));
+    QCOMPARE(n.Nazwa, Json::toText(settings.value(QStringLiteral("website_name"))));
+    QVERIFY(hasPolishLetters(n.Nazwa));
+    QCOMPARE(n.Jezyk, Json::toText(settings.value(QStringLiteral("language"))));
+    QCOMPARE(n.Lokalizacja, Json::toText(settings.value(QStringLiteral("location"))));
+    QCOMPARE(n.Miasto + QStringLiteral(", ") + n.Kraj, n.Lokalizacja);
+    QCOMPARE(n.URLSerweraMap, Json::toText(settings.value(QStringLiteral("url_geoserver"))));
+    QCOMPARE(n.MaxPingInDB, Json::toInt(settings.value(QStringLiteral("_MAX_PING_IN_DB"))));
+    QCOMPARE(n.Logo.Sciezka, QStringLiteral("files/logo.png"));
+    QCOMPARE(n.Logo.Rozszerzenie, QStringLiteral(".png"));
+    QCOMPARE(trace.logo, contentOf(Json::member(tableOf(state, "static_files"), "logo.png")));
+    const Json::Value &network = tableOf(state, "network");
+    QVERIFY(n.DaneSiecioweSaDostepne);
+    QCOMPARE(n.LAN.IP, text(Json::member(Json::member(network, "LAN"), "ipv4"), "address"));
+    QCOMPARE(n.LAN.MAC, text(Json::member(network, "LAN"), "mac_address").toUpper());
+    QCOMPARE(n.WiFi.Name, text(Json::member(network, "WiFi"), "name"));
+    QCOMPARE(n.WiFi.IP, text(Json::member(network, "WiFi"), "ip"));
+
+    // User groups with their accounts and objects; accounts inherit their group's objects.
+    const Json::Array &groups = rowsOf(state, "groups");
+    const Json::Array &accounts = rowsOf(state, "accounts");
+    QCOMPARE(model.SerwerTablicaGrupUzytkownikow.size(), qsizetype(groups.size()));
+    QCOMPARE(model.SerwerStatystyki.IloscGrup, int(groups.size()));
+    QCOMPARE(model.SerwerTablicaKont.size(), qsizetype(accounts.size()));
+    QCOMPARE(model.SerwerStatystyki.IloscKont, int(accounts.size()));
+    QHash<int, int> objectsOfGroup;
+    QString names;
+    for (const Json::Value &group : groups) {
+        const int i = TServerFunctions::getIndexInArrayOfIdGroup(number(group, "id_user_group"));
+        QVERIFY(i >= 0);
+        const TGroup &g = model.SerwerTablicaGrupUzytkownikow.at(i);
+        QCOMPARE(g.Nazwa, text(group, "display_name_user_group"));
+        QCOMPARE(g.Descripion, text(group, "description"));
+        QCOMPARE(g.AccessLevel, number(group, "access_objects_level"));
+        QCOMPARE(g.AssignedObjects.size(), qsizetype(Json::member(group, "objects").get_array().size()));
+        const auto members = std::count_if(accounts.begin(), accounts.end(), [&](const Json::Value &a) {
+            return number(a, "id_user_group") == g.ID;
+        });
+        QCOMPARE(g.AssignedUsers.size(), qsizetype(members));
+        objectsOfGroup.insert(g.ID, int(g.AssignedObjects.size()));
+        names += g.Nazwa;
+    }
+    QVERIFY(hasPolishLetters(names));
+    names.clear();
+    for (const Json::Value &account : accounts) {
+        const int i = TServerFunctions::getIndexInArrayOfIdUser(number(account, "id_user"));
+        QVERIFY(i >= 0);
+        const TUser &u = model.SerwerTablicaKont.at(i);
+        QCOMPARE(u.Login, text(account, "login"));
+        QCOMPARE(u.NazwaWyswietlana, text(account, "display_name"));
+        QCOMPARE(u.Biuro, text(account, "office"));
+        QCOMPARE(u.IdUserGroup, number(account, "id_user_group"));
+        QCOMPARE(int(u.AssignedObjects.size()), objectsOfGroup.value(u.IdUserGroup));
+        names += u.NazwaWyswietlana;
+    }
+    QVERIFY(hasPolishLetters(names));
+
+    // Devices: one without a configuration id is listed but not counted, and keeps the
+    // device check running.
+    const Json::Array &devices = rowsOf(state, "devices");
+    QCOMPARE(model.SerwerTablicaUrzadzen.size(), qsizetype(devices.size()));
+    const auto configured = std::count_if(devices.begin(), devices.end(), [](const Json::Value &d) {
+        return !Json::member(d, "id_config").is_null();
+    });
+    QVERIFY(configured < qsizetype(devices.size()));
+    QCOMPARE(model.SerwerStatystyki.IloscUrzadzen, int(configured));
+    QCOMPARE(trace.deviceCheck, QList<bool>{true});
+    names.clear();
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        const TDev &d = model.SerwerTablicaUrzadzen.at(qsizetype(i));
+        QCOMPARE(d.IdDevice, number(devices[i], "id_device"));
+        QCOMPARE(d.NazwaWyswietlana, text(devices[i], "display_name_device"));
+        QCOMPARE(d.IdConfig, Json::member(devices[i], "id_config").is_null() ? 0 : number(devices[i], "id_config"));
+        QCOMPARE(d.IsMaster, number(devices[i], "is_master"));
+        names += d.NazwaWyswietlana;
+    }
+    QVERIFY(hasPolishLetters(names));
+    QVERIFY(std::any_of(model.SerwerTablicaUrzadzen.begin(), model.SerwerTablicaUrzadzen.end(),
+                        [](const TDev &d) { return d.IsMaster == 1; }));
+
+    // Objects with their cards, places and object groups.
+    const Json::Array &objects = rowsOf(state, "objects");
+    QCOMPARE(model.SerwerTablicaObiektow.size(), qsizetype(objects.size()));
+    const auto virtuals = std::count_if(objects.begin(), objects.end(), [&](const Json::Value &o) {
+        return number(o, "isVirtual") == 1;
+    });
+    QVERIFY(virtuals > 0 && virtuals < qsizetype(objects.size()));
+    QCOMPARE(model.SerwerStatystyki.IloscObiektowWirtualnych, int(virtuals));
+    QCOMPARE(model.SerwerStatystyki.IloscObiektowRzeczywistych, int(objects.size() - virtuals));
+    QCOMPARE(trace.virtualFetches, 1);
+    names.clear();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const TTObject &o = model.SerwerTablicaObiektow.at(qsizetype(i));
+        QCOMPARE(o.IdObject, number(objects[i], "id_object"));
+        QCOMPARE(o.Nazwa, text(objects[i], "display_name"));
+        QCOMPARE(o.NumerGrafiki, number(objects[i], "graphic"));
+        const Json::Array &tabs = Json::member(objects[i], "tabs").get_array();
+        QCOMPARE(o.AssignedCards.size(), qsizetype(tabs.size()));
+        for (std::size_t c = 0; c < tabs.size(); ++c)
+            QCOMPARE(o.AssignedCards.at(qsizetype(c)).DisplayName, text(tabs[c], "display_name"));
+        names += o.Nazwa;
+    }
+    QVERIFY(hasPolishLetters(names));
+
+    int placed = 0;
+    for (const auto &m : tableOf(state, "object_locations").get_object()) {
+        const int i = TServerFunctions::getIndexInArrayOfIdObject(std::stoi(std::string(m.key())));
+        QVERIFY(i >= 0);
+        const double x = Json::readReal(m.value(), "geo_x"), y = Json::readReal(m.value(), "geo_y");
+        QCOMPARE(model.SerwerTablicaObiektow.at(i).geoX, x);
+        QCOMPARE(model.SerwerTablicaObiektow.at(i).geoY, y);
+        placed += x != 0 && y != 0;
+    }
+    QVERIFY(placed > 0);
+    QCOMPARE(model.SerwerStatystyki.IloscObiektowNaMapie, placed);
+
+    const Json::Array &objectGroups = rowsOf(state, "object_groups");
+    QCOMPARE(model.SerwerTablicaSubGrup.size(), qsizetype(objectGroups.size()));
+    QCOMPARE(model.SerwerStatystyki.IloscSubGrup, int(objectGroups.size()));
+    for (std::size_t i = 0; i < objectGroups.size(); ++i) {
+        QCOMPARE(model.SerwerTablicaSubGrup.at(qsizetype(i)).Name, text(objectGroups[i], "display_name_group"));
+        QCOMPARE(model.SerwerTablicaSubGrup.at(qsizetype(i)).Color,
+                 TServerFunctions::HtmlToColor(text(objectGroups[i], "color_group"), TColor()));
+    }
+    for (const Json::Value &member : rowsOf(state, "object_group_members")) {
+        const TTObject &o =
+            model.SerwerTablicaObiektow.at(TServerFunctions::getIndexInArrayOfIdObject(number(member, "id_object")));
+        QCOMPARE(model.SerwerTablicaSubGrup.at(o.IdSubGrupyRejonu).ID, number(member, "id_group"));
+        QCOMPARE(o.IdPrzypisaniaSubGrupy, number(member, "id"));
+    }
+
+    // Variables: the active ones, each also in the list of its real object.
+    const Json::Array &variables = rowsOf(state, "variables");
+    const auto active = std::count_if(variables.begin(), variables.end(), [&](const Json::Value &v) {
+        return number(v, "isActive") == 1;
+    });
+    QVERIFY(active >= 50 && active < qsizetype(variables.size()));
+    QCOMPARE(model.SerwerTablicaZmiennych.size(), qsizetype(active));
+    QCOMPARE(model.SerwerStatystyki.IloscZmiennych, int(active));
+    qsizetype onRealObjects = 0;
+    for (const TTObject &o : model.SerwerTablicaObiektow)
+        if (o.IsVirtual == 0)
+            onRealObjects += o.AssignedVariables.size();
+    QCOMPARE(onRealObjects, qsizetype(active));
+    names.clear();
+    for (const TVariable &v : model.SerwerTablicaZmiennych) {
+        const auto row = std::find_if(variables.begin(), variables.end(),
+                                      [&](const Json::Value &r) { return number(r, "id_record") == v.ID; });
+        QVERIFY(row != variables.end());
+        QCOMPARE(v.DisplayName, text(*row, "display_name"));
+        QCOMPARE(v.UnitName, text(*row, "unit"));
+        QCOMPARE(v.Value, text(*row, "value"));
+        QCOMPARE(v.Max, Json::readReal(Json::member(*row, "settings"), "AlarmHi"));
+        names += v.DisplayName + v.UnitName;
+    }
+    QVERIFY(hasPolishLetters(names));
+    QVERIFY(names.contains(QStringLiteral("m³/h")));
+
+    // Variables of the virtual objects, with their synoptic places and fonts.
+    const Json::Array &virtualRows = rowsOf(state, "virtual_variables");
+    qsizetype onVirtualObjects = 0;
+    for (const TTObject &o : model.SerwerTablicaObiektow)
+        if (o.IsVirtual == 1)
+            onVirtualObjects += o.AssignedVariables.size();
+    QCOMPARE(onVirtualObjects, qsizetype(virtualRows.size()));
+    int styled = 0;
+    for (const Json::Value &row : virtualRows) {
+        const TTObject &o =
+            model.SerwerTablicaObiektow.at(TServerFunctions::getIndexInArrayOfIdObject(number(row, "id_object")));
+        const auto v = std::find_if(o.AssignedVariables.begin(), o.AssignedVariables.end(),
+                                    [&](const TVariable &a) { return a.IdVariable == number(row, "id_variable"); });
+        QVERIFY(v != o.AssignedVariables.end());
+        QCOMPARE(v->ID, number(row, "id_source_variable"));
+        QCOMPARE(v->VisibleInCards, quint32(number(row, "cards")));
+        Json::Value settings;
+        if (Json::parse(bytesOf(row, "synopsis_settings"), settings) && Json::findMember(settings, "text")) {
+            QCOMPARE(v->SynopsisX, Json::readReal(settings, "CoordX"));
+            QCOMPARE(v->FontColor, text(Json::member(settings, "text"), "color"));
+            QVERIFY(v->FontSize > 0);
+            ++styled;
+        } else {
+            QCOMPARE(v->FontColor, QStringLiteral("#000000"));
+        }
+    }
+    QVERIFY(styled > 0 && styled < int(virtualRows.size()));
+
+    // Graphics with their pictures: SVG text one character per byte, PNG as Base64.
+    const Json::Array &graphics = rowsOf(state, "graphics");
+    QCOMPARE(model.SerwerTablicaGrafik.size(), qsizetype(graphics.size()));
+    QCOMPARE(model.SerwerStatystyki.IloscPlikowGraficznych, int(graphics.size()));
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        const TFileGraphic &g = model.SerwerTablicaGrafik.at(qsizetype(i));
+        QCOMPARE(g.ID, number(graphics[i], "id_file"));
+        QCOMPARE(g.Description, text(graphics[i], "description"));
+        if (g.Extension == QLatin1String("svg")) {
+            QVERIFY(g.DecompressSize > 0);
+            QCOMPARE(g.SVG.toLatin1(), contentOf(graphics[i]));
+        } else {
+            QCOMPARE(g.DecompressSize, 0);
+            const QImage png = QImage::fromData(contentOf(graphics[i]), "PNG");
+            QCOMPARE(QByteArray::fromBase64(g.SVG.toLatin1()), contentOf(graphics[i]));
+            QCOMPARE(QSize(g.Width, g.Height), png.size());
+        }
+    }
+
+    // Layers with their styles.
+    const Json::Array &layers = rowsOf(state, "layers");
+    QCOMPARE(model.SerwerTablicaWarstw.size(), qsizetype(layers.size()));
+    QCOMPARE(model.SerwerStatystyki.IloscWarstw, int(layers.size()));
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const TLayer &l = model.SerwerTablicaWarstw.at(qsizetype(i));
+        QCOMPARE(l.Description, text(layers[i], "description"));
+        const QStringList box = text(layers[i], "bbox").trimmed().split(QLatin1Char(','));
+        QCOMPARE(l.X1, box.at(0).toDouble());
+        QCOMPARE(l.Y2, box.at(3).toDouble());
+        const Json::Value &styles = Json::member(layers[i], "styles");
+        QCOMPARE(l.Color, TServerFunctions::HtmlToColor(text(styles, "color"), TColor()));
+        QCOMPARE(l.StrokeWidth, number(styles, "width"));
+    }
 }
 
 } // namespace
@@ -493,238 +733,85 @@ private slots:
             const QString path = QStringLiteral("files/") + QString::number(g.ID);
             TServerFunctions::analyzeGetFile(path, client->send("GET", server->url(path), {}, bearer(ticket)).body);
         }
+        FillTrace trace;
+        trace.deviceCheck = deviceCheck;
+        trace.virtualFetches = virtualFetches;
         const QString logoPath = model.SerwerNastawy.Logo.Sciezka;
-        const QByteArray logo = client->send("GET", server->url(logoPath), {}, bearer(ticket)).body;
+        trace.logo = client->send("GET", server->url(logoPath), {}, bearer(ticket)).body;
         for (const TLogEntry &e : errors)
             qWarning() << e.Message;
         QVERIFY(errors.isEmpty());
 
-        const Json::Object &state = server->state();
-        const auto text = [](const Json::Value &row, std::string_view key) { return Json::readText(row, key); };
-        const auto number = [](const Json::Value &row, std::string_view key) { return Json::readInt(row, key); };
+        checkModelHoldsState(model, server->state(), trace);
+    }
 
-        // Settings and network cards.
-        const TSerwerNastawy &n = model.SerwerNastawy;
-        QHash<QString, Json::Value> settings;
-        for (const Json::Value &row : rowsOf(state, "settings"))
-            settings.insert(text(row, "name"), Json::member(row, "value"));
-        QCOMPARE(n.Nazwa, Json::toText(settings.value(QStringLiteral("website_name"))));
-        QVERIFY(hasPolishLetters(n.Nazwa));
-        QCOMPARE(n.Jezyk, Json::toText(settings.value(QStringLiteral("language"))));
-        QCOMPARE(n.Lokalizacja, Json::toText(settings.value(QStringLiteral("location"))));
-        QCOMPARE(n.Miasto + QStringLiteral(", ") + n.Kraj, n.Lokalizacja);
-        QCOMPARE(n.URLSerweraMap, Json::toText(settings.value(QStringLiteral("url_geoserver"))));
-        QCOMPARE(n.MaxPingInDB, Json::toInt(settings.value(QStringLiteral("_MAX_PING_IN_DB"))));
-        QCOMPARE(logoPath, QStringLiteral("files/logo.png"));
-        QCOMPARE(n.Logo.Rozszerzenie, QStringLiteral(".png"));
-        QCOMPARE(logo, contentOf(Json::member(tableOf(state, "static_files"), "logo.png")));
-        const Json::Value &network = tableOf(state, "network");
-        QVERIFY(n.DaneSiecioweSaDostepne);
-        QCOMPARE(n.LAN.IP, text(Json::member(Json::member(network, "LAN"), "ipv4"), "address"));
-        QCOMPARE(n.LAN.MAC, text(Json::member(network, "LAN"), "mac_address").toUpper());
-        QCOMPARE(n.WiFi.Name, text(Json::member(network, "WiFi"), "name"));
-        QCOMPARE(n.WiFi.IP, text(Json::member(network, "WiFi"), "ip"));
-
-        // User groups with their accounts and objects; accounts inherit their group's objects.
-        const Json::Array &groups = rowsOf(state, "groups");
-        const Json::Array &accounts = rowsOf(state, "accounts");
-        QCOMPARE(model.SerwerTablicaGrupUzytkownikow.size(), qsizetype(groups.size()));
-        QCOMPARE(model.SerwerStatystyki.IloscGrup, int(groups.size()));
-        QCOMPARE(model.SerwerTablicaKont.size(), qsizetype(accounts.size()));
-        QCOMPARE(model.SerwerStatystyki.IloscKont, int(accounts.size()));
-        QHash<int, int> objectsOfGroup;
-        QString names;
-        for (const Json::Value &group : groups) {
-            const int i = TServerFunctions::getIndexInArrayOfIdGroup(number(group, "id_user_group"));
-            QVERIFY(i >= 0);
-            const TGroup &g = model.SerwerTablicaGrupUzytkownikow.at(i);
-            QCOMPARE(g.Nazwa, text(group, "display_name_user_group"));
-            QCOMPARE(g.Descripion, text(group, "description"));
-            QCOMPARE(g.AccessLevel, number(group, "access_objects_level"));
-            QCOMPARE(g.AssignedObjects.size(), qsizetype(Json::member(group, "objects").get_array().size()));
-            const auto members = std::count_if(accounts.begin(), accounts.end(), [&](const Json::Value &a) {
-                return number(a, "id_user_group") == g.ID;
-            });
-            QCOMPARE(g.AssignedUsers.size(), qsizetype(members));
-            objectsOfGroup.insert(g.ID, int(g.AssignedObjects.size()));
-            names += g.Nazwa;
-        }
-        QVERIFY(hasPolishLetters(names));
-        names.clear();
-        for (const Json::Value &account : accounts) {
-            const int i = TServerFunctions::getIndexInArrayOfIdUser(number(account, "id_user"));
-            QVERIFY(i >= 0);
-            const TUser &u = model.SerwerTablicaKont.at(i);
-            QCOMPARE(u.Login, text(account, "login"));
-            QCOMPARE(u.NazwaWyswietlana, text(account, "display_name"));
-            QCOMPARE(u.Biuro, text(account, "office"));
-            QCOMPARE(u.IdUserGroup, number(account, "id_user_group"));
-            QCOMPARE(int(u.AssignedObjects.size()), objectsOfGroup.value(u.IdUserGroup));
-            names += u.NazwaWyswietlana;
-        }
-        QVERIFY(hasPolishLetters(names));
-
-        // Devices: one without a configuration id is listed but not counted, and keeps the
-        // device check running.
-        const Json::Array &devices = rowsOf(state, "devices");
-        QCOMPARE(model.SerwerTablicaUrzadzen.size(), qsizetype(devices.size()));
-        const auto configured = std::count_if(devices.begin(), devices.end(), [](const Json::Value &d) {
-            return !Json::member(d, "id_config").is_null();
+    // A login through the real queue, its analysers and the parser fills each table of
+    // the model with what the state holds, logs no failure and no secret.
+    void loginFillsTheModel()
+    {
+        cleanup();  // the road runs its own server
+        TDB model;
+        TDB *const previous = DB;
+        DB = &model;
+        RequestRoad road;
+        const auto restore = qScopeGuard([&] {
+            road.tearDown();
+            InterfejsParsera = TInterfejsParsera();
+            InterfejsPobranychPlikow = TInterfejsPobranychPlikow();
+            DB = previous;
         });
-        QVERIFY(configured < qsizetype(devices.size()));
-        QCOMPARE(model.SerwerStatystyki.IloscUrzadzen, int(configured));
-        QCOMPARE(deviceCheck, QList<bool>{true});
-        names.clear();
-        for (std::size_t i = 0; i < devices.size(); ++i) {
-            const TDev &d = model.SerwerTablicaUrzadzen.at(qsizetype(i));
-            QCOMPARE(d.IdDevice, number(devices[i], "id_device"));
-            QCOMPARE(d.NazwaWyswietlana, text(devices[i], "display_name_device"));
-            QCOMPARE(d.IdConfig, Json::member(devices[i], "id_config").is_null() ? 0 : number(devices[i], "id_config"));
-            QCOMPARE(d.IsMaster, number(devices[i], "is_master"));
-            names += d.NazwaWyswietlana;
-        }
-        QVERIFY(hasPolishLetters(names));
-        QVERIFY(std::any_of(model.SerwerTablicaUrzadzen.begin(), model.SerwerTablicaUrzadzen.end(),
-                            [](const TDev &d) { return d.IsMaster == 1; }));
+        QVERIFY(road.setUp());
+        PodlaczKolejkeDoParsera();
+        auto *q = road.newSession<TSerwerWatekKolejkaZapytan>();
+        q->TikiSprawdzeniaUrzadzen = 1000;  // no device check while the test runs
+        // The default image port may be taken by another program here; that entry is not the login's.
+        QVERIFY(q->HTTPServer.start(0));
+        road.log.entries.clear();
+        road.queueLogin(q);
+        QVERIFY(waitFor([&] { return !q->Token.isEmpty() && RequestRoad::idle(q); }, 15000));
+        QCOMPARE(road.hooks.loginResults, QList<int>{100});
+        QVERIFY(road.hooks.completions.contains(1));
 
-        // Objects with their cards, places and object groups.
-        const Json::Array &objects = rowsOf(state, "objects");
-        QCOMPARE(model.SerwerTablicaObiektow.size(), qsizetype(objects.size()));
-        const auto virtuals = std::count_if(objects.begin(), objects.end(), [&](const Json::Value &o) {
-            return number(o, "isVirtual") == 1;
-        });
-        QVERIFY(virtuals > 0 && virtuals < qsizetype(objects.size()));
-        QCOMPARE(model.SerwerStatystyki.IloscObiektowWirtualnych, int(virtuals));
-        QCOMPARE(model.SerwerStatystyki.IloscObiektowRzeczywistych, int(objects.size() - virtuals));
-        QCOMPARE(virtualFetches, 1);
-        names.clear();
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const TTObject &o = model.SerwerTablicaObiektow.at(qsizetype(i));
-            QCOMPARE(o.IdObject, number(objects[i], "id_object"));
-            QCOMPARE(o.Nazwa, text(objects[i], "display_name"));
-            QCOMPARE(o.NumerGrafiki, number(objects[i], "graphic"));
-            const Json::Array &tabs = Json::member(objects[i], "tabs").get_array();
-            QCOMPARE(o.AssignedCards.size(), qsizetype(tabs.size()));
-            for (std::size_t c = 0; c < tabs.size(); ++c)
-                QCOMPARE(o.AssignedCards.at(qsizetype(c)).DisplayName, text(tabs[c], "display_name"));
-            names += o.Nazwa;
-        }
-        QVERIFY(hasPolishLetters(names));
+        // Library pictures are fetched only while the graphics page waits for them.
+        QStringList files;
+        for (const RecordedRequest &r : road.server.requests())
+            if (r.path.startsWith(QLatin1String("files/")))
+                files << r.path;
+        QCOMPARE(files, QStringList{QStringLiteral("files/logo.png")});
+        QVERIFY(!model.SerwerTablicaGrafik.isEmpty());
+        for (const TFileGraphic &g : model.SerwerTablicaGrafik)
+            QVERIFY(g.SVG.isEmpty());
+        // The page's part: it takes each record and the next file is fetched.
+        QList<int> shown;
+        InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki = [&shown](int i, const QString &) { shown << i; };
+        AktualneZadanie = 30;
+        q->PobierzObrazPlikuGrafiki(model.SerwerTablicaGrafik.first().ID);
+        QVERIFY(waitFor([&] { return shown.size() == model.SerwerTablicaGrafik.size() && RequestRoad::idle(q); }));
 
-        int placed = 0;
-        for (const auto &m : tableOf(state, "object_locations").get_object()) {
-            const int i = TServerFunctions::getIndexInArrayOfIdObject(std::stoi(std::string(m.key())));
-            QVERIFY(i >= 0);
-            const double x = Json::readReal(m.value(), "geo_x"), y = Json::readReal(m.value(), "geo_y");
-            QCOMPARE(model.SerwerTablicaObiektow.at(i).geoX, x);
-            QCOMPARE(model.SerwerTablicaObiektow.at(i).geoY, y);
-            placed += x != 0 && y != 0;
-        }
-        QVERIFY(placed > 0);
-        QCOMPARE(model.SerwerStatystyki.IloscObiektowNaMapie, placed);
+        const Json::Object &state = road.server.state();
+        FillTrace trace;
+        // The list of devices holds one without a configuration: the check runs.
+        trace.deviceCheck = {q->TimerSekunda->isActive()};
+        trace.virtualFetches = int(road.server.requestsTo(QStringLiteral("getVirtualObjectsVariables")).size());
+        QVERIFY(model.SerwerNastawy.Logo.ObrazStreamSet);
+        trace.logo = model.SerwerNastawy.Logo.ObrazStream;
+        checkModelHoldsState(model, state, trace);
+        if (QTest::currentTestFailed())
+            return;
 
-        const Json::Array &objectGroups = rowsOf(state, "object_groups");
-        QCOMPARE(model.SerwerTablicaSubGrup.size(), qsizetype(objectGroups.size()));
-        QCOMPARE(model.SerwerStatystyki.IloscSubGrup, int(objectGroups.size()));
-        for (std::size_t i = 0; i < objectGroups.size(); ++i) {
-            QCOMPARE(model.SerwerTablicaSubGrup.at(qsizetype(i)).Name, text(objectGroups[i], "display_name_group"));
-            QCOMPARE(model.SerwerTablicaSubGrup.at(qsizetype(i)).Color,
-                     TServerFunctions::HtmlToColor(text(objectGroups[i], "color_group"), TColor()));
-        }
-        for (const Json::Value &member : rowsOf(state, "object_group_members")) {
-            const TTObject &o =
-                model.SerwerTablicaObiektow.at(TServerFunctions::getIndexInArrayOfIdObject(number(member, "id_object")));
-            QCOMPARE(model.SerwerTablicaSubGrup.at(o.IdSubGrupyRejonu).ID, number(member, "id_group"));
-            QCOMPARE(o.IdPrzypisaniaSubGrupy, number(member, "id"));
-        }
-
-        // Variables: the active ones, each also in the list of its real object.
-        const Json::Array &variables = rowsOf(state, "variables");
-        const auto active = std::count_if(variables.begin(), variables.end(), [&](const Json::Value &v) {
-            return number(v, "isActive") == 1;
-        });
-        QVERIFY(active >= 50 && active < qsizetype(variables.size()));
-        QCOMPARE(model.SerwerTablicaZmiennych.size(), qsizetype(active));
-        QCOMPARE(model.SerwerStatystyki.IloscZmiennych, int(active));
-        qsizetype onRealObjects = 0;
-        for (const TTObject &o : model.SerwerTablicaObiektow)
-            if (o.IsVirtual == 0)
-                onRealObjects += o.AssignedVariables.size();
-        QCOMPARE(onRealObjects, qsizetype(active));
-        names.clear();
-        for (const TVariable &v : model.SerwerTablicaZmiennych) {
-            const auto row = std::find_if(variables.begin(), variables.end(),
-                                          [&](const Json::Value &r) { return number(r, "id_record") == v.ID; });
-            QVERIFY(row != variables.end());
-            QCOMPARE(v.DisplayName, text(*row, "display_name"));
-            QCOMPARE(v.UnitName, text(*row, "unit"));
-            QCOMPARE(v.Value, text(*row, "value"));
-            QCOMPARE(v.Max, Json::readReal(Json::member(*row, "settings"), "AlarmHi"));
-            names += v.DisplayName + v.UnitName;
-        }
-        QVERIFY(hasPolishLetters(names));
-        QVERIFY(names.contains(QStringLiteral("m³/h")));
-
-        // Variables of the virtual objects, with their synoptic places and fonts.
-        const Json::Array &virtualRows = rowsOf(state, "virtual_variables");
-        qsizetype onVirtualObjects = 0;
-        for (const TTObject &o : model.SerwerTablicaObiektow)
-            if (o.IsVirtual == 1)
-                onVirtualObjects += o.AssignedVariables.size();
-        QCOMPARE(onVirtualObjects, qsizetype(virtualRows.size()));
-        int styled = 0;
-        for (const Json::Value &row : virtualRows) {
-            const TTObject &o =
-                model.SerwerTablicaObiektow.at(TServerFunctions::getIndexInArrayOfIdObject(number(row, "id_object")));
-            const auto v = std::find_if(o.AssignedVariables.begin(), o.AssignedVariables.end(),
-                                        [&](const TVariable &a) { return a.IdVariable == number(row, "id_variable"); });
-            QVERIFY(v != o.AssignedVariables.end());
-            QCOMPARE(v->ID, number(row, "id_source_variable"));
-            QCOMPARE(v->VisibleInCards, quint32(number(row, "cards")));
-            Json::Value settings;
-            if (Json::parse(bytesOf(row, "synopsis_settings"), settings) && Json::findMember(settings, "text")) {
-                QCOMPARE(v->SynopsisX, Json::readReal(settings, "CoordX"));
-                QCOMPARE(v->FontColor, text(Json::member(settings, "text"), "color"));
-                QVERIFY(v->FontSize > 0);
-                ++styled;
-            } else {
-                QCOMPARE(v->FontColor, QStringLiteral("#000000"));
-            }
-        }
-        QVERIFY(styled > 0 && styled < int(virtualRows.size()));
-
-        // Graphics with their pictures: SVG text one character per byte, PNG as Base64.
-        const Json::Array &graphics = rowsOf(state, "graphics");
-        QCOMPARE(model.SerwerTablicaGrafik.size(), qsizetype(graphics.size()));
-        QCOMPARE(model.SerwerStatystyki.IloscPlikowGraficznych, int(graphics.size()));
-        for (std::size_t i = 0; i < graphics.size(); ++i) {
-            const TFileGraphic &g = model.SerwerTablicaGrafik.at(qsizetype(i));
-            QCOMPARE(g.ID, number(graphics[i], "id_file"));
-            QCOMPARE(g.Description, text(graphics[i], "description"));
-            if (g.Extension == QLatin1String("svg")) {
-                QVERIFY(g.DecompressSize > 0);
-                QCOMPARE(g.SVG.toLatin1(), contentOf(graphics[i]));
-            } else {
-                QCOMPARE(g.DecompressSize, 0);
-                const QImage png = QImage::fromData(contentOf(graphics[i]), "PNG");
-                QCOMPARE(QByteArray::fromBase64(g.SVG.toLatin1()), contentOf(graphics[i]));
-                QCOMPARE(QSize(g.Width, g.Height), png.size());
-            }
-        }
-
-        // Layers with their styles.
-        const Json::Array &layers = rowsOf(state, "layers");
-        QCOMPARE(model.SerwerTablicaWarstw.size(), qsizetype(layers.size()));
-        QCOMPARE(model.SerwerStatystyki.IloscWarstw, int(layers.size()));
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            const TLayer &l = model.SerwerTablicaWarstw.at(qsizetype(i));
-            QCOMPARE(l.Description, text(layers[i], "description"));
-            const QStringList box = text(layers[i], "bbox").trimmed().split(QLatin1Char(','));
-            QCOMPARE(l.X1, box.at(0).toDouble());
-            QCOMPARE(l.Y2, box.at(3).toDouble());
-            const Json::Value &styles = Json::member(layers[i], "styles");
-            QCOMPARE(l.Color, TServerFunctions::HtmlToColor(text(styles, "color"), TColor()));
-            QCOMPARE(l.StrokeWidth, number(styles, "width"));
+        QStringList secrets{q->Token};
+        for (const auto &[user, password] : road.server.credentials())
+            secrets << password << SimulatedOstrelServer::passwordHash(password, road.server.passwordSuffix());
+        for (const Json::Value &device : rowsOf(state, "devices"))
+            if (const Json::Value *master = Json::findMember(device, "access_master"); master && master->is_string())
+                secrets << Json::toText(*master);
+        QVERIFY(secrets.size() > 3);
+        for (const TLogEntry &e : road.log.entries) {
+            QVERIFY2(e.Kind != QLatin1String("ERROR_APP") && e.Kind != QLatin1String("ERROR_SER"),
+                     qPrintable(e.Kind + QStringLiteral(": ") + e.Message));
+            for (const QString &secret : secrets)
+                QVERIFY2(!secret.isEmpty() && !e.Kind.contains(secret) && !e.Message.contains(secret),
+                         qPrintable(e.Kind + QStringLiteral(": ") + e.Message.left(200)));
         }
     }
 
