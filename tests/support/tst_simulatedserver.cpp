@@ -761,7 +761,7 @@ private slots:
             DB = previous;
         });
         QVERIFY(road.setUp());
-        PodlaczKolejkeDoParsera();
+        PodlaczKolejkeDoPobranychPlikow();
         auto *q = road.newSession<TSerwerWatekKolejkaZapytan>();
         q->TikiSprawdzeniaUrzadzen = 1000;  // no device check while the test runs
         // The default image port may be taken by another program here; that entry is not the login's.

@@ -1,5 +1,6 @@
 #pragma once
-// Points the calls that the answer parser and the file store make into the
-// request queue at the queue of the current session (SerwerWatekKolejkaZapytan).
+// Points the file store's request for the next graphics file at the queue of
+// the current session (SerwerWatekKolejkaZapytan). The parser's own calls into
+// the queue are bound by the queue while it parses (AnalizatoryOdpowiedzi.cpp).
 
-void PodlaczKolejkeDoParsera();
+void PodlaczKolejkeDoPobranychPlikow();

@@ -88,7 +88,7 @@ void PodlaczInterfejsSerwera()
                                            MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2 | MB_TOPMOST);
     };
 
-    PodlaczKolejkeDoParsera();
+    PodlaczKolejkeDoPobranychPlikow();
 
     if (okno())
         CeleZakonczenia.FormSerwerOknoCzekania =
