@@ -1,3 +1,4 @@
+#include "MessageBoxWaiter.h"
 #include "MessageBoxPlacement.h"
 #include "MessageBoxPrompter.h"
 
@@ -24,24 +25,6 @@ class TFormStartZTestu : public TFormSerwerNoweUrzadzenie {
 } // namespace stand_in
 
 namespace {
-// Runs `act` on the first message box that shows up, from inside its event loop.
-void whenBoxShows(const std::function<void(QMessageBox *)> &act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            if (box && box->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                act(box);
-                return;
-            }
-        }
-    });
-    timer->start();
-}
 
 std::unique_ptr<QWidget> makeWindow(const QString &kind)
 {
