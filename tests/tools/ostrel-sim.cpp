@@ -1,5 +1,6 @@
 // Runs the simulated Ostrel server by hand, so the program can be tried against it:
 //   build/tests/ostrel-sim --port 8443
+#include "SimulatedDevices.h"
 #include "SimulatedOstrelServer.h"
 
 #include <QCommandLineParser>
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "ostrel-sim: %s\n", qPrintable(error));
         return 1;
     }
+    SimulatedDevices::registerHandlers(server);
     if (parser.isSet(suffixOption))
         server.setPasswordSuffix(parser.value(suffixOption));
     if (!server.start(quint16(port), &error)) {
