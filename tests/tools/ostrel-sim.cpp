@@ -2,6 +2,7 @@
 //   build/tests/ostrel-sim --port 8443
 #include "SimulatedDevices.h"
 #include "SimulatedOstrelServer.h"
+#include "SimulatedSettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     SimulatedDevices::registerHandlers(server);
+    SimulatedSettings::registerHandlers(server);
     if (parser.isSet(suffixOption))
         server.setPasswordSuffix(parser.value(suffixOption));
     if (!server.start(quint16(port), &error)) {
