@@ -101,11 +101,11 @@ SimulatedReply deviceInfo(SimulatedOstrelServer &server, const RecordedRequest &
 
 SimulatedReply waitingSources(SimulatedOstrelServer &server)
 {
-    Json::Array rows;
+    Json::Object rows;
     for (const Json::Value &entry : waitingRoom(server)) {
         Json::Object row = entry.get_object();
         row.erase("admin_password");
-        rows.emplace_back(std::move(row));
+        rows[textOf(entry, "mac_address").toStdString()] = std::move(row);
     }
     return SimulatedReply::results(rows);
 }

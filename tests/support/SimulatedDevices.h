@@ -33,7 +33,7 @@ bool loadFixture(SimulatedOstrelServer &server);
 // POST "get_device_info" {"ip", "port", ...} answers the probe device at that
 // address (with "source_exists": true when "devices" has its MAC address), or
 // false when there is none. POST "get_waiting_sources" answers the waiting room
-// without the passwords. POST "add_source" [{...}] adds a device: from the
+// as an object keyed by MAC address, without the passwords. POST "add_source" [{...}] adds a device: from the
 // waiting room by "id_key" (the MAC address; the entry leaves the room) or from
 // the probe devices by "ip" and "port". A wrong "password" is refused with
 // "UNAUTORIZED", a MAC address or "display_name_device" that a device already

@@ -529,6 +529,7 @@ void TFormSerwerNoweUrzadzenie::PobierzOpisUrzadzenia()
     Edit2->clear();
     ComboBox1->setCurrentIndex(0);
     SourceExists = false;
+    OdpowiedzSondy = false;
     try {
         TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
         if (!kolejka)
@@ -566,6 +567,7 @@ void TFormSerwerNoweUrzadzenie::PrzeanalizujDane(const Json::Value &Dane)
         Port = liczba(EditPort);
         Interwal = DomyslnyInterwal;
         OdebralemInformacje = true;
+        OdpowiedzSondy = true;
         SourceExists = Json::findMember(Dane, "source_exists") != nullptr;
     } catch (const std::exception &) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się przeanalizować danych - Nowe urządzenie"));
@@ -575,6 +577,9 @@ void TFormSerwerNoweUrzadzenie::PrzeanalizujDane(const Json::Value &Dane)
 void TFormSerwerNoweUrzadzenie::WyswietlOdebranieInformacje()
 {
     try {
+        // A probe without an answer was reported by the analyser; the details stay.
+        if (!OdpowiedzSondy)
+            return;
         if (SourceExists) {
             // What the details show belongs to an earlier probe, not to this address.
             PokazUkryjKontrolki(false);

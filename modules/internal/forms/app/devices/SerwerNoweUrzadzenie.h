@@ -66,6 +66,8 @@ public:
     int Interwal = 60;
     bool OdebralemInformacje = false;
     bool SourceExists = false;
+    // The last probe was answered with the device's data.
+    bool OdpowiedzSondy = false;
     // Position of the selected waiting-room row, -1 for none; Wyswietlany the
     // position whose details are shown.
     int SelectedItem = -1;
