@@ -236,10 +236,14 @@ QString TFormSerwerOknoOgolne::ZwrocJezykZIndex(int Index) const
 
 void TFormSerwerOknoOgolne::WypelnijComboBoxJezyka()
 {
+    const bool byl = Wypelniam;
+    Wypelniam = true;
     try {
         ComboBox1->clear();
         ComboBox1->addItems({QStringLiteral("English"), QStringLiteral("Polski")});
+        Wypelniam = byl;
     } catch (const std::exception &) {
+        Wypelniam = byl;
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić jezyków na combobox!"));
     }
 }
