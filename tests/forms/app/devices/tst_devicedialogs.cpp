@@ -62,6 +62,7 @@ private slots:
     void addRefusedByTheServer();
     void probeRefusals_data();
     void probeRefusals();
+    void existingDeviceHidesEarlierDetails();
     void numbersClampedBeforeSending();
     void addFromWaitingRoomAfterSorting();
     void emptyWaitingRoomKeepsPolling();
@@ -243,6 +244,36 @@ void TestDeviceDialogs::probeRefusals()
     QCOMPARE(f.boxTexts(), QStringList{message});
     QVERIFY(f.server->requestsTo(QStringLiteral("add_source")).isEmpty());
     QVERIFY(add()->isVisible());
+}
+
+// The details of an earlier probe do not stay beside the address of a device
+// that is already in the system, where "Dodaj" would mix the two.
+void TestDeviceDialogs::existingDeviceHidesEarlierDetails()
+{
+    openAddressMode();
+    probe(QStringLiteral("10.0.0.5"), QStringLiteral("502"));
+    QVERIFY(add()->StaticTyp->isVisibleTo(add()));
+    add()->EditAdresIP->setText(QStringLiteral("10.20.1.11"));
+    QTest::mouseClick(add()->ButtonSprawdzPolaczenie, Qt::LeftButton);
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.boxes->last().title, QStringLiteral("Informacja!"));
+    QVERIFY(!add()->StaticTyp->isVisibleTo(add()));
+    QVERIFY(!add()->Button1->isEnabled());
+    // A probe without an answer leaves the details as they are.
+    add()->EditAdresIP->setText(QStringLiteral("10.0.0.5"));
+    QTest::mouseClick(add()->ButtonSprawdzPolaczenie, Qt::LeftButton);
+    QVERIFY(f.waitIdle());
+    QVERIFY(add()->StaticTyp->isVisibleTo(add()));
+    add()->EditAdresIP->setText(QStringLiteral("10.9.9.9"));
+    QTest::keyClick(add()->EditAdresIP, Qt::Key_Return);
+    QVERIFY(f.waitIdle());
+    QVERIFY(add()->StaticTyp->isVisibleTo(add()));
+    QCOMPARE(add()->AdresIP, QStringLiteral("10.0.0.5"));
+    // Escape with no control focused closes the dialog.
+    add()->setFocus();
+    QTest::keyClick(add(), Qt::Key_Escape);
+    QVERIFY(!add()->isVisible());
+    QVERIFY(f.w->isEnabled());
 }
 
 // An empty interval becomes 30 and an emptied alternative port 0; with only an

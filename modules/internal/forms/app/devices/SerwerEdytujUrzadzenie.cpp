@@ -97,6 +97,7 @@ TFormSerwerEdytujUrzadzenie::TFormSerwerEdytujUrzadzenie()
     uklad->setContentsMargins(12, 10, 12, 10);
     uklad->setSpacing(8);
     Label2 = napis(this, QString(), "Label2");
+    Label2->setWordWrap(true);
     QFont gruby = Label2->font();
     gruby.setBold(true);
     gruby.setPointSizeF(gruby.pointSizeF() * 1.2);

@@ -132,6 +132,7 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
     uklad->setSpacing(8);
 
     Label2 = napis(this, QString(), "Label2");
+    Label2->setWordWrap(true);
     QFont gruby = Label2->font();
     gruby.setBold(true);
     gruby.setPointSizeF(gruby.pointSizeF() * 1.2);

@@ -120,7 +120,8 @@ TFormOknoKomunikacja::TFormOknoKomunikacja(QWidget *parent)
     naglowek->setFont(gruby);
     lewa->addWidget(naglowek);
     auto *siatka = new QGridLayout;
-    siatka->setColumnStretch(1, 1);
+    siatka->setColumnStretch(2, 1);
+    siatka->setHorizontalSpacing(12);
     CheckBox1 = new QCheckBox(PanelWierszy);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     Edit3 = pole(PanelWierszy, "Edit3", QStringLiteral("Adres IP"));
@@ -130,6 +131,7 @@ TFormOknoKomunikacja::TFormOknoKomunikacja(QWidget *parent)
     Edit4->setObjectName(QStringLiteral("Edit4"));
     Edit4->setReadOnly(true);
     Edit4->setFrame(false);
+    Edit4->setStyleSheet(QStringLiteral("background: transparent;"));
     int wiersz = 0;
     for (const auto &[Etykieta, Kontrolka] : std::initializer_list<std::pair<QString, QWidget *>>{
              {QStringLiteral("DHCP:"), CheckBox1},
@@ -143,7 +145,7 @@ TFormOknoKomunikacja::TFormOknoKomunikacja(QWidget *parent)
         ++wiersz;
     }
     for (QLineEdit *e : {Edit3, Edit1, Edit2, Edit4})
-        e->setMaximumWidth(220);
+        e->setFixedWidth(220);
     lewa->addLayout(siatka);
     lewa->addStretch(1);
     ukladWierszy->addLayout(lewa, 1);

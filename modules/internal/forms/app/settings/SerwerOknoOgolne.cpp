@@ -74,6 +74,14 @@ QPixmap obrazekZastepczy()
     return p;
 }
 
+// Shrunk to the logo's place when larger, never enlarged.
+QPixmap logoNaStronie(const QImage &Obraz)
+{
+    if (Obraz.width() <= RozmiarLogo * 2 && Obraz.height() <= RozmiarLogo)
+        return QPixmap::fromImage(Obraz);
+    return QPixmap::fromImage(Obraz.scaled(RozmiarLogo * 2, RozmiarLogo, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 QLineEdit *pole(QWidget *rodzic, const char *nazwa)
 {
     auto *e = new QLineEdit(rodzic);
@@ -290,8 +298,7 @@ void TFormSerwerOknoOgolne::WyswietlOgolneNaStronie()
                 QImage obraz;
                 if (!obraz.loadFromData(logo.ObrazStream, "PNG"))
                     throw std::runtime_error("no PNG");
-                Image1->setPixmap(QPixmap::fromImage(obraz.scaled(RozmiarLogo * 2, RozmiarLogo, Qt::KeepAspectRatio,
-                                                                  Qt::SmoothTransformation)));
+                Image1->setPixmap(logoNaStronie(obraz));
                 Image1->setProperty("png", logo.ObrazStream);
                 PokazObrazek(Image1);
                 Button1->setEnabled(true);
@@ -396,6 +403,9 @@ void TFormSerwerOknoOgolne::WczytajObrazekZDyskuIWyswietlWImage(const QString &S
         bladPliku(QStringLiteral("Nie obsługiwany format plików graficznych"));
         return;
     }
+    Obraz.clear();
+    ObrazT.clear();
+    ZmienilemPlikGraficzny = false;
     try {
         QFile plik(Sciezka);
         if (!plik.open(QIODevice::ReadOnly)) {
@@ -424,9 +434,7 @@ void TFormSerwerOknoOgolne::WczytajObrazekZDyskuIWyswietlWImage(const QString &S
             }
             Obraz.clear();
             ObrazT = png;
-            ZmienilemPlikGraficzny = false;
-            Image1->setPixmap(QPixmap::fromImage(
-                obraz.scaled(RozmiarLogo * 2, RozmiarLogo, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            Image1->setPixmap(logoNaStronie(obraz));
             Image1->setProperty("png", png);
             PokazObrazek(Image1);
             Rozszerzenie = QStringLiteral("png");
@@ -439,7 +447,6 @@ void TFormSerwerOknoOgolne::WczytajObrazekZDyskuIWyswietlWImage(const QString &S
             }
             ObrazT.clear();
             Obraz = QString::fromUtf8(dane);
-            ZmienilemPlikGraficzny = false;
             SVGLogo = dane;
             SVG2Image1->load(SVGLogo);
             PokazObrazek(SVG2Image1);
