@@ -52,6 +52,7 @@ private slots:
     void generalShowsTheSettings();
     void generalSendsOneRequestPerChange();
     void theOldValueTypedBackSendsNothing();
+    void refusedSettingIsSaid();
     void logoFiles_data();
     void logoFiles();
     void logoSavedWithItsExtension();
@@ -174,6 +175,24 @@ void TestSettingsPages::theOldValueTypedBackSendsNothing()
     settle(50);
     QVERIFY(f.server->requestsTo(QStringLiteral("update_server_config")).isEmpty());
     QVERIFY(p->SVG);
+}
+
+// The refusal is said; the page shows the server's value again.
+void TestSettingsPages::refusedSettingIsSaid()
+{
+    TFormSerwerOknoOgolne *p = openGeneral();
+    QVERIFY(p);
+    f.server->setRoute("POST", QStringLiteral("update_server_config"), [](const RecordedRequest &) {
+        return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_LOCKED"), QStringLiteral("no")));
+    });
+    p->EditGeolokalizacja->setText(QStringLiteral("Opole, Polska"));
+    clickIcon(p->SVG);
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("Nie udało się zmienić nastawy systemu!")});
+    QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
+    QCOMPARE(p->EditGeolokalizacja->text(), QStringLiteral("Brzeg, Polska"));
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.w->isEnabled());
 }
 
 void TestSettingsPages::logoFiles_data()

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 TFormSerwerNoweUrzadzenie *FormSerwerNoweUrzadzenie = nullptr;
@@ -244,9 +245,13 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
     ListViewEx1 = new TListViewEx(PanelListy);
     ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
     ListViewEx1->SetMultiSelect(false);
-    ListViewEx1->AddColumn(QStringLiteral("Typ"), 80);
+    // The design widths, widened where this font needs more room for the caption.
+    const auto szerokosc = [this](int Projekt, const QString &Podpis) {
+        return std::max(Projekt, ListViewEx1->fontMetrics().horizontalAdvance(Podpis) + 24);
+    };
+    ListViewEx1->AddColumn(QStringLiteral("Typ"), szerokosc(40, QStringLiteral("Typ")));
     ListViewEx1->AddColumn(QStringLiteral("Nazwa"), TListViewEx::AutoWidth);
-    ListViewEx1->AddColumn(QStringLiteral("Numer seryjny"), 110);
+    ListViewEx1->AddColumn(QStringLiteral("Numer seryjny"), szerokosc(85, QStringLiteral("Numer seryjny")));
     ListViewEx1->AddColumn(QStringLiteral("Id"));
     ListViewEx1->SetIdColumn(KolumnaId);
     ListViewEx1->OnColumnClick = [this](int Column) { ListViewEx1ColumnClick(Column); };
