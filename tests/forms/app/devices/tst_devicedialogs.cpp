@@ -3,6 +3,7 @@
 #include "app/devices/SerwerNoweUrzadzenie.h"
 
 #include "ListViewEx.h"
+#include "Log.h"
 #include "LoggedInWindow.h"
 #include "SerwerDB.h"
 #include "SimulatedDevices.h"
@@ -106,6 +107,9 @@ void TestDeviceDialogs::init()
         Json::Array &probes = SimulatedDevices::probeDevices(s);
         probes.emplace_back(probeDevice("10.0.0.5", 502, "VW-200", "00:1E:C0:00:00:05", "Nowa pompownia"));
         probes.emplace_back(probeDevice("10.0.0.6", 502, "-", "00:1E:C0:00:00:06", "Obcy sterownik"));
+        Json::Value bez = probeDevice("10.0.0.7", 502, "VW-200", "00:1E:C0:00:00:07", "Bez typu");
+        bez.get_object().erase("type");
+        probes.emplace_back(std::move(bez));
         // Already in the fixture's devices.
         probes.emplace_back(probeDevice("10.20.1.11", 502, "VW-200", "00:1E:C0:4A:77:10", "Pompownia Zachód"));
     }));
@@ -223,6 +227,7 @@ void TestDeviceDialogs::probeRefusals_data()
         << QStringLiteral("Wykryte urządzenie nie jest obsługiwane przez system! Operacja nie będzie kontynuowana. "
                           "Prosze wybrać inne urządzenie.")
         << true;
+    QTest::newRow("answer without a type: logged") << QStringLiteral("10.0.0.7") << QString() << false;
 }
 
 // None of these reaches "add_source".
@@ -231,6 +236,8 @@ void TestDeviceDialogs::probeRefusals()
     QFETCH(QString, ip);
     QFETCH(QString, message);
     QFETCH(bool, addTried);
+    QStringList logged;
+    const int sink = Log::addSink([&](const TLogEntry &e) { logged << e.Message; });
     openAddressMode();
     probe(ip, QStringLiteral("502"));
     if (addTried) {
@@ -241,7 +248,10 @@ void TestDeviceDialogs::probeRefusals()
     } else {
         QVERIFY(!add()->StaticTyp->isVisibleTo(add()));
     }
-    QCOMPARE(f.boxTexts(), QStringList{message});
+    Log::removeSink(sink);
+    QCOMPARE(f.boxTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (message.isEmpty())
+        QVERIFY(logged.contains(QStringLiteral("Nie udało się przeanalizować danych - Nowe urządzenie")));
     QVERIFY(f.server->requestsTo(QStringLiteral("add_source")).isEmpty());
     QVERIFY(add()->isVisible());
 }

@@ -300,6 +300,12 @@ void TestSettingsPages::dhcpShowsTheIconEvenTickedBack()
     QTest::mouseClick(p->CheckBox1, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(p->Edit3->isEnabled());
     QVERIFY(p->SVG);
+    // A refresh shows the server's settings again and removes the icon.
+    p->Edit3->setText(QStringLiteral("10.1.1.1"));
+    QTest::mouseClick(p->RzToolButton1, Qt::LeftButton);
+    QVERIFY(f.waitIdle());
+    QVERIFY(!p->SVG);
+    QCOMPARE(p->Edit3->text(), QStringLiteral("192.168.10.20"));
 }
 
 // The new settings with the password, the restart after the server's box, and

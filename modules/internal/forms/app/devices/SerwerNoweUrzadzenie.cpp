@@ -562,13 +562,20 @@ void TFormSerwerNoweUrzadzenie::PobierzOpisUrzadzenia()
 void TFormSerwerNoweUrzadzenie::PrzeanalizujDane(const Json::Value &Dane)
 {
     try {
+        // Read whole before anything is kept: a bad answer leaves the last probe's data.
         const Json::RelaxedNulls nulls;
-        Typ = Json::toText(Json::member(Dane, "type"));
-        Hardware = Json::readInt(Dane, "hardware");
-        Firmware = Json::toText(Json::member(Dane, "software"));
-        NumerSeryjny = Json::readText(Dane, "sn");
-        NazwaWyswietlana = Json::readText(Dane, "display_name");
-        AdresMAC = Json::readText(Dane, "mac_address");
+        const QString typ = Json::toText(Json::member(Dane, "type"));
+        const int hardware = Json::readInt(Dane, "hardware");
+        const QString firmware = Json::toText(Json::member(Dane, "software"));
+        const QString sn = Json::readText(Dane, "sn");
+        const QString nazwa = Json::readText(Dane, "display_name");
+        const QString mac = Json::readText(Dane, "mac_address");
+        Typ = typ;
+        Hardware = hardware;
+        Firmware = firmware;
+        NumerSeryjny = sn;
+        NazwaWyswietlana = nazwa;
+        AdresMAC = mac;
         AdresIP = EditAdresIP->text();
         Port = liczba(EditPort);
         Interwal = DomyslnyInterwal;
