@@ -1,6 +1,7 @@
 #include "app/devices/SerwerEdytujUrzadzenie.h"
 #include "app/devices/SerwerListaUrzadzen.h"
 #include "app/devices/SerwerNoweUrzadzenie.h"
+#include "app/devices/StrzalkiUpDown.h"
 
 #include "ListViewEx.h"
 #include "Log.h"
@@ -150,6 +151,7 @@ void TestDeviceDialogs::addByAddress()
     QVERIFY(!add()->Button1->isEnabled());
 
     QVERIFY(!add()->ComboBox1->isEnabled());
+    QVERIFY(!add()->UpDown2->isEnabled());
     QTest::keyClicks(add()->Edit1, QStringLiteral("pompownia.example"));
     QTest::keyClicks(add()->Edit2, QStringLiteral("8080"));
     QVERIFY(add()->ComboBox1->isEnabled());
@@ -279,7 +281,9 @@ void TestDeviceDialogs::existingDeviceHidesEarlierDetails()
     QVERIFY(f.waitIdle());
     QVERIFY(add()->StaticTyp->isVisibleTo(add()));
     QCOMPARE(add()->AdresIP, QStringLiteral("10.0.0.5"));
-    // Escape with no control focused closes the dialog.
+    // Escape closes the dialog, but only when no control has the focus.
+    QTest::keyClick(add()->EditOpis, Qt::Key_Escape);
+    QVERIFY(add()->isVisible());
     add()->setFocus();
     QTest::keyClick(add(), Qt::Key_Escape);
     QVERIFY(!add()->isVisible());

@@ -446,7 +446,9 @@ void TFormSerwerNoweUrzadzenie::closeEvent(QCloseEvent *event)
 
 void TFormSerwerNoweUrzadzenie::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    // Keys come to the form itself only while none of its controls has the focus.
+    QWidget *fokus = focusWidget();
+    if (event->key() == Qt::Key_Escape && (!fokus || fokus == this)) {
         close();
         return;
     }
