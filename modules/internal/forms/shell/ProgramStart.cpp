@@ -11,6 +11,8 @@
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
+#include "app/devices/SerwerEdytujUrzadzenie.h"
+#include "app/devices/SerwerNoweUrzadzenie.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -64,7 +66,10 @@ void createWindows()
 
     // Shown from the main window's "DEBUG" menu, not at start.
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();  // 4
-    // 5 to 9
+    FormSerwerEdytujUrzadzenie = new TFormSerwerEdytujUrzadzenie(); // 5
+    // 6, 7
+    FormSerwerNoweUrzadzenie = new TFormSerwerNoweUrzadzenie();     // 8
+    // 9
     FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();      // 10
     FormSerwerOknoGlowne = new TFormSerwerOknoGlowne();          // 11
     FormOknoWyboru->WlaczTrybSerwisowyOknaGlownego = [] {
@@ -106,6 +111,10 @@ void destroyWindows()
     delete FormSerwerDrzewoSystemu;
     delete FormSerwerUzytkownikZmianaHasla;
     FormSerwerUzytkownikZmianaHasla = nullptr;
+    delete FormSerwerNoweUrzadzenie;
+    FormSerwerNoweUrzadzenie = nullptr;
+    delete FormSerwerEdytujUrzadzenie;
+    FormSerwerEdytujUrzadzenie = nullptr;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;
