@@ -1,6 +1,7 @@
 #pragma once
 // A layer drawing for tests: records every push and measures an element from
-// its own line, so a test can tell which text was measured.
+// its own line (6 units per character of a probe's text, 12 high), so a test
+// can tell which text was measured.
 
 #include "SynoptykaDokument.h"
 
@@ -13,8 +14,7 @@ public:
     int pushes = 0;
     QStringList lines;       // the list last pushed
     QStringList measured;    // ids asked for, in order
-    // Fixed boxes by element id; other elements drawn in the last push get a box
-    // 6 units wide per character of their line's text and 12 high.
+    // Fixed boxes by element id.
     QHash<QString, QRectF> boxes;
     bool drawsNothing = false;
 
@@ -26,21 +26,33 @@ public:
 
     std::optional<QRectF> ObszarElementu(const QString &ID) override
     {
+        for (const QString &l : lines)
+            if (IdElementuLinii(l) == ID)
+                return box(l, ID);
+        return std::nullopt;
+    }
+
+    std::optional<QRectF> ZmierzElement(const QString &Linia, const QString &ID) override
+    {
         measured << ID;
+        if (IdElementuLinii(Linia) != ID)
+            return std::nullopt;
+        return box(Linia, ID);
+    }
+
+private:
+    std::optional<QRectF> box(const QString &line, const QString &ID) const
+    {
         if (drawsNothing)
             return std::nullopt;
         if (boxes.contains(ID))
             return boxes.value(ID);
-        for (const QString &l : lines) {
-            if (IdElementuLinii(l) != ID)
-                continue;
-            const qsizetype open = l.indexOf(QLatin1String("pt\"  >"));
-            if (open < 0)
-                return QRectF(0, 0, 10, 10);
-            const qsizetype start = open + 6;
-            const qsizetype end = l.indexOf(QLatin1String(" </text>"), start);
-            return QRectF(0, -12, 6.0 * double(end - start), 12);
-        }
-        return std::nullopt;
+        // Only the probe's text is measured; other elements get a fixed box.
+        const qsizetype open = line.indexOf(QLatin1String("pt\"  >"));
+        if (open < 0)
+            return QRectF(0, 0, 10, 10);
+        const qsizetype start = open + 6;
+        const qsizetype end = line.indexOf(QLatin1String(" </text>"), start);
+        return QRectF(0, -12, 6.0 * double(end - start), 12);
     }
 };

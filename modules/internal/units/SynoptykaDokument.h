@@ -34,6 +34,10 @@ public:
     // The bounding box (layer units) of the element with that id in the text
     // last pushed; nothing when it is not drawn.
     virtual std::optional<QRectF> ObszarElementu(const QString &ID) = 0;
+    // The bounding box (layer units) of the element `ID` of one element line
+    // drawn on its own; an element's size does not depend on the other lines,
+    // so a text is measured without parsing the whole layer again.
+    virtual std::optional<QRectF> ZmierzElement(const QString &Linia, const QString &ID) = 0;
 };
 
 // The line list (the editor's `SVGDoc`).

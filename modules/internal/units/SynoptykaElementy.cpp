@@ -220,9 +220,10 @@ bool TSynoptykaZmiennych::rysujTekstowy(bool Ramka, qint32 IndexInArray, const Q
         };
         const bool entry = IndexInArray >= 0 && IndexInArray < TablicaZmiennych.size();
         // Pushes the probe and reads its size back from the drawing.
-        const auto measure = [&](double &W, double &H) {
+        const auto measure = [&](const QString &probeLine, double &W, double &H) {
             WyslijSVGDoRysunku(SVG);
-            const std::optional<QRectF> box = RysunekZmiennych ? RysunekZmiennych->ObszarElementu(ID) : std::nullopt;
+            const std::optional<QRectF> box =
+                RysunekZmiennych ? RysunekZmiennych->ZmierzElement(probeLine, ID) : std::nullopt;
             if (!box)
                 throw Failure();
             W = box->width();
@@ -237,13 +238,15 @@ bool TSynoptykaZmiennych::rysujTekstowy(bool Ramka, qint32 IndexInArray, const Q
         double H = 0;
         const qint32 line = SVG.Znajdz(ID);
         if (line <= 0) {
-            SVG.Wstaw(probe());
-            measure(W, H);
+            const QString p = probe();
+            SVG.Wstaw(p);
+            measure(p, W, H);
             SVG.Zamien(qint32(SVG.Count() - 2), final(W, H));
             WyslijSVGDoRysunku(SVG);
         } else if (CzyMamPoliczycNowyObszar) {
-            SVG.Zamien(line, probe());
-            measure(W, H);
+            const QString p = probe();
+            SVG.Zamien(line, p);
+            measure(p, W, H);
             SVG.Zamien(line, final(W, H));
         } else {
             if (entry) {

@@ -275,13 +275,16 @@ void TSynoptykaZmiennych::WyswietlZmienneSVG()
 {
     if (TablicaZmiennych.isEmpty())
         return;
-    const QHash<qint32, qsizetype> rows = modelRows(TablicaZmiennych);
-    for (qsizetype i = 0; i < TablicaZmiennych.size(); ++i) {
-        const TVariable v = TablicaZmiennych.at(i);
-        if (!v.SynopsisVisibility)
-            continue;
-        const Texts t = textsOf(TrybWyswietlaniaZmiennych, modelRecord(rows, v.ID), v);
-        RysujElementZmiennej(v, qint32(i), v.SynopsisX, v.SynopsisY, t.display, t.unit, t.prefix, false);
+    {
+        TWstrzymajWysylanie wstrzymaj(*this);
+        const QHash<qint32, qsizetype> rows = modelRows(TablicaZmiennych);
+        for (qsizetype i = 0; i < TablicaZmiennych.size(); ++i) {
+            const TVariable v = TablicaZmiennych.at(i);
+            if (!v.SynopsisVisibility)
+                continue;
+            const Texts t = textsOf(TrybWyswietlaniaZmiennych, modelRecord(rows, v.ID), v);
+            RysujElementZmiennej(v, qint32(i), v.SynopsisX, v.SynopsisY, t.display, t.unit, t.prefix, false);
+        }
     }
     WyslijSVGDoRysunku();
 }
@@ -297,16 +300,19 @@ void TSynoptykaZmiennych::OdswiezJednaZmienna(qint32 IdRecord)
 
 void TSynoptykaZmiennych::OdswiezNiektoreZmienne()
 {
-    const QHash<qint32, qsizetype> rows = modelRows(TablicaZmiennych);
-    for (qsizetype i = 0; i < TablicaZmiennych.size(); ++i) {
-        const TVariable v = TablicaZmiennych.at(i);
-        if (!v.SynopsisVisibility || v.IsActive != 1)
-            continue;
-        const R kind = ElementZmiennej(v.Typ, v.Attribute).Rodzaj;
-        if (kind != R::Label && kind != R::Frame)
-            continue;
-        const Texts t = textsOf(TrybWyswietlaniaZmiennych, modelRecord(rows, v.ID), v);
-        RysujElementZmiennej(v, qint32(i), v.SynopsisX, v.SynopsisY, t.display, t.unit, t.prefix, true);
+    {
+        TWstrzymajWysylanie wstrzymaj(*this);
+        const QHash<qint32, qsizetype> rows = modelRows(TablicaZmiennych);
+        for (qsizetype i = 0; i < TablicaZmiennych.size(); ++i) {
+            const TVariable v = TablicaZmiennych.at(i);
+            if (!v.SynopsisVisibility || v.IsActive != 1)
+                continue;
+            const R kind = ElementZmiennej(v.Typ, v.Attribute).Rodzaj;
+            if (kind != R::Label && kind != R::Frame)
+                continue;
+            const Texts t = textsOf(TrybWyswietlaniaZmiennych, modelRecord(rows, v.ID), v);
+            RysujElementZmiennej(v, qint32(i), v.SynopsisX, v.SynopsisY, t.display, t.unit, t.prefix, true);
+        }
     }
     WyslijSVGDoRysunku();
 }

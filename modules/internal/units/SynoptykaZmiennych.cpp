@@ -18,7 +18,7 @@ QString TSynoptykaZmiennych::IdElementu(qint32 IdZmiennej)
 
 void TSynoptykaZmiennych::WyslijSVGDoRysunku(const TSVGDoc &SVG)
 {
-    if (RysunekZmiennych)
+    if (RysunekZmiennych && m_wstrzymane == 0)
         RysunekZmiennych->UstawSVG(SVG.Linie());
 }
 

@@ -138,7 +138,23 @@ public:
     // Font size 0 -> the base font size (10 without one); no colour -> "#000000".
     void UstawStanPoczatkowyCzcionki();
 
+protected:
+    // While it lives, the builders' own pushes are held back; the routine that
+    // made it pushes once at the end (a refresh of thousands of elements would
+    // otherwise parse the layer once per element).
+    class TWstrzymajWysylanie {
+    public:
+        explicit TWstrzymajWysylanie(TSynoptykaZmiennych &Warstwa) : m_warstwa(Warstwa) { ++m_warstwa.m_wstrzymane; }
+        ~TWstrzymajWysylanie() { --m_warstwa.m_wstrzymane; }
+        TWstrzymajWysylanie(const TWstrzymajWysylanie &) = delete;
+        TWstrzymajWysylanie &operator=(const TWstrzymajWysylanie &) = delete;
+
+    private:
+        TSynoptykaZmiennych &m_warstwa;
+    };
+
 private:
+    int m_wstrzymane = 0;
     bool rysujZmienna(qint32 Indeks, bool Mierz);
     bool rysujTekstowy(bool Ramka, qint32 IndexInArray, const QString &ID, double X, double Y, double Size,
                        const QString &Value, bool Bold, bool Italic, bool Underline, const QString &Kolor,
