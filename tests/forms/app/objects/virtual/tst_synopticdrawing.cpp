@@ -1,8 +1,11 @@
 #include "app/objects/virtual/RysunekSVG.h"
+#include "app/objects/virtual/SynoptykaAtrybuty.h"
 #include "SerwerDB.h"
 #include "SynoptykaZmiennych.h"
 
+#include <QComboBox>
 #include <QImage>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -98,6 +101,43 @@ private slots:
         QVERIFY(isRed(image, 395, 295));
         QVERIFY(!isRed(image, 95, 150));
         QVERIFY(!isRed(image, 405, 150));
+    }
+
+    void attributeList_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("font");
+        QTest::newRow("float gauge") << 14 << 31 << 10 << 7 << false;
+        QTest::newRow("HR frame") << 4 << 5 << 13 << 12 << true;
+        QTest::newRow("coils frame") << 2 << 5 << 10 << 1 << false;
+        QTest::newRow("no position") << 0 << 99 << 11 << 0 << true;
+        QTest::newRow("logical") << 3 << 0 << -1 << -1 << false;
+    }
+
+    void attributeList()
+    {
+        QFETCH(int, typ);
+        QFETCH(int, attribute);
+        QFETCH(int, count);
+        QFETCH(int, selected);
+        QFETCH(bool, font);
+        QWidget window;
+        QComboBox *list = new QComboBox(&window);
+        list->addItem(QStringLiteral("stare"));
+        window.show();
+        QSignalSpy changes(list, &QComboBox::currentIndexChanged);
+        TVariable v = variable(1, quint8(typ), quint8(attribute), 0, 0);
+        QCOMPARE(WypelnijListeAtrybutowIUstawAktualny(v, list), font);
+        QCOMPARE(list->isVisible(), count > 0);
+        QCOMPARE(changes.count(), 0);
+        if (count > 0) {
+            QCOMPARE(list->count(), count);
+            QCOMPARE(list->currentIndex(), selected);
+            QCOMPARE(list->itemText(0), QStringLiteral("Brak"));
+        }
     }
 
     // Every element kind over a background, for a look at /tmp/synoptyka.png.
