@@ -63,16 +63,6 @@ void PokazKarteObiektyWirtualne()
     pokazPustaKarte(QStringLiteral("Obiekty wirtualne"), QStringLiteral("FormSerwerObiektyWirtualne"));
 }
 
-void PokazKartePliki()
-{
-    pokazPustaKarte(QStringLiteral("Pliki"), QStringLiteral("FormOknoPliki"));
-}
-
-void PokazKarteGrafiki()
-{
-    pokazPustaKarte(QStringLiteral("Grafiki"), QStringLiteral("FormSerwerPlikiGrafiki"));
-}
-
 void PokazKarteGIS()
 {
     pokazPustaKarte(QStringLiteral("GIS"), QStringLiteral("FormOknoMapy"));

@@ -11,6 +11,7 @@
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
+#include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -71,7 +72,8 @@ void createWindows()
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12 to 23
+    // 12 to 22
+    FormSerwerPlikiGraficzneNowaGrafika = new TFormSerwerPlikiGraficzneNowaGrafika(); // 23
     FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla(); // 24
     // 25 to 32
     // The panes wait, undocked and hidden, until the layout or the "Widok" menu
@@ -104,6 +106,8 @@ void destroyWindows()
 {
     delete FormSerwerSamouczek;
     delete FormSerwerDrzewoSystemu;
+    delete FormSerwerPlikiGraficzneNowaGrafika;
+    FormSerwerPlikiGraficzneNowaGrafika = nullptr;
     delete FormSerwerUzytkownikZmianaHasla;
     FormSerwerUzytkownikZmianaHasla = nullptr;
     delete FormSerwerOknoGlowne;
