@@ -53,16 +53,6 @@ void PokazKartePowiazania()
     pokazPustaKarte(QStringLiteral("Powiązania"), QStringLiteral("FormSerwerOknoObiekty"));
 }
 
-void PokazKarteObiektyRzeczywiste()
-{
-    pokazPustaKarte(QStringLiteral("Obiekty rzeczywiste"), QStringLiteral("FormSerwerObiektyRzeczywiste"));
-}
-
-void PokazKarteObiektyWirtualne()
-{
-    pokazPustaKarte(QStringLiteral("Obiekty wirtualne"), QStringLiteral("FormSerwerObiektyWirtualne"));
-}
-
 void PokazKarteGIS()
 {
     pokazPustaKarte(QStringLiteral("GIS"), QStringLiteral("FormOknoMapy"));
