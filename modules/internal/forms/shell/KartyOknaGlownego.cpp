@@ -48,11 +48,6 @@ void PokazKarteGrupy()
     pokazPustaKarte(QStringLiteral("Grupy"), QStringLiteral("FormSerwerOknoGrupUzytkownikow"));
 }
 
-void PokazKartePowiazania()
-{
-    pokazPustaKarte(QStringLiteral("Powiązania"), QStringLiteral("FormSerwerOknoObiekty"));
-}
-
 void PokazKarteGIS()
 {
     pokazPustaKarte(QStringLiteral("GIS"), QStringLiteral("FormOknoMapy"));

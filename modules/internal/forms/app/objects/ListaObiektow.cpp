@@ -15,6 +15,7 @@
 #include <limits>
 
 TOknoWirtualnegoObiektu OknoWirtualnegoObiektu;
+TOknoNowegoUzytkownika OknoNowegoUzytkownika;
 
 namespace ListaObiektow {
 

@@ -19,6 +19,15 @@ struct TOknoWirtualnegoObiektu {
 
 extern TOknoWirtualnegoObiektu OknoWirtualnegoObiektu;
 
+// The account dialog, PokazOknoNowyUzytkownik(opener, mode, account index, index
+// of the group to preselect). Filled by the dialog when it exists.
+struct TOknoNowegoUzytkownika {
+    std::function<void(QWidget *Opener, const QString &Tryb, int Indeks, int KtoraGrupeWskazac)>
+        PokazOknoNowyUzytkownik;
+};
+
+extern TOknoNowegoUzytkownika OknoNowegoUzytkownika;
+
 namespace ListaObiektow {
 
 // Columns of the real-object list: "Nr", "IDObject", "Nr obiektu", "Nazwa", "Opis".
