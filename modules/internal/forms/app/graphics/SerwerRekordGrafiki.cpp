@@ -48,7 +48,7 @@ TFormSerwerRekordGrafiki::TFormSerwerRekordGrafiki(TFormSerwerPlikiGrafiki *Stro
     zewn->setContentsMargins(0, 0, 0, 1);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
+    Panel1->setAttribute(Qt::WA_StyledBackground, true);
     zewn->addWidget(Panel1);
     auto *uklad = new QHBoxLayout(Panel1);
     uklad->setContentsMargins(6, 4, 10, 4);
@@ -88,10 +88,8 @@ TFormSerwerRekordGrafiki::TFormSerwerRekordGrafiki(TFormSerwerPlikiGrafiki *Stro
     LabelGrafikaOpis->setToolTip(QStringLiteral("Zmień opis grafiki"));
     LabelGrafikaXY = etykieta(Panel1, "LabelGrafikaXY");
     LabelGrafikaRozmiar = etykieta(Panel1, "LabelGrafikaRozmiar");
-    QPalette szara = LabelGrafikaData->palette();
-    szara.setColor(QPalette::WindowText, QColor(100, 100, 100));
     for (QLabel *l : {LabelGrafikaData, LabelGrafikaXY, LabelGrafikaRozmiar})
-        l->setPalette(szara);
+        l->setStyleSheet(QStringLiteral("color: rgb(100, 100, 100);"));
     teksty->addWidget(LabelNazwa);
     teksty->addWidget(LabelGrafikaOpis);
     teksty->addWidget(LabelGrafikaData);
@@ -108,9 +106,7 @@ TFormSerwerRekordGrafiki::TFormSerwerRekordGrafiki(TFormSerwerPlikiGrafiki *Stro
     duza.setBold(true);
     duza.setPointSizeF(duza.pointSizeF() * 1.4);
     LabelRozszerzenie->setFont(duza);
-    QPalette niebieska = LabelRozszerzenie->palette();
-    niebieska.setColor(QPalette::WindowText, QColor(0, 147, 255));
-    LabelRozszerzenie->setPalette(niebieska);
+    LabelRozszerzenie->setStyleSheet(QStringLiteral("color: rgb(0, 147, 255);"));
     uklad->addWidget(LabelRozszerzenie);
 
     UstawTlo(kBialy);
@@ -123,9 +119,8 @@ TFormSerwerRekordGrafiki::TFormSerwerRekordGrafiki(TFormSerwerPlikiGrafiki *Stro
 
 void TFormSerwerRekordGrafiki::UstawTlo(const QColor &Kolor)
 {
-    QPalette p = Panel1->palette();
-    p.setColor(QPalette::Window, Kolor);
-    Panel1->setPalette(p);
+    // A style sheet, as the program's style sheets would override a palette.
+    Panel1->setStyleSheet(QStringLiteral("#Panel1 { background-color: %1; }").arg(Kolor.name()));
 }
 
 void TFormSerwerRekordGrafiki::UstawKolor(bool Zaznaczony)
