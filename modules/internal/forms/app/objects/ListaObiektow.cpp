@@ -11,6 +11,7 @@
 #include "StanProgramu.h"
 
 #include <QHash>
+#include <QItemSelection>
 
 #include <limits>
 
@@ -120,6 +121,24 @@ bool WypelnijObiektyWirtualne(TListViewEx *Lista)
         if (o.IsVirtual == 1)
             Lista->AddRow({QString::number(++nr), QString(), o.Nazwa, o.Opis}, o.IdObject);
     return nr > 0;
+}
+
+void ZaznaczWszystkie(TListViewEx *Lista)
+{
+    QAbstractItemModel *m = Lista->model();
+    if (!m || !Lista->selectionModel())
+        return;
+    QItemSelection zaznaczenie;
+    const int kolumny = m->columnCount();
+    const int gorne = m->rowCount();
+    if (gorne > 0)
+        zaznaczenie.select(m->index(0, 0), m->index(gorne - 1, kolumny - 1));
+    for (int g = 0; g < gorne; ++g) {
+        const QModelIndex rodzic = m->index(g, 0);
+        if (const int dzieci = m->rowCount(rodzic); dzieci > 0)
+            zaznaczenie.select(m->index(0, 0, rodzic), m->index(dzieci - 1, kolumny - 1, rodzic));
+    }
+    Lista->selectionModel()->select(zaznaczenie, QItemSelectionModel::ClearAndSelect);
 }
 
 int IdObiektuWiersza(const TListViewEx *Lista, int Wiersz)

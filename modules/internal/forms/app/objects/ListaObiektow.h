@@ -49,6 +49,10 @@ Wynik WypelnijObiektyRzeczywiste(TListViewEx *Lista);
 // False when there is none.
 bool WypelnijObiektyWirtualne(TListViewEx *Lista);
 
+// Selects every row: one range per list group, as a tree view's own
+// selectAll goes row by row through thousands of groups.
+void ZaznaczWszystkie(TListViewEx *Lista);
+
 // The object id of a row (its id column), or -1.
 int IdObiektuWiersza(const TListViewEx *Lista, int Wiersz);
 

@@ -80,7 +80,7 @@ TFormSerwerObiektyRzeczywiste::TFormSerwerObiektyRzeczywiste(QWidget *parent)
     ZwinWszystkieGrupy1->setObjectName(QStringLiteral("ZwinWszystkieGrupy1"));
     RozwinWszystkieGrupy1 = PopupMenu1->addAction(QStringLiteral("Rozwiń wszystkie grupy"));
     RozwinWszystkieGrupy1->setObjectName(QStringLiteral("RozwinWszystkieGrupy1"));
-    connect(ZaznaczWszystkie1, &QAction::triggered, ListViewEx1, &QTreeView::selectAll);
+    connect(ZaznaczWszystkie1, &QAction::triggered, this, [this] { ListaObiektow::ZaznaczWszystkie(ListViewEx1); });
     connect(OdznaczWszystkie1, &QAction::triggered, ListViewEx1, &QTreeView::clearSelection);
     connect(ZwinWszystkieGrupy1, &QAction::triggered, ListViewEx1, &QTreeView::collapseAll);
     connect(RozwinWszystkieGrupy1, &QAction::triggered, ListViewEx1, &QTreeView::expandAll);

@@ -106,7 +106,7 @@ TFormSerwerObiektyWirtualne::TFormSerwerObiektyWirtualne(QWidget *parent)
     connect(DodajNowyWirtualnyObiekt1, &QAction::triggered, this, &TFormSerwerObiektyWirtualne::DodajClick);
     connect(UsunZaznaczoneObiekty1, &QAction::triggered, this, &TFormSerwerObiektyWirtualne::UsunClick);
     connect(ZaznaczWszystkie1, &QAction::triggered, this, [this] {
-        ListViewEx1->selectAll();
+        ListaObiektow::ZaznaczWszystkie(ListViewEx1);
         ListViewEx1Click();
     });
     connect(OdznaczWszystkie1, &QAction::triggered, this, [this] {
@@ -155,7 +155,7 @@ bool TFormSerwerObiektyWirtualne::eventFilter(QObject *watched, QEvent *event)
     if (watched == ListViewEx1 && event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_A && k->modifiers().testFlag(Qt::ControlModifier))
-            ListViewEx1->selectAll();
+            ListaObiektow::ZaznaczWszystkie(ListViewEx1);
         QMetaObject::invokeMethod(this, &TFormSerwerObiektyWirtualne::ListViewEx1Click, Qt::QueuedConnection);
         if (k->key() == Qt::Key_A && k->modifiers().testFlag(Qt::ControlModifier))
             return true;

@@ -181,14 +181,14 @@ TFormSerwerOknoObiekty::TFormSerwerOknoObiekty(QWidget *parent)
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TFormSerwerOknoObiekty::PopupMenu1Popup);
     connect(PopupMenu2, &QMenu::aboutToShow, this, &TFormSerwerOknoObiekty::PopupMenu2Popup);
     connect(ZaznaczWszystkie1, &QAction::triggered, this, [this] {
-        ListViewEx1->selectAll();
+        ListaObiektow::ZaznaczWszystkie(ListViewEx1);
         ListViewEx1Click();
     });
     connect(OdznaczWszystkie1, &QAction::triggered, ListViewEx1, &QTreeView::clearSelection);
     connect(ZwinWszystkieGrupy1, &QAction::triggered, ListViewEx1, &QTreeView::collapseAll);
     connect(RozwinWszystkieGrupy1, &QAction::triggered, ListViewEx1, &QTreeView::expandAll);
     connect(ZaznaczWszystkie2, &QAction::triggered, this, [this] {
-        ListViewEx2->selectAll();
+        ListaObiektow::ZaznaczWszystkie(ListViewEx2);
         ListViewEx2Click();
     });
     connect(OdznaczWszystkie2, &QAction::triggered, ListViewEx2, &QTreeView::clearSelection);
@@ -273,7 +273,7 @@ bool TFormSerwerOknoObiekty::eventFilter(QObject *watched, QEvent *event)
         auto *lista = static_cast<TListViewEx *>(watched);
         const bool wszystkie = k->key() == Qt::Key_A && k->modifiers().testFlag(Qt::ControlModifier);
         if (wszystkie)
-            lista->selectAll();
+            ListaObiektow::ZaznaczWszystkie(lista);
         QMetaObject::invokeMethod(this, [this, lista] { ZaznaczNaGrupach(lista); }, Qt::QueuedConnection);
         if (wszystkie)
             return true;

@@ -155,7 +155,7 @@ TFormSerwerOknoObiektyGrupa::TFormSerwerOknoObiektyGrupa(TFormSerwerOknoObiekty 
             [this] { Usun1->setVisible(ListViewEx1->SelectedCount() > 0); });
     connect(Usun1, &QAction::triggered, this, &TFormSerwerOknoObiektyGrupa::UsunClick);
     connect(ZaznaczWszystkie1, &QAction::triggered, this, [this] {
-        ListViewEx1->selectAll();
+        ListaObiektow::ZaznaczWszystkie(ListViewEx1);
         ListViewEx1Click();
     });
     connect(OdznaczWszystkie1, &QAction::triggered, this, [this] {
@@ -222,7 +222,7 @@ bool TFormSerwerOknoObiektyGrupa::eventFilter(QObject *watched, QEvent *event)
             auto *k = static_cast<QKeyEvent *>(event);
             const bool wszystkie = k->key() == Qt::Key_A && k->modifiers().testFlag(Qt::ControlModifier);
             if (wszystkie)
-                ListViewEx1->selectAll();
+                ListaObiektow::ZaznaczWszystkie(ListViewEx1);
             QMetaObject::invokeMethod(this, &TFormSerwerOknoObiektyGrupa::ListViewEx1Click, Qt::QueuedConnection);
             if (wszystkie)
                 return true;
