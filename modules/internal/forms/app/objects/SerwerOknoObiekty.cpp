@@ -133,6 +133,7 @@ TFormSerwerOknoObiekty::TFormSerwerOknoObiekty(QWidget *parent)
     podzial->addWidget(RzPageControl2);
     podzial->setStretchFactor(0, 1);
     podzial->setStretchFactor(1, 1);
+    podzial->setSizes({600, 600}); // the two halves share the width
     uklad->addWidget(podzial, 1);
 
     StatusBar1 = new QStatusBar(this);
