@@ -1,6 +1,8 @@
 // Runs the simulated Ostrel server by hand, so the program can be tried against it:
 //   build/tests/ostrel-sim --port 8443
 #include "SimulatedDevices.h"
+#include "SimulatedGraphics.h"
+#include "SimulatedObjects.h"
 #include "SimulatedOstrelServer.h"
 #include "SimulatedSettings.h"
 
@@ -65,6 +67,8 @@ int main(int argc, char *argv[])
             {"ip", "10.0.0.5"}, {"port", 502}, {"type", "VW-200"}, {"hardware", 1}, {"software", "2.4.1"},
             {"sn", "VW2-009002"}, {"display_name", "Moduł pod adresem"}, {"mac_address", "AA:BB:CC:00:00:02"},
             {"admin_password", "admin"}});
+    SimulatedGraphics::registerHandlers(server);
+    SimulatedObjects::registerHandlers(server);
     if (parser.isSet(suffixOption))
         server.setPasswordSuffix(parser.value(suffixOption));
     if (!server.start(quint16(port), &error)) {

@@ -38,31 +38,6 @@ void PokazKarteGrupy()
     pokazPustaKarte(QStringLiteral("Grupy"), QStringLiteral("FormSerwerOknoGrupUzytkownikow"));
 }
 
-void PokazKartePowiazania()
-{
-    pokazPustaKarte(QStringLiteral("Powiązania"), QStringLiteral("FormSerwerOknoObiekty"));
-}
-
-void PokazKarteObiektyRzeczywiste()
-{
-    pokazPustaKarte(QStringLiteral("Obiekty rzeczywiste"), QStringLiteral("FormSerwerObiektyRzeczywiste"));
-}
-
-void PokazKarteObiektyWirtualne()
-{
-    pokazPustaKarte(QStringLiteral("Obiekty wirtualne"), QStringLiteral("FormSerwerObiektyWirtualne"));
-}
-
-void PokazKartePliki()
-{
-    pokazPustaKarte(QStringLiteral("Pliki"), QStringLiteral("FormOknoPliki"));
-}
-
-void PokazKarteGrafiki()
-{
-    pokazPustaKarte(QStringLiteral("Grafiki"), QStringLiteral("FormSerwerPlikiGrafiki"));
-}
-
 void PokazKarteGIS()
 {
     pokazPustaKarte(QStringLiteral("GIS"), QStringLiteral("FormOknoMapy"));

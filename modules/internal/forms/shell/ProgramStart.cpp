@@ -13,6 +13,7 @@
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
 #include "app/devices/SerwerEdytujUrzadzenie.h"
 #include "app/devices/SerwerNoweUrzadzenie.h"
+#include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -76,7 +77,8 @@ void createWindows()
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12 to 23
+    // 12 to 22
+    FormSerwerPlikiGraficzneNowaGrafika = new TFormSerwerPlikiGraficzneNowaGrafika(); // 23
     FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla(); // 24
     // 25 to 32
     // The panes wait, undocked and hidden, until the layout or the "Widok" menu
@@ -109,6 +111,8 @@ void destroyWindows()
 {
     delete FormSerwerSamouczek;
     delete FormSerwerDrzewoSystemu;
+    delete FormSerwerPlikiGraficzneNowaGrafika;
+    FormSerwerPlikiGraficzneNowaGrafika = nullptr;
     delete FormSerwerUzytkownikZmianaHasla;
     FormSerwerUzytkownikZmianaHasla = nullptr;
     delete FormSerwerNoweUrzadzenie;
