@@ -80,6 +80,7 @@ TFormOknoKonsola::TFormOknoKonsola()
     pasek->setSizeGripEnabled(false);
     LabelZegar = new QLabel(pasek);
     LabelZegar->setObjectName(QStringLiteral("LabelZegar"));
+    LabelZegar->setMinimumWidth(120);
     Button1 = new QPushButton(QStringLiteral("TEST"), pasek);
     Button1->setObjectName(QStringLiteral("Button1"));
     pasek->addWidget(LabelZegar);
