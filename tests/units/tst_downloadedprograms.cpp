@@ -3,6 +3,7 @@
 #include "ProgramFolder.h"
 #include "ServiceConfig.h"
 #include "SprawdzanieWersji.h"
+#include "TestArchive.h"
 #include "TestSigning.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <zip.h>
 
 namespace {
 
@@ -25,28 +25,6 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A zip with the given members (name -> content); a name ending in "@" is a symlink.
-bool makeZip(const QString &path, const QList<QPair<QString, QByteArray>> &members)
-{
-    int err = 0;
-    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    if (!z)
-        return false;
-    for (const auto &[name, data] : members) {
-        const bool link = name.endsWith(QLatin1Char('@'));
-        const QByteArray n = (link ? name.chopped(1) : name).toUtf8();
-        auto *copy = static_cast<char *>(malloc(size_t(qMax<qsizetype>(data.size(), 1))));
-        memcpy(copy, data.constData(), size_t(data.size()));
-        zip_source_t *src = zip_source_buffer(z, copy, zip_uint64_t(data.size()), 1);
-        const zip_int64_t i = zip_file_add(z, n.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
-        if (i < 0)
-            return false;
-        if (link)
-            zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
-    }
-    return zip_close(z) == 0;
 }
 
 } // namespace
@@ -195,7 +173,7 @@ void TestDownloadedPrograms::unpack()
 {
     QTemporaryDir dir;
     const QString zip = dir.filePath(QStringLiteral("0.1.0.4.zip"));
-    QVERIFY(makeZip(zip, {{"0.1.0.4/", {}}, {"0.1.0.4/Kestrova.exe", "new program"}, {"Tovask.exe", "tool"}}));
+    QVERIFY(makeTestZip(zip, {{"0.1.0.4/", {}}, {"0.1.0.4/Kestrova.exe", "new program"}, {"Tovask.exe", "tool"}}));
     const QString out = dir.filePath(QStringLiteral("out"));
     QVERIFY(writeFile(out + QStringLiteral("/Tovask.exe"), "old"));
     QString why;
@@ -223,7 +201,7 @@ void TestDownloadedPrograms::unpackRefuses()
     QFETCH(qint64, limit);
     QTemporaryDir dir;
     const QString zip = dir.filePath(QStringLiteral("a.zip"));
-    QVERIFY(makeZip(zip, {{"first.txt", "x"}, {member, QByteArray(4000, 'z')}}));
+    QVERIFY(makeTestZip(zip, {{"first.txt", "x"}, {member, QByteArray(4000, 'z')}}));
     const QString out = dir.filePath(QStringLiteral("sub/out"));
     QVERIFY(!Archiwum::Rozpakuj(zip, out, nullptr, limit));
     QVERIFY(!QFile::exists(out + QStringLiteral("/first.txt")));
