@@ -51,6 +51,7 @@ TFormPomoc::TFormPomoc()
     Label1 = wiersz(1, QStringLiteral("Wersja:"), "Label1");
     Label2 = wiersz(2, QStringLiteral("Data kompilacji:"), "Label2");
     Label8 = wiersz(3, QStringLiteral("Nazwa OS:"), "Label8");
+    Label8->setWordWrap(true);
     Label12 = wiersz(4, QStringLiteral("Numer OS:"), "Label12");
     dane->setColumnStretch(1, 1);
     uklad->addLayout(dane);
