@@ -3,6 +3,7 @@
 #include "SimulatedDevices.h"
 #include "SimulatedGraphics.h"
 #include "SimulatedObjects.h"
+#include "SimulatedService.h"
 #include "SimulatedOstrelServer.h"
 #include "SimulatedSettings.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char *argv[])
             {"admin_password", "admin"}});
     SimulatedGraphics::registerHandlers(server);
     SimulatedObjects::registerHandlers(server);
+    SimulatedService::registerHandlers(server);
     if (parser.isSet(suffixOption))
         server.setPasswordSuffix(parser.value(suffixOption));
     if (!server.start(quint16(port), &error)) {

@@ -57,9 +57,3 @@ void PokazKarteInterfejsWWW()
 {
     pokazPustaKarte(QStringLiteral("Interfejs WWW"), QStringLiteral("FormInterfaceWWW"));
 }
-
-// The statistics page does not choose a help card.
-void PokazKarteStatystyki()
-{
-    pokazPustaKarte(QStringLiteral("Statystyki"), QStringLiteral("FormStatystyki"), false);
-}
