@@ -11,6 +11,9 @@
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
+#include "app/objects/virtual/SerwerNowaNazwa.h"
+#include "app/objects/virtual/SerwerNowyWirtualnyObiekt.h"
+#include "app/objects/virtual/SerwerWirtualnyObiektPrzypisanieZmiennych.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -71,7 +74,11 @@ void createWindows()
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12 to 23
+    // 12 to 15
+    FormSerwerNowyWirtualnyObiekt = new TFormSerwerNowyWirtualnyObiekt();                                   // 16
+    FormSerwerWirtualnyObiektPrzypisanieZmiennych = new TFormSerwerWirtualnyObiektPrzypisanieZmiennych();   // 17
+    FormSerwerNowaNazwa = new TFormSerwerNowaNazwa();                                                       // 18
+    // 19 to 23
     FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla(); // 24
     // 25 to 32
     // The panes wait, undocked and hidden, until the layout or the "Widok" menu
@@ -106,6 +113,9 @@ void destroyWindows()
     delete FormSerwerDrzewoSystemu;
     delete FormSerwerUzytkownikZmianaHasla;
     FormSerwerUzytkownikZmianaHasla = nullptr;
+    delete FormSerwerNowaNazwa;
+    delete FormSerwerWirtualnyObiektPrzypisanieZmiennych;
+    delete FormSerwerNowyWirtualnyObiekt;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;
