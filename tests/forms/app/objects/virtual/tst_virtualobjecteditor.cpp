@@ -491,7 +491,7 @@ void TestVirtualObjectEditor::cards()
 
     // A new card after them: "Historia" moves down one.
     e()->PanelKarty(3)->PozycjaDodaj->trigger();
-    QCOMPARE(f->cardTitles(), (QStringList{"Synoptyka", "A", "Cc", "Nowa karta 4", "Historia"}));
+    QTRY_COMPARE(f->cardTitles(), (QStringList{"Synoptyka", "A", "Cc", "Nowa karta 4", "Historia"}));
     QCOMPARE(e()->TablicaKart.last().Noumber, 4);
     QCOMPARE(e()->AktualnieWybranaKarta, 3);
     QCOMPARE(e()->IndeksKartyHistoria, 4);
