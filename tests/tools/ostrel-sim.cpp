@@ -4,6 +4,7 @@
 #include "SimulatedGraphics.h"
 #include "SimulatedObjects.h"
 #include "SimulatedService.h"
+#include "SimulatedVirtualObjects.h"
 #include "SimulatedOstrelServer.h"
 #include "SimulatedSettings.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
     SimulatedGraphics::registerHandlers(server);
     SimulatedObjects::registerHandlers(server);
     SimulatedService::registerHandlers(server);
+    SimulatedVirtualObjects::registerHandlers(server);
     if (parser.isSet(suffixOption))
         server.setPasswordSuffix(parser.value(suffixOption));
     if (!server.start(quint16(port), &error)) {

@@ -14,6 +14,9 @@
 #include "app/devices/SerwerEdytujUrzadzenie.h"
 #include "app/devices/SerwerNoweUrzadzenie.h"
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
+#include "app/objects/virtual/SerwerNowaNazwa.h"
+#include "app/objects/virtual/SerwerNowyWirtualnyObiekt.h"
+#include "app/objects/virtual/SerwerWirtualnyObiektPrzypisanieZmiennych.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 #include "CheckForUpdate.h"
@@ -148,7 +151,11 @@ void createWindows()
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12 to 22
+    // 12 to 15
+    FormSerwerNowyWirtualnyObiekt = new TFormSerwerNowyWirtualnyObiekt();                                   // 16
+    FormSerwerWirtualnyObiektPrzypisanieZmiennych = new TFormSerwerWirtualnyObiektPrzypisanieZmiennych();   // 17
+    FormSerwerNowaNazwa = new TFormSerwerNowaNazwa();                                                       // 18
+    // 19 to 22
     FormSerwerPlikiGraficzneNowaGrafika = new TFormSerwerPlikiGraficzneNowaGrafika(); // 23
     FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla(); // 24
     new TFormSerwerTrybSerwisowyLogowanie();                     // 25
@@ -215,6 +222,9 @@ void destroyWindows()
     FormSerwerNoweUrzadzenie = nullptr;
     delete FormSerwerEdytujUrzadzenie;
     FormSerwerEdytujUrzadzenie = nullptr;
+    delete FormSerwerNowaNazwa;
+    delete FormSerwerWirtualnyObiektPrzypisanieZmiennych;
+    delete FormSerwerNowyWirtualnyObiekt;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;

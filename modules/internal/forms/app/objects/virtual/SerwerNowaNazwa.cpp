@@ -1,0 +1,180 @@
+#include "SerwerNowaNazwa.h"
+
+#include "CardPanel.h"
+#include "Log.h"
+#include "SerwerDB.h"
+#include "SerwerNowyWirtualnyObiekt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormSerwerNowaNazwa *FormSerwerNowaNazwa = nullptr;
+std::function<QLabel *(int)> TFormSerwerNowaNazwa::OpisKafelkaGrafiki;
+
+namespace {
+
+struct KursorOczekiwania {
+    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
+    KursorOczekiwania(const KursorOczekiwania &) = delete;
+    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
+};
+
+QRect prostokatNaEkranie(const QWidget *w)
+{
+    if (w->isWindow())
+        return w->frameGeometry();
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+QLabel *opisKafelka(int Indeks)
+{
+    return TFormSerwerNowaNazwa::OpisKafelkaGrafiki ? TFormSerwerNowaNazwa::OpisKafelkaGrafiki(Indeks) : nullptr;
+}
+
+} // namespace
+
+TFormSerwerNowaNazwa::TFormSerwerNowaNazwa()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FormSerwerNowaNazwa"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(16, 12, 16, 12);
+    Label2 = new QLabel(QStringLiteral("Nowa nazwa"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    uklad->addWidget(Label2);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setPlaceholderText(QStringLiteral("Nowa nazwa"));
+    Edit1->setMaxLength(50);
+    uklad->addWidget(Edit1);
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    Button1 = new QPushButton(QStringLiteral("Zapisz"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    przyciski->addWidget(Button1);
+    przyciski->addWidget(Button2);
+    uklad->addLayout(przyciski);
+    setFixedSize(360, 130);
+
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] {
+        if (Button1->isEnabled())
+            Button1->click();
+    });
+    connect(Button1, &QPushButton::clicked, this, &TFormSerwerNowaNazwa::ZmienNazwe);
+    connect(Button2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TFormSerwerNowaNazwa::~TFormSerwerNowaNazwa()
+{
+    if (FormSerwerNowaNazwa == this)
+        FormSerwerNowaNazwa = nullptr;
+}
+
+void TFormSerwerNowaNazwa::UstawNaglowek()
+{
+    const QString serwer = DB ? DB->SerwerNastawy.Nazwa : QString();
+    if (CoEdytuje == QLatin1String("Obiekt")) {
+        setWindowTitle(serwer + QStringLiteral(" - Obiekt - Nowa nazwa"));
+        Label2->setText(QStringLiteral("Nowa nazwa"));
+        Edit1->setMaxLength(50);
+    } else if (CoEdytuje == QLatin1String("Karta")) {
+        setWindowTitle(serwer + QStringLiteral(" - Karta - Nowa nazwa"));
+        Label2->setText(QStringLiteral("Nowa nazwa"));
+        Edit1->setMaxLength(50);
+    } else if (CoEdytuje == QLatin1String("OpisGrafiki")) {
+        setWindowTitle(serwer + QStringLiteral(" - Grafika - Nowy opis"));
+        Label2->setText(QStringLiteral("Nowy opis"));
+        Edit1->setMaxLength(250);
+    }
+}
+
+void TFormSerwerNowaNazwa::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &CoEdytuje, int IndeksElementu)
+{
+    KursorOczekiwania kursor;
+    try {
+        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
+        FormaZKtorejPokazalem = forma;
+        this->CoEdytuje = CoEdytuje;
+        this->IndeksElementu = IndeksElementu;
+        if (forma) {
+            const QRect nad = prostokatNaEkranie(forma);
+            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+        }
+        UstawNaglowek();
+        TFormSerwerNowyWirtualnyObiekt *edytor = FormSerwerNowyWirtualnyObiekt;
+        if (CoEdytuje == QLatin1String("Obiekt")) {
+            if (edytor)
+                Edit1->setText(edytor->LabelNazwaObiektu->text());
+        } else if (CoEdytuje == QLatin1String("Karta")) {
+            if (TCardPanel *karta = edytor ? edytor->PanelKarty(IndeksElementu) : nullptr)
+                Edit1->setText(karta->Tytul());
+        } else if (CoEdytuje == QLatin1String("OpisGrafiki")) {
+            if (QLabel *opis = opisKafelka(IndeksElementu))
+                Edit1->setText(opis->text());
+        }
+        if (forma)
+            forma->setEnabled(false);
+        setEnabled(true);
+        show();
+        raise();
+        activateWindow();
+        Edit1->setFocus();
+        Edit1->selectAll();
+    } catch (...) {
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Błąd w pokazywaniu okna edycji nazwy!"));
+    }
+}
+
+void TFormSerwerNowaNazwa::ZmienNazwe()
+{
+    const QString tekst = Edit1->text();
+    TFormSerwerNowyWirtualnyObiekt *edytor = FormSerwerNowyWirtualnyObiekt;
+    if (CoEdytuje == QLatin1String("Obiekt")) {
+        if (edytor) {
+            edytor->LabelNazwaObiektu->setText(tekst);
+            if (edytor->WlasciwosciIstnieja() && edytor->Wlasciwosci.PokazWlasciwosciObiektu)
+                edytor->Wlasciwosci.PokazWlasciwosciObiektu();
+            edytor->CosZrobilem = true;
+        }
+    } else if (CoEdytuje == QLatin1String("Karta")) {
+        UstawNaglowek();
+        if (edytor) {
+            // The entry the panel was made from: card n is entry n - 1 only while every card is active.
+            int wpis = IndeksElementu - 1;
+            if (TCardPanel *karta = edytor->PanelKarty(IndeksElementu)) {
+                karta->UstawTytul(tekst);
+                if (karta->IndeksWTablicyKart >= 0)
+                    wpis = karta->IndeksWTablicyKart;
+            }
+            edytor->ZmienOpisNaDrabinie(IndeksElementu);
+            edytor->CosZrobilem = true;
+            if (wpis >= 0 && wpis < edytor->TablicaKart.size())
+                edytor->TablicaKart[wpis].DisplayName = tekst;
+        }
+    } else if (CoEdytuje == QLatin1String("OpisGrafiki")) {
+        UstawNaglowek();
+        if (QLabel *opis = opisKafelka(IndeksElementu))
+            opis->setText(tekst);
+    }
+    close();
+}
+
+void TFormSerwerNowaNazwa::closeEvent(QCloseEvent *event)
+{
+    if (FormaZKtorejPokazalem)
+        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem = nullptr;
+    event->accept();
+}

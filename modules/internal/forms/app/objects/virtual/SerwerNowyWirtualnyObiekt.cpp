@@ -1,0 +1,1505 @@
+#include "SerwerNowyWirtualnyObiekt.h"
+
+#include "CardPanel.h"
+#include "GrupyZmiennych.h"
+#include "Communication.h"
+#include "ListViewEx.h"
+#include "app/objects/ListaObiektow.h"
+#include "Log.h"
+#include "MessageBoxService.h"
+#include "RysunekSVG.h"
+#include "SerwerFunkcje.h"
+#include "SerwerNowaNazwa.h"
+#include "SerwerOknoCzekania.h"
+#include "SerwerWirtualnyObiektPrzypisaneZmienne.h"
+#include "SerwerWirtualnyObiektPrzypisanieZmiennych.h"
+#include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QToolButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+TFormSerwerNowyWirtualnyObiekt *FormSerwerNowyWirtualnyObiekt = nullptr;
+std::function<TWlasciwosciObiektu(TFormSerwerNowyWirtualnyObiekt *)> TFormSerwerNowyWirtualnyObiekt::UtworzWlasciwosci;
+
+namespace {
+
+const QString kErrorApp = QStringLiteral("ERROR_APP");
+const QString kNowy = QStringLiteral("Nowy");
+const QString kEdytuj = QStringLiteral("Edytuj");
+
+// The request codes of "updateVirtualObject" and "editVirtualVariable".
+constexpr int KodZapisuObiektu = 28;
+constexpr int KodEdycjiZmiennej = 31;
+constexpr int ZadanieZapisu = 21;
+constexpr int ZadanieTla = 31;
+constexpr int SzerokoscWasko = 43;
+constexpr int SzerokoscSzeroko = 200;
+constexpr int SzerokoscPaneli = 350;
+
+struct KursorOczekiwania {
+    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
+    KursorOczekiwania(const KursorOczekiwania &) = delete;
+    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
+};
+
+// Window updates off for a block.
+struct BlokadaOdswiezania {
+    explicit BlokadaOdswiezania(QWidget *w) : okno(w), bylo(w->updatesEnabled()) { w->setUpdatesEnabled(false); }
+    ~BlokadaOdswiezania() { okno->setUpdatesEnabled(bylo); }
+    BlokadaOdswiezania(const BlokadaOdswiezania &) = delete;
+    BlokadaOdswiezania &operator=(const BlokadaOdswiezania &) = delete;
+    QWidget *okno;
+    bool bylo;
+};
+
+QRect prostokatNaEkranie(const QWidget *w)
+{
+    if (w->isWindow())
+        return w->frameGeometry();
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+void pokoloruj(QWidget *w, const QColor &Kolor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Kolor);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+TFormSerwerWirtualnyObiektPrzypisaneZmienne *panel() { return FormSerwerWirtualnyObiektPrzypisaneZmienne; }
+
+// The pane's list; null while the pane does not exist.
+TListViewEx *listaPanelu() { return panel() ? panel()->ListViewEx1 : nullptr; }
+
+int wierszePanelu() { return listaPanelu() ? listaPanelu()->RowCount() : 0; }
+
+Json::Value liczba(double v) { return Json::Value(v); }
+
+} // namespace
+
+// --- Pictures ---------------------------------------------------------------
+
+QByteArray TFormSerwerNowyWirtualnyObiekt::SVGKarta()
+{
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\"><rect x=\"3\" y=\"4\" width=\"18\" "
+        "height=\"16\" rx=\"2\" fill=\"none\" stroke=\"#0093ff\" stroke-width=\"2\"/><path d=\"M7 9h10M7 13h10M7 "
+        "17h6\" stroke=\"#0093ff\" stroke-width=\"2\"/></svg>");
+}
+
+QByteArray TFormSerwerNowyWirtualnyObiekt::SVGHistoria()
+{
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\"><circle cx=\"12\" cy=\"12\" r=\"9\" "
+        "fill=\"none\" stroke=\"#0093ff\" stroke-width=\"2\"/><path d=\"M12 7v5l4 2\" fill=\"none\" "
+        "stroke=\"#0093ff\" stroke-width=\"2\"/></svg>");
+}
+
+QByteArray TFormSerwerNowyWirtualnyObiekt::SVGSynoptyka()
+{
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\"><rect x=\"2\" y=\"3\" width=\"20\" "
+        "height=\"15\" rx=\"1\" fill=\"none\" stroke=\"#0093ff\" stroke-width=\"2\"/><path d=\"M5 14l4-5 3 3 3-4 "
+        "4 6\" fill=\"none\" stroke=\"#0093ff\" stroke-width=\"2\"/><path d=\"M8 21h8\" stroke=\"#0093ff\" "
+        "stroke-width=\"2\"/></svg>");
+}
+
+QByteArray TFormSerwerNowyWirtualnyObiekt::SVGDyskietka()
+{
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 80 80\"><circle cx=\"40\" cy=\"40\" r=\"30\" "
+        "fill=\"#0093ff\"/><path d=\"M27 25h21l6 6v24H27z\" fill=\"#ffffff\"/><rect x=\"32\" y=\"25\" "
+        "width=\"13\" height=\"9\" fill=\"#0093ff\"/><rect x=\"32\" y=\"42\" width=\"17\" height=\"10\" "
+        "fill=\"#0093ff\"/></svg>");
+}
+
+QByteArray TFormSerwerNowyWirtualnyObiekt::SVGDodaj()
+{
+    // Drawn in the top-left 100 units: the icon sits 100 pixels from the panel's edges.
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 120 120\"><circle cx=\"50\" cy=\"50\" r=\"36\" "
+        "fill=\"#0093ff\"/><path d=\"M50 32v36M32 50h36\" stroke=\"#ffffff\" stroke-width=\"8\"/></svg>");
+}
+
+QByteArray TFormSerwerNowyWirtualnyObiekt::SVGMenu()
+{
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\"><path d=\"M3 6h18M3 12h18M3 18h18\" "
+        "stroke=\"#ffffff\" stroke-width=\"2\"/></svg>");
+}
+
+// --- Construction -----------------------------------------------------------
+
+TFormSerwerNowyWirtualnyObiekt::TFormSerwerNowyWirtualnyObiekt()
+    : QMainWindow(nullptr)
+{
+    setObjectName(QStringLiteral("FormSerwerNowyWirtualnyObiekt"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setDockOptions(QMainWindow::AnimatedDocks);
+    resize(1200, 760);
+    if (!FormSerwerNowyWirtualnyObiekt)
+        FormSerwerNowyWirtualnyObiekt = this;
+    UtworzKontrolki();
+    UtworzMenu();
+
+    CeleZakonczenia.FormSerwerNowyWirtualnyObiekt = TCelSerwerNowyWirtualnyObiekt{
+        .WynikOperacji = [this] { return WynikOperacji; },
+        .Close = [this] { close(); },
+        .IdWybranejGrafiki = [this] { return int(IdWybranejGrafiki); },
+        .WyswietlWybranyPodklad = [this](int Id) { WyswietlWybranyPodklad(Id); },
+        .UstawWynikOperacji = [this](const QString &Wynik) { WynikOperacji = Wynik; },
+    };
+    // The object pages open the editor through this hook.
+    OknoWirtualnegoObiektu.PokazOknoWirtualnegoObiektu = [this](QWidget *Opener, const QString &Tryb, int Indeks) {
+        PokazOknoWirtualnegoObiektu(Opener, Tryb, Indeks);
+    };
+}
+
+TFormSerwerNowyWirtualnyObiekt::~TFormSerwerNowyWirtualnyObiekt()
+{
+    CeleZakonczenia.FormSerwerNowyWirtualnyObiekt.reset();
+    OknoWirtualnegoObiektu = TOknoWirtualnegoObiektu();
+    if (FormSerwerNowyWirtualnyObiekt == this)
+        FormSerwerNowyWirtualnyObiekt = nullptr;
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UtworzKontrolki()
+{
+    auto *srodek = new QWidget(this);
+    srodek->setObjectName(QStringLiteral("Panel1"));
+    setCentralWidget(srodek);
+    auto *uklad = new QVBoxLayout(srodek);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+
+    // Title bar.
+    BelkaNiebieska = new QWidget(srodek);
+    BelkaNiebieska->setObjectName(QStringLiteral("BelkaNiebieska"));
+    BelkaNiebieska->setFixedHeight(43);
+    pokoloruj(BelkaNiebieska, QColor(0, 147, 255));
+    auto *belka = new QHBoxLayout(BelkaNiebieska);
+    belka->setContentsMargins(0, 0, 12, 0);
+    belka->setSpacing(10);
+    SVG2Image2 = new QSvgWidget(BelkaNiebieska);
+    SVG2Image2->setObjectName(QStringLiteral("SVG2Image2"));
+    SVG2Image2->load(SVGMenu());
+    SVG2Image2->setFixedSize(43, 43);
+    SVG2Image2->setContentsMargins(8, 8, 8, 8);
+    SVG2Image2->setCursor(Qt::PointingHandCursor);
+    SVG2Image2->installEventFilter(this);
+    belka->addWidget(SVG2Image2);
+    LabelNazwaUrzadzenia = new QLabel(QStringLiteral("Wirtualne urządzenie"), BelkaNiebieska);
+    LabelNazwaUrzadzenia->setObjectName(QStringLiteral("LabelNazwaUrzadzenia"));
+    LabelNazwaObiektu = new QLabel(QStringLiteral("Wirtualny obiekt"), BelkaNiebieska);
+    LabelNazwaObiektu->setObjectName(QStringLiteral("LabelNazwaObiektu"));
+    LabelNazwaObiektu->setToolTip(QStringLiteral("Kliknij, aby zmienić nazwę obiektu"));
+    LabelNazwaObiektu->setCursor(Qt::PointingHandCursor);
+    LabelNazwaObiektu->installEventFilter(this);
+    for (QLabel *l : {LabelNazwaUrzadzenia, LabelNazwaObiektu}) {
+        l->setTextFormat(Qt::PlainText);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+    }
+    QFont duza = LabelNazwaObiektu->font();
+    duza.setPointSize(duza.pointSize() + 3);
+    duza.setBold(true);
+    LabelNazwaObiektu->setFont(duza);
+    belka->addWidget(LabelNazwaObiektu);
+    belka->addWidget(LabelNazwaUrzadzenia);
+    belka->addStretch(1);
+    uklad->addWidget(BelkaNiebieska);
+
+    auto *dol = new QHBoxLayout;
+    dol->setContentsMargins(0, 0, 0, 0);
+    dol->setSpacing(0);
+    uklad->addLayout(dol, 1);
+
+    // The card column.
+    MenuBoczne = new QFrame(srodek);
+    MenuBoczne->setObjectName(QStringLiteral("MenuBoczne"));
+    MenuBoczne->setFixedWidth(SzerokoscWasko);
+    pokoloruj(MenuBoczne, QColor(249, 249, 249));
+    auto *kolumna = new QVBoxLayout(MenuBoczne);
+    kolumna->setContentsMargins(0, 0, 0, 0);
+    kolumna->setSpacing(0);
+    Panel14 = new QFrame(MenuBoczne);
+    Panel14->setObjectName(QStringLiteral("Panel14"));
+    Panel14->setFixedHeight(8);
+    Panel14->setContextMenuPolicy(Qt::CustomContextMenu);
+    kolumna->addWidget(Panel14);
+    PopupMenuKart = new QMenu(this);
+    PopupMenuKart->setObjectName(QStringLiteral("PopupMenuKart"));
+    DodajNowaKarte1 = PopupMenuKart->addAction(QStringLiteral("Dodaj nową kartę"));
+    DodajNowaKarte1->setObjectName(QStringLiteral("DodajNowaKarte1"));
+    connect(PopupMenuKart, &QMenu::aboutToShow, this,
+            [this] { DodajNowaKarte1->setVisible(IloscKartWlasnych < MaksymalnaIloscKart); });
+    connect(DodajNowaKarte1, &QAction::triggered, this, [this] { DodajNowaKarte(); });
+    connect(Panel14, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenuKart->popup(Panel14->mapToGlobal(p)); });
+    ScrollBoxKart = new QScrollArea(MenuBoczne);
+    ScrollBoxKart->setObjectName(QStringLiteral("ScrollBoxKart"));
+    ScrollBoxKart->setFrameShape(QFrame::NoFrame);
+    ScrollBoxKart->setWidgetResizable(true);
+    ScrollBoxKart->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelKart = new QWidget;
+    PanelKart->setObjectName(QStringLiteral("PanelKart"));
+    pokoloruj(PanelKart, QColor(249, 249, 249));
+    UkladKart = new QVBoxLayout(PanelKart);
+    UkladKart->setContentsMargins(0, 0, 0, 0);
+    UkladKart->setSpacing(0);
+    UkladKart->addStretch(1);
+    ScrollBoxKart->setWidget(PanelKart);
+    kolumna->addWidget(ScrollBoxKart, 1);
+    dol->addWidget(MenuBoczne);
+
+    auto *prawa = new QVBoxLayout;
+    prawa->setContentsMargins(0, 0, 0, 0);
+    prawa->setSpacing(0);
+    dol->addLayout(prawa, 1);
+
+    // The ladder.
+    BelkaDrabina = new QWidget(srodek);
+    BelkaDrabina->setObjectName(QStringLiteral("BelkaDrabina"));
+    BelkaDrabina->setFixedHeight(40);
+    pokoloruj(BelkaDrabina, QColor(255, 255, 255));
+    auto *drabina = new QHBoxLayout(BelkaDrabina);
+    drabina->setContentsMargins(10, 4, 10, 4);
+    drabina->setSpacing(8);
+    SVGObrazekNaDrabinie = new QSvgWidget(BelkaDrabina);
+    SVGObrazekNaDrabinie->setObjectName(QStringLiteral("SVGObrazekNaDrabinie"));
+    SVGObrazekNaDrabinie->setFixedSize(24, 24);
+    drabina->addWidget(SVGObrazekNaDrabinie);
+    PanelTytulNaDrabinie1 = new QLabel(QStringLiteral("Menedżer obiektów"), BelkaDrabina);
+    PanelTytulNaDrabinie1->setObjectName(QStringLiteral("PanelTytulNaDrabinie1"));
+    PanelTytulNaDrabinie1->setTextFormat(Qt::PlainText);
+    QFont tytul = PanelTytulNaDrabinie1->font();
+    tytul.setPointSize(tytul.pointSize() + 2);
+    tytul.setBold(true);
+    PanelTytulNaDrabinie1->setFont(tytul);
+    PanelTytulNaDrabinie1->installEventFilter(this);
+    drabina->addWidget(PanelTytulNaDrabinie1);
+    Panel5 = new QWidget(BelkaDrabina);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    auto *sciezka = new QHBoxLayout(Panel5);
+    sciezka->setContentsMargins(0, 0, 0, 0);
+    LabelInformacjeDrabiny = new QLabel(Panel5);
+    LabelInformacjeDrabiny->setObjectName(QStringLiteral("LabelInformacjeDrabiny"));
+    LabelInformacjeDrabiny->setTextFormat(Qt::PlainText);
+    sciezka->addWidget(LabelInformacjeDrabiny);
+    drabina->addWidget(Panel5);
+    drabina->addStretch(1);
+    prawa->addWidget(BelkaDrabina);
+
+    // Tool strip (both buttons hidden).
+    Panel7 = new QWidget(srodek);
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    auto *narzedzia = new QHBoxLayout(Panel7);
+    narzedzia->setContentsMargins(0, 0, 0, 0);
+    RzToolButton7 = new QToolButton(Panel7);
+    RzToolButton7->setObjectName(QStringLiteral("RzToolButton7"));
+    RzToolButton7->setToolTip(QStringLiteral("Dodaj"));
+    RzToolButton8 = new QToolButton(Panel7);
+    RzToolButton8->setObjectName(QStringLiteral("RzToolButton8"));
+    RzToolButton8->setToolTip(QStringLiteral("Odśwież"));
+    narzedzia->addWidget(RzToolButton7);
+    narzedzia->addWidget(RzToolButton8);
+    RzToolButton7->hide();
+    RzToolButton8->hide();
+    Panel7->hide();
+    connect(RzToolButton7, &QToolButton::clicked, this, [this] {
+        if (FormSerwerWirtualnyObiektPrzypisanieZmiennych)
+            FormSerwerWirtualnyObiektPrzypisanieZmiennych->PokazOknoPrzypisaniaZmiennych(this, kEdytuj, -1);
+    });
+    prawa->addWidget(Panel7);
+
+    Widoki = new QStackedWidget(srodek);
+    Widoki->setObjectName(QStringLiteral("Widoki"));
+    prawa->addWidget(Widoki, 1);
+
+    // The card view.
+    ScrollBoxKarta = new QWidget(Widoki);
+    ScrollBoxKarta->setObjectName(QStringLiteral("ScrollBoxKarta"));
+    auto *karta = new QVBoxLayout(ScrollBoxKarta);
+    karta->setContentsMargins(0, 0, 0, 0);
+    Panel20 = new QWidget(ScrollBoxKarta);
+    Panel20->setObjectName(QStringLiteral("Panel20"));
+    Panel20->installEventFilter(this);
+    karta->addWidget(Panel20);
+    auto *panel20 = new QVBoxLayout(Panel20);
+    panel20->setContentsMargins(0, 0, 0, 0);
+    StosKarty = new QStackedWidget(Panel20);
+    StosKarty->setObjectName(QStringLiteral("StosKarty"));
+    panel20->addWidget(StosKarty);
+    ListViewEx1 = new TListViewEx(StosKarty);
+    ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
+    ListViewEx1->AddColumn(QStringLiteral("L.p."), 50);
+    ListViewEx1->AddColumn(QStringLiteral("IdRecord"), 0, Qt::AlignLeft, true);
+    ListViewEx1->AddColumn(QStringLiteral("ID"), 0, Qt::AlignLeft, true);
+    ListViewEx1->AddColumn(QStringLiteral("Nazwa zmiennej"), TListViewEx::AutoWidth);
+    ListViewEx1->AddColumn(QStringLiteral("Wartość"), 120, Qt::AlignRight);
+    ListViewEx1->AddColumn(QStringLiteral("Jednostka"), 120);
+    ListViewEx1->SetMultiSelect(true);
+    ListViewEx1->OnColumnClick = [this](int Kolumna) { KolumnaKliknieta(Kolumna); };
+    ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListViewEx1, &QWidget::customContextMenuRequested, this,
+            &TFormSerwerNowyWirtualnyObiekt::ListViewEx1ContextMenu);
+    ListViewEx1->viewport()->setAcceptDrops(true);
+    ListViewEx1->viewport()->installEventFilter(this);
+    StosKarty->addWidget(ListViewEx1);
+    PanelBrak = new QFrame(StosKarty);
+    PanelBrak->setObjectName(QStringLiteral("PanelBrak"));
+    auto *brak = new QVBoxLayout(PanelBrak);
+    LabelBrak = new QLabel(PanelBrak);
+    LabelBrak->setObjectName(QStringLiteral("LabelBrak"));
+    LabelBrak->setTextFormat(Qt::PlainText);
+    LabelBrak->setAlignment(Qt::AlignCenter);
+    LabelBrak->setWordWrap(true);
+    LabelBrak->setAcceptDrops(true);
+    LabelBrak->installEventFilter(this);
+    brak->addWidget(LabelBrak);
+    StosKarty->addWidget(PanelBrak);
+    Widoki->addWidget(ScrollBoxKarta);
+
+    PopupMenuZmiennaNaKarcie = new QMenu(this);
+    PopupMenuZmiennaNaKarcie->setObjectName(QStringLiteral("PopupMenuZmiennaNaKarcie"));
+    PokazInformacje1 = PopupMenuZmiennaNaKarcie->addAction(QStringLiteral("Pokaż informacje"));
+    PokazInformacje1->setObjectName(QStringLiteral("PokazInformacje1"));
+
+    // The synoptic view: the background below, the layer of variables above.
+    ScrollBoxSynoptyka = new QWidget(Widoki);
+    ScrollBoxSynoptyka->setObjectName(QStringLiteral("ScrollBoxSynoptyka"));
+    auto *synoptyka = new QVBoxLayout(ScrollBoxSynoptyka);
+    synoptyka->setContentsMargins(0, 0, 0, 0);
+    Panel21 = new QWidget(ScrollBoxSynoptyka);
+    Panel21->setObjectName(QStringLiteral("Panel21"));
+    pokoloruj(Panel21, QColor(255, 255, 255));
+    Panel21->installEventFilter(this);
+    synoptyka->addWidget(Panel21);
+    SVGPodklad = new TRysunekSVG(Panel21);
+    SVGPodklad->setObjectName(QStringLiteral("SVGPodklad"));
+    SVGZmienne = new TRysunekSVG(Panel21);
+    SVGZmienne->setObjectName(QStringLiteral("SVGZmienne"));
+    RysunekZmiennych = SVGZmienne;
+    LabelBrakGrafiki = new QLabel(
+        QStringLiteral("Nie wybrano grafiki. Proszę wybrać plik graficzny z przybornika \"Właściwości\""), Panel21);
+    LabelBrakGrafiki->setObjectName(QStringLiteral("LabelBrakGrafiki"));
+    LabelBrakGrafiki->setTextFormat(Qt::PlainText);
+    LabelBrakGrafiki->setAlignment(Qt::AlignCenter);
+    LabelBrakGrafiki->setWordWrap(true);
+    ActivityIndicator1 = new QProgressBar(Panel21);
+    ActivityIndicator1->setObjectName(QStringLiteral("ActivityIndicator1"));
+    ActivityIndicator1->setRange(0, 0);
+    ActivityIndicator1->setTextVisible(false);
+    ActivityIndicator1->setFixedSize(160, 12);
+    ActivityIndicator1->hide();
+    Widoki->addWidget(ScrollBoxSynoptyka);
+    Widoki->setCurrentWidget(ScrollBoxSynoptyka);
+
+    // Status bar.
+    ButtonTest = new QPushButton(QStringLiteral("Test"), this);
+    ButtonTest->setObjectName(QStringLiteral("ButtonTest"));
+    statusBar()->addPermanentWidget(ButtonTest);
+    ButtonTest->hide();
+    connect(ButtonTest, &QPushButton::clicked, this, &TFormSerwerNowyWirtualnyObiekt::ButtonTestClick);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UtworzMenu()
+{
+    QMenuBar *pasek = menuBar();
+    pasek->setObjectName(QStringLiteral("MainMenu1"));
+    auto akcja = [this](QMenu *Menu, const QString &Tekst, const char *Nazwa) {
+        QAction *a = Menu->addAction(Tekst);
+        a->setObjectName(QString::fromLatin1(Nazwa));
+        return a;
+    };
+    Plik1 = pasek->addMenu(QStringLiteral("Plik"));
+    Plik1->setObjectName(QStringLiteral("Plik1"));
+    Zamknij1 = akcja(Plik1, QStringLiteral("Zamknij"), "Zamknij1");
+    Edytuj1 = pasek->addMenu(QStringLiteral("Edytuj"));
+    Edytuj1->setObjectName(QStringLiteral("Edytuj1"));
+    Opcja1 = akcja(Edytuj1, QStringLiteral("Dodaj ten obiekt"), "Opcja1");
+    Opcja1->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    PrzypisaneZmienne1 = akcja(Edytuj1, QStringLiteral("Przypisane zmienne"), "PrzypisaneZmienne1");
+    Widok1 = pasek->addMenu(QStringLiteral("Widok"));
+    Widok1->setObjectName(QStringLiteral("Widok1"));
+    PaskiNarzedzi1 = Widok1->addMenu(QStringLiteral("Paski narzędzi"));
+    PaskiNarzedzi1->setObjectName(QStringLiteral("PaskiNarzedzi1"));
+    ListaPrzypisanychZmiennych1 =
+        akcja(PaskiNarzedzi1, QStringLiteral("Lista przypisanych zmiennych"), "ListaPrzypisanychZmiennych1");
+    Wlasciwosci1 = akcja(PaskiNarzedzi1, QStringLiteral("Właściwości"), "Wlasciwosci1");
+    WyswietlajZmienneWTrybie1 = Widok1->addMenu(QStringLiteral("Wyświetlaj zmienne w trybie"));
+    WyswietlajZmienneWTrybie1->setObjectName(QStringLiteral("WyswietlajZmienneWTrybie1"));
+    Rzeczywiste1 = akcja(WyswietlajZmienneWTrybie1, QStringLiteral("Wartości rzeczywiste"), "Rzeczywiste1");
+    Symulowane1 = akcja(WyswietlajZmienneWTrybie1, QStringLiteral("Wartości symulowane"), "Symulowane1");
+    Wspolrzedne1 = akcja(WyswietlajZmienneWTrybie1, QStringLiteral("Współrzędne"), "Wspolrzedne1");
+    NumeryZmiennych1 = akcja(WyswietlajZmienneWTrybie1, QStringLiteral("Numery zmiennych"), "NumeryZmiennych1");
+    Nazwy1 = akcja(WyswietlajZmienneWTrybie1, QStringLiteral("Nazwy zmiennych"), "Nazwy1");
+    Jednostki1 = akcja(WyswietlajZmienneWTrybie1, QStringLiteral("Jednostki"), "Jednostki1");
+    const QList<QAction *> tryby{Rzeczywiste1, Symulowane1, Wspolrzedne1, NumeryZmiennych1, Nazwy1, Jednostki1};
+    for (int t = 0; t < tryby.size(); ++t) {
+        tryby.at(t)->setCheckable(true);
+        connect(tryby.at(t), &QAction::triggered, this, [this, t] { ZmienTrybWyswietlaniaZmiennych(t); });
+    }
+    Rzeczywiste1->setChecked(true);
+
+    connect(Zamknij1, &QAction::triggered, this, &TFormSerwerNowyWirtualnyObiekt::Zamknij1Click);
+    connect(Opcja1, &QAction::triggered, this, &TFormSerwerNowyWirtualnyObiekt::Opcja1Click);
+    connect(PrzypisaneZmienne1, &QAction::triggered, this, &TFormSerwerNowyWirtualnyObiekt::PrzypisaneZmienne1Click);
+    connect(ListaPrzypisanychZmiennych1, &QAction::triggered, this,
+            &TFormSerwerNowyWirtualnyObiekt::ListaPrzypisanychZmiennych1Click);
+    connect(Wlasciwosci1, &QAction::triggered, this, &TFormSerwerNowyWirtualnyObiekt::Wlasciwosci1Click);
+}
+
+QDockWidget *TFormSerwerNowyWirtualnyObiekt::DokPrzypisaneZmienne() const { return m_dokPrzypisane; }
+
+QDockWidget *TFormSerwerNowyWirtualnyObiekt::DokWlasciwosci() const { return m_dokWlasciwosci; }
+
+// --- Working tables ---------------------------------------------------------
+
+bool TFormSerwerNowyWirtualnyObiekt::DodajZmienna(
+    qint32 ID, qint32 IdDevice, qint32 IdObject, qint32 NoObject, qint32 IdConfig, qint32 Noumber,
+    const QString &DisplayName, const QString &UnitName, quint8 IsActive, qint32 IdSourceVariable,
+    const QString &Value, qint32 HistoryIndex, quint32 VisibleInCards, quint8 Typ, quint8 Attribute,
+    bool SynopsisVisibility, double Min, double Max, qint32 IdVariable, double SynopsisX, double SynopsisY,
+    double FontSize, bool FontBold, bool FontItalic, bool FontUnderline, const QString &FontColor)
+{
+    TVariable v;
+    v.ID = ID;
+    v.IdDevice = IdDevice;
+    v.IdObject = IdObject;
+    v.NoObject = NoObject;
+    v.IdConfig = IdConfig;
+    v.Noumber = Noumber;
+    v.DisplayName = DisplayName;
+    v.UnitName = UnitName;
+    v.IsActive = IsActive;
+    v.IdSourceVariable = IdSourceVariable;
+    v.Value = Value;
+    v.HistoryIndex = HistoryIndex;
+    v.VisibleInCards = VisibleInCards;
+    v.Typ = Typ;
+    v.Attribute = Attribute;
+    v.SynopsisVisibility = SynopsisVisibility;
+    v.Min = Min;
+    v.Max = Max;
+    v.IdVariable = IdVariable;
+    v.SynopsisX = SynopsisX;
+    v.SynopsisY = SynopsisY;
+    v.FontSize = FontSize;
+    v.FontBold = FontBold;
+    v.FontItalic = FontItalic;
+    v.FontUnderline = FontUnderline;
+    v.FontColor = FontColor;
+    return DodajZmienna(v);
+}
+
+bool TFormSerwerNowyWirtualnyObiekt::DodajZmienna(const TVariable &Zmienna)
+{
+    try {
+        TablicaZmiennych.append(Zmienna);
+        return true;
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się dodać elementu do TablicyZmiennych!"));
+        return false;
+    }
+}
+
+bool TFormSerwerNowyWirtualnyObiekt::UsunZmienna(int Index)
+{
+    if (TablicaZmiennych.isEmpty())
+        return false;
+    if (Index < 0 || Index >= TablicaZmiennych.size()) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć elementu z TablicyZmiennych Wirtualnego obiektu!"));
+        return false;
+    }
+    TablicaZmiennych.removeAt(Index);
+    return true;
+}
+
+bool TFormSerwerNowyWirtualnyObiekt::WyczyscZmienne()
+{
+    try {
+        TablicaZmiennych.clear();
+        return true;
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyczyścić zmiennych z obiektu!"));
+        return false;
+    }
+}
+
+bool TFormSerwerNowyWirtualnyObiekt::DodajKarteDoObiektu(qint32 Noumber, quint8 Activity, const QString &DisplayName)
+{
+    try {
+        TablicaKart.append(TCards{Noumber, Activity, DisplayName});
+        IloscKartWlasnych = int(TablicaKart.size());
+        return true;
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się dodać nowej karty"));
+        return false;
+    }
+}
+
+bool TFormSerwerNowyWirtualnyObiekt::WyczyscKartyObiektu()
+{
+    try {
+        TablicaKart.clear();
+        IloscKartWlasnych = 0;
+        return true;
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyczyścić Kart Obiektu!"));
+        return false;
+    }
+}
+
+// --- Opening and closing ----------------------------------------------------
+
+void TFormSerwerNowyWirtualnyObiekt::PokazOknoWirtualnegoObiektu(QWidget *FormaZKtorejPokazuje, const QString &Tryb,
+                                                                 int IndeksElementu)
+{
+    KursorOczekiwania kursor;
+    try {
+        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
+        FormaZKtorejPokazalem = forma;
+        if (forma) {
+            const QRect nad = prostokatNaEkranie(forma);
+            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            forma->setEnabled(false);
+        }
+        setEnabled(true);
+        show();
+        raise();
+        activateWindow();
+
+        CosDodalem = CosUsunalem = CosZrobilem = false;
+        IndeksEdytowanego = IndeksElementu;
+        this->Tryb = Tryb;
+        IndeksKartyHistoria = IndeksKartySynoptyka = -1;
+        IloscKartWlasnych = 0;
+        TablicaKart.clear();
+        GenerujPodstaweSVGZmiennych();
+        ZmienTrybWyswietlaniaZmiennych(TrybWyswietlaniaZmiennych);
+
+        {
+            BlokadaOdswiezania blokada(this);
+            const QString serwer = DB ? DB->SerwerNastawy.Nazwa : QString();
+            const bool obiektIstnieje =
+                DB && IndeksElementu >= 0 && IndeksElementu < DB->SerwerTablicaObiektow.size();
+            if (Tryb == kNowy) {
+                setWindowTitle(serwer + QStringLiteral(" - Nowy wirtualny obiekt"));
+                LabelNazwaObiektu->setText(QStringLiteral("Nowy wirtualny obiekt"));
+                Opcja1->setText(QStringLiteral("Dodaj ten obiekt"));
+                Opcja1->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+                Opis.clear();
+                TablicaZmiennych.clear();
+                SVGZmienne->Wyczysc();
+            } else if (Tryb == kEdytuj && obiektIstnieje) {
+                const TTObject &obiekt = DB->SerwerTablicaObiektow.at(IndeksElementu);
+                SVGZmienne->Wyczysc();
+                setWindowTitle(serwer + QStringLiteral(" - Edytuj wirtualny obiekt - ") + obiekt.Nazwa);
+                Opcja1->setText(QStringLiteral("Zapisz zmiany w obiekcie"));
+                Opcja1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+                LabelNazwaObiektu->setText(obiekt.Nazwa);
+                Opis = obiekt.Opis;
+                for (int i = 0; i < obiekt.AssignedCards.size(); ++i)
+                    DodajKarteDoObiektu(i, obiekt.AssignedCards.at(i).Activity, obiekt.AssignedCards.at(i).DisplayName);
+            }
+            if (WlasciwosciIstnieja() && Wlasciwosci.PokazWlasciwosciObiektu)
+                Wlasciwosci.PokazWlasciwosciObiektu();
+            PokazWybranaKarte(IndeksKartySynoptyka);
+            WygenerujKarty();
+            UsunWyborResztyKart();
+            if (TCardPanel *s = PanelKarty(IndeksKartySynoptyka))
+                s->UstawWyglad(TCardPanel::TWyglad::Wybrany);
+            AktualnieWybranaKarta = IndeksKartySynoptyka;
+            ZmienOpisNaDrabinie(AktualnieWybranaKarta);
+            if (panel())
+                panel()->WyswietlPrzypisaneZmienne(Tryb, IndeksElementu);
+            if (Tryb == kEdytuj && obiektIstnieje) {
+                UstawStanPoczatkowyCzcionki();
+                UstawIndexGrafikiWComboWyboruGrafiki(DB->SerwerTablicaObiektow.at(IndeksElementu).NumerGrafiki);
+            }
+        }
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFormSerwerNowyWirtualnyObiekt::FormShow()
+{
+    if (!panel())
+        UtworzPanelPrzypisanychZmiennych(true);
+    if (!WlasciwosciIstnieja())
+        UtworzWlasciwosciObiektu();
+    ButtonTest->setVisible(FunkcjeSerwisoweWidoczne);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UtworzPanelPrzypisanychZmiennych(bool Zadokuj)
+{
+    if (!panel()) {
+        delete m_dokPrzypisane;
+        m_dokPrzypisane = new QDockWidget(QStringLiteral("Przypisane zmienne"), this);
+        m_dokPrzypisane->setObjectName(QStringLiteral("DokPrzypisaneZmienne"));
+        m_dokPrzypisane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+        m_dokPrzypisane->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+        m_dokPrzypisane->setWidget(new TFormSerwerWirtualnyObiektPrzypisaneZmienne());
+        // A pane closed by its own button takes its dock with it.
+        QDockWidget *dok = m_dokPrzypisane;
+        connect(panel(), &QObject::destroyed, dok, [dok] { dok->deleteLater(); });
+        addDockWidget(Qt::LeftDockWidgetArea, m_dokPrzypisane);
+        m_dokPrzypisane->hide();
+    }
+    if (Zadokuj && m_dokPrzypisane) {
+        m_dokPrzypisane->setFloating(false);
+        m_dokPrzypisane->show();
+        resizeDocks({m_dokPrzypisane}, {SzerokoscPaneli}, Qt::Horizontal);
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UtworzWlasciwosciObiektu()
+{
+    if (!UtworzWlasciwosci)
+        return;
+    if (!WlasciwosciIstnieja()) {
+        Wlasciwosci = UtworzWlasciwosci(this);
+        if (!Wlasciwosci.Okno)
+            return;
+        delete m_dokWlasciwosci;
+        m_dokWlasciwosci = new QDockWidget(QStringLiteral("Właściwości"), this);
+        m_dokWlasciwosci->setObjectName(QStringLiteral("DokWlasciwosci"));
+        m_dokWlasciwosci->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+        m_dokWlasciwosci->setWidget(Wlasciwosci.Okno);
+        addDockWidget(Qt::RightDockWidgetArea, m_dokWlasciwosci);
+    }
+    m_dokWlasciwosci->setFloating(false);
+    m_dokWlasciwosci->show();
+    resizeDocks({m_dokWlasciwosci}, {SzerokoscPaneli}, Qt::Horizontal);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::closeEvent(QCloseEvent *event)
+{
+    // While a request is under way (the save among them) the window closes at once.
+    if (AktualneZadanie <= 0 && CosZrobilem
+        && !TServerFunctions::Komunikat(QStringLiteral("Pytanie"),
+                                        QStringLiteral("Wykryto zmiany w tym projekcie. Po zamknięciu tego okna "
+                                                       "wszelkie zmiany zostaną utracone. Czy na pewno chcesz "
+                                                       "kontynuować?"),
+                                        MB_OKCANCEL | MB_ICONQUESTION)) {
+        event->ignore();
+        return;
+    }
+    delete panel(); // its dock follows
+    if (FormaZKtorejPokazalem)
+        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem = nullptr;
+    TablicaZmiennych.clear();
+    ZwolnijWszystkieKarty();
+    UkryjDyskietkeDoZapisu();
+    UkryjPlusDoZapisu();
+    event->accept();
+}
+
+void TFormSerwerNowyWirtualnyObiekt::Zamknij1Click() { close(); }
+
+// --- Title bar, ladder, icons -----------------------------------------------
+
+void TFormSerwerNowyWirtualnyObiekt::LabelNazwaObiektuClick()
+{
+    if (FormSerwerNowaNazwa)
+        FormSerwerNowaNazwa->PokazOkno(this, QStringLiteral("Obiekt"), -1);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::PanelTytulNaDrabinie1Click()
+{
+    if (AktualnieWybranaKarta == IndeksKartySynoptyka || AktualnieWybranaKarta == IndeksKartyHistoria)
+        return;
+    if (FormSerwerNowaNazwa)
+        FormSerwerNowaNazwa->PokazOkno(this, QStringLiteral("Karta"), AktualnieWybranaKarta);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::SVG2Image2Click()
+{
+    MenuBoczne->setFixedWidth(MenuBoczne->width() == SzerokoscWasko ? SzerokoscSzeroko : SzerokoscWasko);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ZmienOpisNaDrabinie(int IndeksKarty)
+{
+    BlokadaOdswiezania blokada(this);
+    try {
+        QString tytul;
+        const bool wlasna = IndeksKarty != IndeksKartySynoptyka && IndeksKarty != IndeksKartyHistoria;
+        if (IndeksKarty == IndeksKartySynoptyka) {
+            tytul = QStringLiteral("Synoptyka");
+            SVGObrazekNaDrabinie->load(SVGSynoptyka());
+        } else if (IndeksKarty == IndeksKartyHistoria) {
+            tytul = QStringLiteral("Historia");
+            SVGObrazekNaDrabinie->load(SVGHistoria());
+        } else {
+            if (TCardPanel *karta = PanelKarty(IndeksKarty))
+                tytul = karta->Tytul();
+            SVGObrazekNaDrabinie->load(SVGKarta());
+        }
+        PanelTytulNaDrabinie1->setText(tytul);
+        PanelTytulNaDrabinie1->setCursor(wlasna ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        PanelTytulNaDrabinie1->setToolTip(wlasna ? QStringLiteral("Kliknij, aby zmienić nazwę tej karty") : QString());
+        const QString sciezka = QStringLiteral("/ ") + LabelNazwaObiektu->text() + QStringLiteral(" / ") + tytul;
+        LabelInformacjeDrabiny->setText(sciezka);
+        Panel5->setFixedWidth(LabelInformacjeDrabiny->fontMetrics().horizontalAdvance(sciezka + QStringLiteral("aaaaa")));
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie udało się zmienic opisu na drabinie!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::PolozIkone(QWidget *Ikona, QWidget *Panel, int OdPrawej, int OdDolu)
+{
+    Ikona->move(Panel->contentsRect().width() - OdPrawej, Panel->contentsRect().height() - OdDolu);
+    Ikona->raise();
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UlozIkony()
+{
+    if (SVGZapiszV) {
+        const bool synoptyka = SVGZapiszV->parentWidget() == Panel21;
+        PolozIkone(SVGZapiszV, SVGZapiszV->parentWidget(), synoptyka ? 95 : 80, synoptyka ? 95 : 80);
+    }
+    if (SVGDodajV)
+        PolozIkone(SVGDodajV, SVGDodajV->parentWidget(), 100, 100);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::PokazDyskietkeDoZapisu(quint8 GdziePokazac)
+{
+    try {
+        QWidget *p = GdziePokazac == 1 ? Panel21 : Panel20;
+        delete SVGZapiszV;
+        SVGZapiszV = new QSvgWidget(p);
+        SVGZapiszV->setObjectName(QStringLiteral("SVGZapiszV"));
+        SVGZapiszV->load(SVGDyskietka());
+        SVGZapiszV->setFixedSize(80, 80);
+        SVGZapiszV->setToolTip(QStringLiteral("Zapisz zmiany"));
+        SVGZapiszV->setCursor(Qt::PointingHandCursor);
+        SVGZapiszV->installEventFilter(this);
+        UlozIkony();
+        SVGZapiszV->show();
+        SVGZapiszV->raise();
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się pokazać dyskietki do zapisu!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::PokazPlusDoZapisu(quint8 GdziePokazac)
+{
+    try {
+        QWidget *p = GdziePokazac == 1 ? Panel21 : Panel20;
+        delete SVGDodajV;
+        SVGDodajV = new QSvgWidget(p);
+        SVGDodajV->setObjectName(QStringLiteral("SVGDodajV"));
+        SVGDodajV->load(SVGDodaj());
+        SVGDodajV->setFixedSize(120, 120);
+        SVGDodajV->setToolTip(QStringLiteral("Dodaj obiekt"));
+        SVGDodajV->setCursor(Qt::PointingHandCursor);
+        SVGDodajV->installEventFilter(this);
+        UlozIkony();
+        SVGDodajV->show();
+        SVGDodajV->raise();
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się pokazać plusa do zapisu!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UkryjDyskietkeDoZapisu()
+{
+    try {
+        delete SVGZapiszV;
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się uukryć dyskietk do zapisu!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UkryjPlusDoZapisu()
+{
+    try {
+        delete SVGDodajV;
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się ukryć plusa do zapisu!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::SVGClick() { Opcja1Click(); }
+
+void TFormSerwerNowyWirtualnyObiekt::Opcja1Click()
+{
+    if (Tryb == kNowy)
+        DodajWirtualnyObiekt();
+    else if (Tryb == kEdytuj)
+        ZapiszZmianyWAktualnymObiekcie();
+}
+
+void TFormSerwerNowyWirtualnyObiekt::Spinner(bool Active)
+{
+    // Callers off the interface thread are handed over to it.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, Active] { Spinner(Active); }, Qt::QueuedConnection);
+        return;
+    }
+    if (Active) {
+        LabelBrakGrafiki->hide();
+        ActivityIndicator1->move((Panel21->width() - ActivityIndicator1->width()) / 2,
+                                 (Panel21->height() - ActivityIndicator1->height()) / 2);
+        ActivityIndicator1->show();
+        ActivityIndicator1->raise();
+        SVGPodklad->hide();
+        SVGZmienne->hide();
+    } else {
+        ActivityIndicator1->hide();
+        SVGPodklad->show();
+        SVGZmienne->show();
+    }
+}
+
+// --- Background -------------------------------------------------------------
+
+void TFormSerwerNowyWirtualnyObiekt::UstawIndexGrafikiWComboWyboruGrafiki(qint32 IdGrafiki)
+{
+    const int a = TServerFunctions::getIndexInArrayOfIdGraphic(IdGrafiki);
+    if (WlasciwosciIstnieja() && Wlasciwosci.WybierzPozycjeGrafiki)
+        Wlasciwosci.WybierzPozycjeGrafiki(a + 1);
+    if (a < 0) {
+        WyczyscPodklad();
+        return;
+    }
+    const TFileGraphic &g = DB->SerwerTablicaGrafik.at(a);
+    IdWybranejGrafiki = g.ID;
+    IndeksWybranejGrafiki = a;
+    if (!g.SVG.isEmpty()) {
+        WyswietlWybranyPodklad(g.ID);
+        return;
+    }
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka)
+        return;
+    AktualneZadanie = ZadanieTla;
+    Spinner(true);
+    kolejka->PobierzObrazPlikuGrafiki(g.ID);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::WyczyscPodklad()
+{
+    m_tekstPodkladu.clear();
+    SVGPodklad->Wyczysc();
+    LabelBrakGrafiki->show();
+    LabelBrakGrafiki->raise();
+    if (WlasciwosciIstnieja() && Wlasciwosci.BlokujRozmiarCzcionkiObiekt)
+        Wlasciwosci.BlokujRozmiarCzcionkiObiekt(false);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::WyswietlWybranyPodklad(qint32 ID)
+{
+    const int indeks = TServerFunctions::getIndexInArrayOfIdGraphic(ID);
+    Spinner(false);
+    if (indeks < 0 || DB->SerwerTablicaGrafik.at(indeks).SVG.isEmpty())
+        return;
+    LabelBrakGrafiki->hide();
+    SVGPodklad->raise();
+    // The server's SVG text is held as Latin-1 code units.
+    m_tekstPodkladu = DB->SerwerTablicaGrafik.at(indeks).SVG;
+    SVGPodklad->UstawSVGTekst(m_tekstPodkladu.toLatin1());
+    SVGZmienne->raise();
+    ObliczSkalowanie();
+    GenerujPodstaweSVGZmiennych();
+    UstawStanPoczatkowyCzcionki();
+    WyswietlZmienneSVG();
+    if (WlasciwosciIstnieja() && Wlasciwosci.BlokujRozmiarCzcionkiObiekt)
+        Wlasciwosci.BlokujRozmiarCzcionkiObiekt(true);
+    SVGZmienne->update();
+    if (Tryb == kNowy) {
+        UkryjPlusDoZapisu();
+        PokazPlusDoZapisu(1);
+    } else if (Tryb == kEdytuj) {
+        UkryjDyskietkeDoZapisu();
+        PokazDyskietkeDoZapisu(1);
+    }
+}
+
+// --- The synoptic layer -----------------------------------------------------
+
+QString TFormSerwerNowyWirtualnyObiekt::SVGPodkladu() const { return m_tekstPodkladu; }
+
+void TFormSerwerNowyWirtualnyObiekt::ZmienTrybWyswietlaniaZmiennych(qint32 Tryb)
+{
+    const QList<QAction *> tryby{Rzeczywiste1, Symulowane1, Wspolrzedne1, NumeryZmiennych1, Nazwy1, Jednostki1};
+    if (Tryb < 0 || Tryb >= tryby.size())
+        return;
+    for (QAction *a : tryby)
+        a->setChecked(false);
+    tryby.at(Tryb)->setChecked(true);
+    TSynoptykaZmiennych::ZmienTrybWyswietlaniaZmiennych(Tryb);
+}
+
+// --- Cards --------------------------------------------------------------------
+
+TCardPanel *TFormSerwerNowyWirtualnyObiekt::PanelKarty(int IndeksKarty) const
+{
+    return PanelKart->findChild<TCardPanel *>(QStringLiteral("CardPanel_") + QString::number(IndeksKarty),
+                                              Qt::FindDirectChildrenOnly);
+}
+
+TCardPanel *TFormSerwerNowyWirtualnyObiekt::UtworzPanelKarty(const QByteArray &Obrazek, const QString &Tytul, int Numer)
+{
+    auto *karta = new TCardPanel(PanelKart, Obrazek, Tytul, Numer);
+    karta->setObjectName(QStringLiteral("CardPanel_") + QString::number(Numer));
+    UkladKart->insertWidget(UkladKart->count() - 1, karta); // above the stretch
+    connect(karta, &TCardPanel::Klikniecie, this, [this](TCardPanel *k) {
+        try {
+            WybierzKarte(k, true);
+        } catch (...) {
+            DodajWpisDoLogu(kErrorApp, QStringLiteral("Kliknięcie na kartę nie działa!"));
+        }
+    });
+    connect(karta, &TCardPanel::PrawyPrzycisk, this, [this](TCardPanel *k) {
+        try {
+            WybierzKarte(k, false);
+        } catch (...) {
+            DodajWpisDoLogu(kErrorApp, QStringLiteral("OnMouseDown karty nie działa!"));
+        }
+    });
+    connect(karta, &TCardPanel::FPopupMenuOnPopup, this, &TFormSerwerNowyWirtualnyObiekt::KartaPopup);
+    // Adding frees the "Historia" panel, which may be the one whose menu is still running.
+    connect(karta, &TCardPanel::FPopupMenuDodajKarte, this, [this] { DodajNowaKarte(); }, Qt::QueuedConnection);
+    connect(karta, &TCardPanel::FPopupMenuZmienNazwe, this, [this](TCardPanel *k) {
+        if (FormSerwerNowaNazwa)
+            FormSerwerNowaNazwa->PokazOkno(this, QStringLiteral("Karta"), k->IndeksKarty);
+    });
+    return karta;
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UstawZasiegKart(int Mnoznik)
+{
+    PanelKart->setMinimumHeight(42 * Mnoznik);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::WygenerujKarty()
+{
+    KursorOczekiwania kursor;
+    try {
+        ZwolnijWszystkieKarty();
+        IndeksKarty = 0;
+        UtworzPanelKarty(SVGSynoptyka(), QStringLiteral("Synoptyka"), IndeksKarty);
+        IndeksKartySynoptyka = IndeksKarty;
+        UstawZasiegKart(IndeksKarty + 2);
+        ++IndeksKarty;
+        for (int i = 0; i < TablicaKart.size(); ++i) {
+            if (TablicaKart.at(i).Activity != 1)
+                continue;
+            TCardPanel *k = UtworzPanelKarty(SVGKarta(), TablicaKart.at(i).DisplayName, IndeksKarty);
+            k->IndeksWTablicyKart = i;
+            UstawZasiegKart(IndeksKarty + 2);
+            ++IndeksKarty;
+        }
+        UtworzPanelKarty(SVGHistoria(), QStringLiteral("Historia"), IndeksKarty);
+        IndeksKartyHistoria = IndeksKarty;
+        UstawZasiegKart(IndeksKarty + 2);
+        ++IndeksKarty;
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wygenerować kart!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::WybierzKarte(TCardPanel *Karta, bool PokazWidok)
+{
+    KursorOczekiwania kursor;
+    UsunWyborResztyKart();
+    Karta->UstawWyglad(TCardPanel::TWyglad::Wybrany);
+    AktualnieWybranaKarta = Karta->IndeksKarty;
+    ZmienOpisNaDrabinie(AktualnieWybranaKarta);
+    if (PokazWidok)
+        PokazWybranaKarte(AktualnieWybranaKarta);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::KartaPopup(TCardPanel *Karta)
+{
+    try {
+        const QString nazwa = Karta->objectName();
+        const bool stala = nazwa == QStringLiteral("CardPanel_") + QString::number(IndeksKartySynoptyka)
+                           || nazwa == QStringLiteral("CardPanel_") + QString::number(IndeksKartyHistoria);
+        for (QAction *a : Karta->FPopupMenu->actions())
+            a->setVisible(false);
+        Karta->PozycjaDodaj->setVisible(IloscKartWlasnych < MaksymalnaIloscKart);
+        if (!stala)
+            for (QAction *a : {Karta->Separator1, Karta->PozycjaZmienNazwe, Karta->Separator2, Karta->PozycjaUsun})
+                a->setVisible(true);
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("OnPopup kart nie działa!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::DodajNowaKarte()
+{
+    if (IloscKartWlasnych >= MaksymalnaIloscKart)
+        return; // a card mask holds 32 cards
+    KursorOczekiwania kursor;
+    BlokadaOdswiezania blokada(this);
+    ++IloscKartWlasnych;
+    delete PanelKarty(IndeksKartyHistoria);
+    DodajKarteDoObiektu(IndeksKarty, 1, QStringLiteral("Nowa karta ") + QString::number(IloscKartWlasnych));
+    TCardPanel *nowa = UtworzPanelKarty(SVGKarta(), TablicaKart.last().DisplayName, IndeksKarty - 1);
+    nowa->IndeksWTablicyKart = int(TablicaKart.size()) - 1;
+    UstawZasiegKart(IndeksKarty + 1);
+    UtworzPanelKarty(SVGHistoria(), QStringLiteral("Historia"), IndeksKarty);
+    IndeksKartyHistoria = IndeksKarty;
+    UstawZasiegKart(IndeksKarty + 1);
+    WybierzKarte(nowa, true);
+    ++IndeksKarty;
+    CosZrobilem = true;
+}
+
+void TFormSerwerNowyWirtualnyObiekt::PokazWybranaKarte(int IndeksKarty)
+{
+    KursorOczekiwania kursor;
+    BlokadaOdswiezania blokada(this);
+    try {
+        UkryjDyskietkeDoZapisu();
+        UkryjPlusDoZapisu();
+        const quint8 gdzie = IndeksKarty == IndeksKartySynoptyka ? 1 : 2;
+        if (gdzie == 1) {
+            Widoki->setCurrentWidget(ScrollBoxSynoptyka);
+        } else {
+            Widoki->setCurrentWidget(ScrollBoxKarta);
+            WyswietlZmiennePrzypisaneDoKartyObiektu(IndeksKarty);
+        }
+        if (Tryb == kNowy)
+            PokazPlusDoZapisu(gdzie);
+        else if (Tryb == kEdytuj)
+            PokazDyskietkeDoZapisu(gdzie);
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić wybranej karty!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::WyswietlZmiennePrzypisaneDoKartyObiektu(int IndeksKarty)
+{
+    KursorOczekiwania kursor;
+    BlokadaOdswiezania blokada(this);
+    try {
+        ListViewEx1->BeginUpdate();
+        ListViewEx1->Clear();
+        int c = 0;
+        auto dodaj = [&](const TVariable &v, qint32 IdVariable) {
+            ListViewEx1->AddRow({QString::number(c + 1), QString::number(v.ID), QString::number(IdVariable),
+                                 TServerFunctions::getRealVariableName(v.DisplayName), v.Value,
+                                 TServerFunctions::getRealUnit(v.UnitName)},
+                                v.ID);
+            ++c;
+        };
+        if (IndeksKarty == IndeksKartyHistoria) {
+            if (TListViewEx *lista = listaPanelu()) {
+                const TIndeksZmiennych indeks(lista->RowCount());
+                for (int r = 0; r < lista->RowCount(); ++r) {
+                    const TVariable *z = indeks.Zmienna(qint32(lista->RecordId(r)));
+                    if (!z || z->ID == 0)
+                        continue;
+                    const TVariable &v = *z;
+                    if ((v.HistoryIndex > 0 && v.IsActive == 1) || (v.Noumber >= 1 && v.Noumber <= 3)) {
+                        const int e = getIndexVariable(v.ID);
+                        dodaj(v, e < 0 ? 0 : TablicaZmiennych.at(e).IdVariable);
+                    }
+                }
+            }
+        } else if (IndeksKarty >= 1 && IndeksKarty <= MaksymalnaIloscKart) {
+            for (const TVariable &v : std::as_const(TablicaZmiennych))
+                if (TServerFunctions::GetBit(v.VisibleInCards, quint8(IndeksKarty - 1)))
+                    dodaj(v, v.IdVariable);
+        }
+        ListViewEx1->EndUpdate();
+        if (ListViewEx1->RowCount() == 0) {
+            if (wierszePanelu() == 0) {
+                LabelBrak->setText(QStringLiteral(
+                    "Brak przypisanych zmiennych do tego obiektu. Kliknij, aby przypisać zmienne"));
+                LabelBrak->setCursor(Qt::PointingHandCursor);
+            } else {
+                LabelBrak->setText(IndeksKarty == IndeksKartyHistoria
+                                       ? QStringLiteral("Żadna ze zmiennych przypisanych do obiektu nie jest "
+                                                        "rejestrowana!")
+                                       : QStringLiteral("Brak przypisanych zmiennych do tej karty. Przeciągnij i "
+                                                        "upuść tutaj zmienne, aby je przypisać"));
+                LabelBrak->setCursor(Qt::ArrowCursor);
+            }
+            StosKarty->setCurrentWidget(PanelBrak);
+        } else {
+            StosKarty->setCurrentWidget(ListViewEx1);
+        }
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral(" Nie udało się wyświetlić zmiennych przypisanych do obiektu!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::LabelBrakClick()
+{
+    if (wierszePanelu() == 0 && LabelBrak->cursor().shape() == Qt::PointingHandCursor && panel())
+        panel()->EdytujPrzypisaneZmienne();
+}
+
+void TFormSerwerNowyWirtualnyObiekt::PrzypiszZaznaczoneZmienneDoKarty(int IndeksKarty)
+{
+    KursorOczekiwania kursor;
+    TListViewEx *lista = listaPanelu();
+    if (!lista || lista->RowCount() == 0 || TablicaZmiennych.isEmpty() || lista->RowCount() != TablicaZmiennych.size())
+        return;
+    // Only own cards have a bit in the card mask.
+    if (IndeksKarty < 1 || IndeksKarty > MaksymalnaIloscKart || IndeksKarty == IndeksKartySynoptyka
+        || IndeksKarty == IndeksKartyHistoria)
+        return;
+    try {
+        BlokadaOdswiezania blokada(this);
+        ListViewEx1->BeginUpdate();
+        int c = 0;
+        const QList<int> wybrane = lista->SelectedRows();
+        const TIndeksZmiennych indeks(wybrane.size());
+        for (int r : wybrane) {
+            const qint32 id = qint32(lista->RecordId(r));
+            if (ListViewEx1->FindById(id) >= 0)
+                continue;
+            const TVariable *v = indeks.Zmienna(id);
+            if (!v || v->ID == 0)
+                continue;
+            ListViewEx1->AddRow({QString::number(c + 1), lista->Text(r, 1), lista->Text(r, 2), lista->Text(r, 4),
+                                 v->Value, lista->Text(r, 5)},
+                                id);
+            const int e = getIndexVariable(id);
+            if (e >= 0) {
+                qint32 maska = qint32(TablicaZmiennych.at(e).VisibleInCards);
+                TServerFunctions::PutBit(maska, quint8(IndeksKarty - 1), true);
+                TablicaZmiennych[e].VisibleInCards = quint32(maska);
+            }
+            ++c;
+        }
+        ListViewEx1->EndUpdate();
+        StosKarty->setCurrentWidget(ListViewEx1->RowCount() > 0 ? static_cast<QWidget *>(ListViewEx1) : PanelBrak);
+        PonumerujWpisyNaLiscie(ListViewEx1);
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie udało się przypisać zaznaczonych zmiennych do kartyd!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UsunWyborResztyKart()
+{
+    try {
+        for (int n = 0; n < IndeksKarty; ++n)
+            if (TCardPanel *k = PanelKarty(n))
+                k->UstawWyglad(TCardPanel::TWyglad::Zwykly);
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyczyścić wyboru innych kart"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ZwolnijWszystkieKarty()
+{
+    try {
+        // Every card panel, also one numbered past IndeksKarty.
+        for (TCardPanel *k : PanelKart->findChildren<TCardPanel *>(QString(), Qt::FindDirectChildrenOnly))
+            delete k;
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się zwolnić kart!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::PonumerujWpisyNaLiscie(TListViewEx *ListView)
+{
+    try {
+        const bool odRazu = ListView->SortImmediately();
+        ListView->SetSortImmediately(false);
+        ListView->BeginUpdate();
+        for (int r = 0; r < ListView->RowCount(); ++r)
+            ListView->SetText(r, 0, QString::number(r + 1));
+        ListView->EndUpdate();
+        ListView->SetSortImmediately(odRazu);
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie udało się ponumerować wpisów na liście!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::KolumnaKliknieta(int Kolumna)
+{
+    CzySortowanieWlaczone = true;
+    SortType = !SortType;
+    ColumnToSort = Kolumna;
+    ListViewEx1->Sort(Kolumna, SortType ? soUp : soDown);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ListViewEx1ContextMenu(const QPoint &Punkt)
+{
+    if (ListViewEx1->SelectedCount() == 1)
+        PopupMenuZmiennaNaKarcie->popup(ListViewEx1->viewport()->mapToGlobal(Punkt));
+}
+
+// --- Menus ------------------------------------------------------------------
+
+void TFormSerwerNowyWirtualnyObiekt::PrzypisaneZmienne1Click()
+{
+    try {
+        if (!panel()) {
+            UtworzPanelPrzypisanychZmiennych(false);
+            if (panel())
+                panel()->WyswietlPrzypisaneZmienne(kNowy, -1);
+        }
+        if (FormSerwerWirtualnyObiektPrzypisanieZmiennych)
+            FormSerwerWirtualnyObiektPrzypisanieZmiennych->PokazOknoPrzypisaniaZmiennych(
+                this, wierszePanelu() == 0 ? kNowy : kEdytuj, -1);
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Przypisane zmienn click!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ListaPrzypisanychZmiennych1Click()
+{
+    if (!panel() || !m_dokPrzypisane || !m_dokPrzypisane->isVisible())
+        UtworzPanelPrzypisanychZmiennych(true);
+    if (panel())
+        panel()->WyswietlPrzypisaneZmienne(Tryb, IndeksEdytowanego);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::Wlasciwosci1Click()
+{
+    if (!WlasciwosciIstnieja() || !m_dokWlasciwosci || !m_dokWlasciwosci->isVisible())
+        UtworzWlasciwosciObiektu();
+    if (!WlasciwosciIstnieja())
+        return;
+    if (Wlasciwosci.PokazWlasciwosciObiektu)
+        Wlasciwosci.PokazWlasciwosciObiektu();
+    qint32 grafika = 0;
+    if (Tryb == kEdytuj && DB && IndeksEdytowanego >= 0 && IndeksEdytowanego < DB->SerwerTablicaObiektow.size())
+        grafika = DB->SerwerTablicaObiektow.at(IndeksEdytowanego).NumerGrafiki;
+    UstawIndexGrafikiWComboWyboruGrafiki(grafika);
+    if (Wlasciwosci.UkryjWlasciwosciZmiennej)
+        Wlasciwosci.UkryjWlasciwosciZmiennej();
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ButtonTestClick()
+{
+    for (const TVariable &v : std::as_const(TablicaZmiennych))
+        DodajWpisDoLogu(QStringLiteral("atrybut = "), QString::number(v.Attribute));
+}
+
+// --- Saving -------------------------------------------------------------------
+
+Json::Object TFormSerwerNowyWirtualnyObiekt::ObiektDoZapisu(const qint32 *IdObject) const
+{
+    Json::Object o;
+    if (IdObject)
+        o.emplace("id_object", *IdObject);
+    o.emplace("display_name", Json::toJsonString(LabelNazwaObiektu->text()));
+    if (IdObject) {
+        o.emplace("description", Json::toJsonString(Opis));
+        o.emplace("id_graph", IdWybranejGrafiki);
+    } else {
+        o.emplace("id_graph", IdWybranejGrafiki);
+        o.emplace("description", Json::toJsonString(Opis));
+    }
+    Json::Array karty;
+    for (int i = 0; i < IloscKartWlasnych && i < TablicaKart.size(); ++i) {
+        Json::Object k;
+        k.emplace("Aktywnosc", int(TablicaKart.at(i).Activity));
+        k.emplace("Nazwa", Json::toJsonString(TablicaKart.at(i).DisplayName));
+        karty.push_back(std::move(k));
+    }
+    o.emplace("cards", std::move(karty));
+    Json::Array zmienne;
+    Json::Object kartyZmiennych, inne;
+    for (const TVariable &v : TablicaZmiennych) {
+        zmienne.push_back(Json::Value(v.ID));
+        const std::string klucz = std::to_string(v.ID);
+        kartyZmiennych[klucz] = v.VisibleInCards;
+        Json::Object t;
+        // Halves go to the even neighbour.
+        t.emplace("font-size", Json::toJsonString(QString::number(qint64(std::nearbyint(v.FontSize)))
+                                                  + QStringLiteral("pt")));
+        t.emplace("color", Json::toJsonString(v.FontColor));
+        t.emplace("font-weight", v.FontBold ? "bold" : "normal");
+        t.emplace("font-style", v.FontItalic ? "italic" : "normal");
+        t.emplace("text-decoration", v.FontUnderline ? "underline" : "none");
+        Json::Object ustawienia;
+        ustawienia.emplace("CoordX", liczba(v.SynopsisX));
+        ustawienia.emplace("CoordY", liczba(v.SynopsisY));
+        ustawienia.emplace("Attribute", int(v.Attribute));
+        ustawienia.emplace("text", std::move(t));
+        Json::Object s;
+        s.emplace("display_name", Json::toJsonString(v.DisplayName));
+        s.emplace("onSynopsis", v.SynopsisVisibility ? 1 : 0);
+        s.emplace("onCharts", 1);
+        s.emplace("synopsis_settings", std::move(ustawienia));
+        inne[klucz] = std::move(s);
+    }
+    o.emplace("variables", std::move(zmienne));
+    o.emplace("cards_variables", std::move(kartyZmiennych));
+    o.emplace("other", std::move(inne));
+    return o;
+}
+
+void TFormSerwerNowyWirtualnyObiekt::Wyslij(Json::Object Obiekt)
+{
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka)
+        return;
+    // Only an accepting answer turns this into "OK"; a request that never gets
+    // one leaves the editor open with its work.
+    WynikOperacji = QStringLiteral("ERROR");
+    Json::Array argv;
+    argv.push_back(std::move(Obiekt));
+    if (FormSerwerOknoCzekania)
+        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
+    AktualneZadanie = ZadanieZapisu;
+    kolejka->DodajDoKolejki(QStringLiteral("Edycja wirtualnego obiektu"),
+                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
+                            kolejka->WygenerujZapytanie(KodZapisuObiektu, Json::Value(std::move(argv))));
+}
+
+void TFormSerwerNowyWirtualnyObiekt::DodajWirtualnyObiekt()
+{
+    if (Tryb != kNowy)
+        return;
+    try {
+        Wyslij(ObiektDoZapisu(nullptr));
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się dodać obiektu!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ZapiszZmianyWAktualnymObiekcie()
+{
+    if (Tryb != kEdytuj || !DB || IndeksEdytowanego < 0 || IndeksEdytowanego >= DB->SerwerTablicaObiektow.size())
+        return;
+    try {
+        const qint32 id = DB->SerwerTablicaObiektow.at(IndeksEdytowanego).IdObject;
+        Wyslij(ObiektDoZapisu(&id));
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się dodać obiektu!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::EdytujWlasciwosciZmiennych()
+{
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka)
+        return;
+    Json::Object v;
+    for (const TVariable &z : std::as_const(TablicaZmiennych)) {
+        if (z.IdVariable <= 0)
+            continue;
+        Json::Object w;
+        w.emplace("onSynopsis", z.SynopsisVisibility ? 1 : 0);
+        w.emplace("onCharts", 1);
+        if (z.SynopsisVisibility) {
+            Json::Object s;
+            s.emplace("CoordX", liczba(z.SynopsisX));
+            s.emplace("CoordY", liczba(z.SynopsisY));
+            s.emplace("Attribute", int(z.Attribute));
+            w.emplace("synopsis_settings", std::move(s));
+        }
+        v[std::to_string(z.IdVariable)] = std::move(w);
+    }
+    if (v.empty())
+        return;
+    Json::Array argv;
+    argv.push_back(std::move(v));
+    kolejka->DodajDoKolejki(QStringLiteral("Edycja zmiennej wirtualnej"),
+                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
+                            kolejka->WygenerujZapytanie(KodEdycjiZmiennej, Json::Value(std::move(argv))));
+}
+
+// --- Events -------------------------------------------------------------------
+
+bool TFormSerwerNowyWirtualnyObiekt::PrzyjmijPrzeciaganie(QEvent *Zdarzenie)
+{
+    auto *z = static_cast<QDropEvent *>(Zdarzenie);
+    TListViewEx *zrodlo = listaPanelu();
+    if (!zrodlo || z->source() != zrodlo || AktualnieWybranaKarta == IndeksKartyHistoria) {
+        z->ignore();
+        return true;
+    }
+    z->acceptProposedAction();
+    if (Zdarzenie->type() == QEvent::Drop)
+        PrzypiszZaznaczoneZmienneDoKarty(AktualnieWybranaKarta);
+    return true;
+}
+
+bool TFormSerwerNowyWirtualnyObiekt::eventFilter(QObject *Obiekt, QEvent *Zdarzenie)
+{
+    if (!ListViewEx1 || !Panel21) // still being built
+        return QMainWindow::eventFilter(Obiekt, Zdarzenie);
+    const QEvent::Type t = Zdarzenie->type();
+    if (t == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(Zdarzenie)->button() == Qt::LeftButton) {
+        if (Obiekt == LabelNazwaObiektu) {
+            LabelNazwaObiektuClick();
+            return true;
+        }
+        if (Obiekt == PanelTytulNaDrabinie1) {
+            PanelTytulNaDrabinie1Click();
+            return true;
+        }
+        if (Obiekt == SVG2Image2) {
+            SVG2Image2Click();
+            return true;
+        }
+        if (Obiekt == LabelBrak) {
+            LabelBrakClick();
+            return true;
+        }
+        if ((SVGZapiszV && Obiekt == SVGZapiszV) || (SVGDodajV && Obiekt == SVGDodajV)) {
+            SVGClick();
+            return true;
+        }
+    }
+    if (Obiekt == SVG2Image2 && (t == QEvent::Enter || t == QEvent::Leave)) {
+        const int m = t == QEvent::Enter ? 7 : 8;
+        SVG2Image2->setContentsMargins(m, m, m, m);
+    }
+    if ((Obiekt == Panel20 || Obiekt == Panel21) && t == QEvent::Resize) {
+        UlozIkony();
+        if (Obiekt == Panel21) {
+            const QRect r = Panel21->rect();
+            SVGPodklad->setGeometry(r);
+            SVGZmienne->setGeometry(r);
+            LabelBrakGrafiki->setGeometry(r.adjusted(20, 20, -20, -20));
+            ActivityIndicator1->move((r.width() - ActivityIndicator1->width()) / 2,
+                                     (r.height() - ActivityIndicator1->height()) / 2);
+        }
+    }
+    if ((Obiekt == ListViewEx1->viewport() || Obiekt == LabelBrak)
+        && (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop))
+        return PrzyjmijPrzeciaganie(Zdarzenie);
+    return QMainWindow::eventFilter(Obiekt, Zdarzenie);
+}
