@@ -73,26 +73,6 @@ void PokazKarteGrafiki()
     pokazPustaKarte(QStringLiteral("Grafiki"), QStringLiteral("FormSerwerPlikiGrafiki"));
 }
 
-void PokazKarteGIS()
-{
-    pokazPustaKarte(QStringLiteral("GIS"), QStringLiteral("FormOknoMapy"));
-}
-
-void PokazKarteLokalizacjaObiektow()
-{
-    pokazPustaKarte(QStringLiteral("Lokalizacja obiektów"), QStringLiteral("FormMapGeolocationObjectsList"));
-}
-
-void PokazKarteWarstwy()
-{
-    pokazPustaKarte(QStringLiteral("Warstwy"), QStringLiteral("FormMapLayersList"));
-}
-
-void PokazKarteInterfejsWWW()
-{
-    pokazPustaKarte(QStringLiteral("Interfejs WWW"), QStringLiteral("FormInterfaceWWW"));
-}
-
 // The statistics page does not choose a help card.
 void PokazKarteStatystyki()
 {

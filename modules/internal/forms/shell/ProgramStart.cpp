@@ -11,6 +11,9 @@
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
+#include "app/map/AddLayer.h"
+#include "app/map/EditLayer.h"
+#include "app/map/MapEditorEditLayer.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -82,7 +85,11 @@ void createWindows()
             FormSerwerDrzewoSystemu->DodajStatystyki();
     };
     new TFormSerwerSamouczek();                                  // 34
-    // 35 to 50
+    // 35 to 46
+    FormAddLayer = new TFormAddLayer();                          // 47
+    // 48
+    FormEditLayer = new TFormEditLayer();                        // 49
+    FormMapEditorEditLayer = new TFormMapEditorEditLayer();      // 50
 
     // The start menu and the login window share the settings file.
     FormOknoWyboru->PokazOknoLogowania = [](QWidget *opener) {
@@ -102,6 +109,9 @@ void createWindows()
 
 void destroyWindows()
 {
+    delete FormMapEditorEditLayer;
+    delete FormEditLayer;
+    delete FormAddLayer;
     delete FormSerwerSamouczek;
     delete FormSerwerDrzewoSystemu;
     delete FormSerwerUzytkownikZmianaHasla;
