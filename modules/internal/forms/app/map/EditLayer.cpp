@@ -83,8 +83,12 @@ TPobierzWarstweZSerwera::TPobierzWarstweZSerwera(const QString &Dane, int Id_lay
 
 TPobierzWarstweZSerwera::~TPobierzWarstweZSerwera()
 {
-    if (m_odpowiedz)
+    // Nothing of a cut request reaches the dialog.
+    m_zakonczone = true;
+    if (m_odpowiedz) {
+        m_odpowiedz->disconnect(this);
         m_odpowiedz->abort();
+    }
 }
 
 void TPobierzWarstweZSerwera::Execute()
