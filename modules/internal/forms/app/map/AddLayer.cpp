@@ -292,6 +292,7 @@ TFormAddLayer::TFormAddLayer()
     Button4 = new QPushButton(QStringLiteral("..."), wybor);
     Button4->setObjectName(QStringLiteral("Button4"));
     Button4->setToolTip(QStringLiteral("Wybierz plik"));
+    Button4->setFixedWidth(40);
     ukladWyboru->addWidget(Edit1, 1);
     ukladWyboru->addWidget(Button4);
     uklad->addWidget(wybor);
