@@ -192,21 +192,26 @@ void TFormMapGeolocationObjectsList::WyswietlObiekty(bool)
         otworzGrupe(TServerFunctions::getDeviceInfo(obiekty.first().IdDevice, obiekty.first().IdConfig));
         qint32 kluczDevice = obiekty.first().IdDevice;
         qint32 kluczConfig = obiekty.first().IdConfig;
+        // Objects whose device is not in the table get no row, nor do the ones
+        // that follow them with the same ids (they would land in the group before).
+        bool kluczZnany = TServerFunctions::getDeviceInfo(kluczDevice, kluczConfig).IdDevice != 0;
         for (int i = 0; i < obiekty.size(); ++i) {
             const TTObject &o = obiekty.at(i);
             if (o.IsVirtual != 0)
                 continue;
             if (o.IdDevice == kluczDevice || o.IdConfig == kluczConfig) {
-                dodaj(i);
-            } else {
-                const TDev u = TServerFunctions::getDeviceInfo(o.IdDevice, o.IdConfig);
-                if (u.IdDevice != 0 && u.IdConfig != 0) {
-                    otworzGrupe(u);
+                if (kluczZnany)
                     dodaj(i);
-                }
-                kluczDevice = o.IdDevice;
-                kluczConfig = o.IdConfig;
+                continue;
             }
+            const TDev u = TServerFunctions::getDeviceInfo(o.IdDevice, o.IdConfig);
+            kluczZnany = u.IdDevice != 0 && u.IdConfig != 0;
+            if (kluczZnany) {
+                otworzGrupe(u);
+                dodaj(i);
+            }
+            kluczDevice = o.IdDevice;
+            kluczConfig = o.IdConfig;
         }
         if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
             ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
