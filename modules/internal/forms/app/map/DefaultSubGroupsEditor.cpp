@@ -654,6 +654,8 @@ void TFormDefaultSubGroupsEditor::closeEvent(QCloseEvent *event)
 void TFormDefaultSubGroupsEditor::FormClose()
 {
     m_zamkniety = true;
+    // A closed editor is gone for the completion step.
+    CeleZakonczenia.FormDefaultSubGroupsEditor.reset();
     ZwolnijWszystkieObiekty();
     if (m_zablokowalem && FormSerwerOknoGlowne) {
         TDocking(FormSerwerOknoGlowne).OdblokujZablokujFormy(true);
