@@ -80,6 +80,7 @@ private slots:
     void failedConversions_data();
     void failedConversions();
     void importWithTheRealTools();
+    void refusedUploadKeepsTheDialog();
     void screenshot();
 
 private:
@@ -375,6 +376,28 @@ void TestAddLayer::importWithTheRealTools()
     QVERIFY(QDir(ProgramFolder::path(QStringLiteral("dat/tmp")))
                 .entryList({QStringLiteral("warstwa-*")}, QDir::Dirs)
                 .isEmpty());
+}
+
+void TestAddLayer::refusedUploadKeepsTheDialog()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ogr2ogr")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("ogrinfo")).isEmpty())
+        QSKIP("the GDAL tools are not installed");
+    f.server().setRoute("PUT", QStringLiteral("gis_add_layer"), [](const RecordedRequest &) {
+        return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_FULL"), QStringLiteral("no room")));
+    });
+    prepare(copyFixture(ProgramFolder::path(QStringLiteral("in")), QStringLiteral("siec.dxf")));
+    QTest::mouseClick(FormAddLayer->Button1, Qt::LeftButton);
+    QVERIFY(waitFor([] { return AktualneZadanie == 55; }, 20000));
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.server().requestsTo(QStringLiteral("gis_add_layer")).size(), 1);
+    QCOMPARE(f.boxes->last().text, QStringLiteral("Nie udało się dodać nowej warstwy!"));
+    QVERIFY(FormAddLayer->isVisible() && FormAddLayer->isEnabled());
+    QCOMPARE(FormAddLayer->WynikOperacji, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QCOMPARE(SimulatedLayers::ids(f.server()), (QList<int>{7, 8}));
+    FormAddLayer->close();
+    QVERIFY(f.w->isEnabled());
 }
 
 void TestAddLayer::screenshot()
