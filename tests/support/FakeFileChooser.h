@@ -1,35 +1,35 @@
 #pragma once
-// A scripted file chooser: while it lives it is the installed chooser, answers
-// with the next queued path (empty: the user cancelled) and records each call.
+// A scripted file chooser: while it lives it is the installed service, answers
+// from a queue of names (empty: cancelled) and records every call.
 
-#include "WyborPliku.h"
+#include "FileChooser.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
-class FakeFileChooser : public IWyborPliku {
+class FakeFileChooser : public IFileChooser {
 public:
     struct Call {
-        QString title;
+        bool save = false;
+        QString caption;
         QString filter;
     };
 
-    FakeFileChooser() { WyborPliku::setService(this); }
-    ~FakeFileChooser() override { WyborPliku::setService(nullptr); }
+    FakeFileChooser();
+    ~FakeFileChooser() override;
     FakeFileChooser(const FakeFileChooser &) = delete;
     FakeFileChooser &operator=(const FakeFileChooser &) = delete;
 
-    void answer(const QString &path) { answers_ << path; }
-    QList<Call> calls() const { return calls_; }
+    // The next chosen names, in order; once they run out, the user cancels.
+    void choose(const QString &path) { answers.append(path); }
 
-    QString WybierzPlikDoOtwarcia(QWidget *, const QString &Tytul, const QString &Filtr) override
-    {
-        calls_.append({Tytul, Filtr});
-        return answers_.isEmpty() ? QString() : answers_.takeFirst();
-    }
+    QList<Call> calls;
+    QList<QString> answers;
+
+    QString openFile(QWidget *parent, const QString &caption, const QString &filter) override;
+    QString saveFile(QWidget *parent, const QString &caption, const QString &filter) override;
 
 private:
-    QStringList answers_;
-    QList<Call> calls_;
+    QString next(bool save, const QString &caption, const QString &filter);
+    IFileChooser *previous_;
 };

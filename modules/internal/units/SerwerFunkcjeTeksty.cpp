@@ -86,7 +86,11 @@ QString simulatedValueText(const TVariable &v)
 
 QString TServerDisplayTexts::getStringToShowAtSynopsis(qint32 Mode, qint32 IdRecord)
 {
-    const TVariable v = TServerLookups::getVariableInfo(IdRecord);
+    return getStringToShowAtSynopsis(Mode, TServerLookups::getVariableInfo(IdRecord));
+}
+
+QString TServerDisplayTexts::getStringToShowAtSynopsis(qint32 Mode, const TVariable &v)
+{
     switch (Mode) {
     case 0: return realValueText(v);
     case 1: return simulatedValueText(v);

@@ -3,11 +3,15 @@
 
 #include <QString>
 
+struct TVariable;
+
 class TServerDisplayTexts {
 public:
     // The text of the variable with `ID` IdRecord in display mode 0-5
     // (values, simulated values, coordinates, numbers, names, units).
     static QString getStringToShowAtSynopsis(qint32 Mode, qint32 IdRecord);
+    // The same for a variable record already looked up.
+    static QString getStringToShowAtSynopsis(qint32 Mode, const TVariable &V);
     // The unit hidden in a stored unit text.
     static QString getRealUnit(const QString &UnitName);
     // The trimmed name up to its first "@".

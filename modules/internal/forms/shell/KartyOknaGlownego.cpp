@@ -28,16 +28,6 @@ void pokazPustaKarte(const QString &Nazwa, const QString &Forma, bool Samouczek 
 
 } // namespace
 
-void PokazKarteOgolne()
-{
-    pokazPustaKarte(QStringLiteral("Ogólne"), QStringLiteral("FormSerwerOknoOgolne"));
-}
-
-void PokazKarteKomunikacja()
-{
-    pokazPustaKarte(QStringLiteral("Komunikacja"), QStringLiteral("FormOknoKomunikacja"));
-}
-
 void PokazKarteDostepDoSystemu()
 {
     pokazPustaKarte(QStringLiteral("Dostęp do systemu"), QStringLiteral("FormOknoDostepu"));
@@ -48,33 +38,3 @@ void PokazKarteGrupy()
     pokazPustaKarte(QStringLiteral("Grupy"), QStringLiteral("FormSerwerOknoGrupUzytkownikow"));
 }
 
-void PokazKartePowiazania()
-{
-    pokazPustaKarte(QStringLiteral("Powiązania"), QStringLiteral("FormSerwerOknoObiekty"));
-}
-
-void PokazKarteObiektyRzeczywiste()
-{
-    pokazPustaKarte(QStringLiteral("Obiekty rzeczywiste"), QStringLiteral("FormSerwerObiektyRzeczywiste"));
-}
-
-void PokazKarteObiektyWirtualne()
-{
-    pokazPustaKarte(QStringLiteral("Obiekty wirtualne"), QStringLiteral("FormSerwerObiektyWirtualne"));
-}
-
-void PokazKartePliki()
-{
-    pokazPustaKarte(QStringLiteral("Pliki"), QStringLiteral("FormOknoPliki"));
-}
-
-void PokazKarteGrafiki()
-{
-    pokazPustaKarte(QStringLiteral("Grafiki"), QStringLiteral("FormSerwerPlikiGrafiki"));
-}
-
-// The statistics page does not choose a help card.
-void PokazKarteStatystyki()
-{
-    pokazPustaKarte(QStringLiteral("Statystyki"), QStringLiteral("FormStatystyki"), false);
-}

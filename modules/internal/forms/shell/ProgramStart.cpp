@@ -14,8 +14,24 @@
 #include "app/map/AddLayer.h"
 #include "app/map/EditLayer.h"
 #include "app/map/MapEditorEditLayer.h"
+#include "app/devices/SerwerEdytujUrzadzenie.h"
+#include "app/devices/SerwerNoweUrzadzenie.h"
+#include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
+#include "CheckForUpdate.h"
+#include "FileDownload.h"
+#include "ListaSerwerow.h"
+#include "ListaSerwerowAdd.h"
+#include "NetworkSettings.h"
+#include "OknoKonsola.h"
+#include "PlikListySerwerow.h"
+#include "Pomoc.h"
+#include "SerwerTrybSerwisowyLogowanie.h"
+#include "Ustawienia.h"
+
+#include <QAction>
+#include <QToolButton>
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -57,6 +73,64 @@ namespace ProgramStart {
 //  25 TFormSerwerTrybSerwisowyLogowanie                50 TFormMapEditorEditLayer
 // A window that does not exist yet keeps its number below as a comment; the hooks
 // of the start menu (FormOknoWyboru) are connected to a window right after its creation.
+// The service windows, the preferences, the help and the update behind the
+// menus, the start menu and the login window.
+static void polaczOknaSerwisowe()
+{
+    FormOknoWyboru->PokazOknoPreferencji = [](QWidget *opener) {
+        if (FormUstawienia)
+            FormUstawienia->PokazOknoPreferencji(opener, FormUstawienia->OstatniaKarta);
+    };
+    FormOknoWyboru->PokazOknoNastawSieciowych = [](QWidget *opener) {
+        if (FormNetworkSettings)
+            FormNetworkSettings->PokazOkno(opener);
+    };
+    FormOknoWyboru->SprawdzAktualizacje = [] {
+        if (FormUpdate)
+            FormUpdate->SprawdzWTle();
+    };
+    FormSerwerOknoLogowanie->WczytajListeSerwerow = [] { return PlikListySerwerow::Wczytaj(); };
+    FormSerwerOknoLogowanie->PokazListeSerwerow = [](QWidget *opener) {
+        if (FormListaSerwerow)
+            FormListaSerwerow->PokazOkno(opener);
+    };
+    InterfejsKonfiguratora.PokazOknoPreferencji = [](int karta) {
+        if (FormUstawienia)
+            FormUstawienia->PokazOknoPreferencji(FormSerwerOknoGlowne, quint8(karta));
+    };
+    InterfejsKonfiguratora.PokazOknoPobierania = [](const QString &folder) {
+        if (FormFileDownload)
+            FormFileDownload->PokazOkno(FormUstawienia, folder);
+    };
+
+    TFormSerwerOknoGlowne *w = FormSerwerOknoGlowne;
+    for (QAction *a : {w->TrybSerwisowy1, w->Ustawienia1, w->Pomoc2, w->CheckForUpdate1, w->Konsola3})
+        a->setEnabled(true);
+    w->RzToolButton13->setEnabled(true);
+    QObject::connect(w->TrybSerwisowy1, &QAction::triggered, w, [w] {
+        if (FormSerwerTrybSerwisowyLogowanie)
+            FormSerwerTrybSerwisowyLogowanie->PokazOkno(w);
+    });
+    QObject::connect(w->Ustawienia1, &QAction::triggered, w, [w] {
+        if (FormUstawienia)
+            FormUstawienia->PokazOknoPreferencji(w, FormUstawienia->OstatniaKarta);
+    });
+    const auto pomoc = [w] {
+        if (FormPomoc)
+            FormPomoc->PokazOknoPomocy(w);
+    };
+    QObject::connect(w->Pomoc2, &QAction::triggered, w, pomoc);
+    QObject::connect(w->RzToolButton13, &QToolButton::clicked, w, pomoc);
+    QObject::connect(w->CheckForUpdate1, &QAction::triggered, w, [w] {
+        if (FormUpdate)
+            FormUpdate->PokazOkno(w, true);
+    });
+    QObject::connect(w->Konsola3, &QAction::triggered, w, [w] {
+        if (FormOknoKonsola)
+            FormOknoKonsola->Pokaz(w);
+    });
+}
+
 void createWindows()
 {
     FormStart = new TFormStart();             // 1
@@ -67,16 +141,26 @@ void createWindows()
 
     // Shown from the main window's "DEBUG" menu, not at start.
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();  // 4
-    // 5 to 9
+    FormSerwerEdytujUrzadzenie = new TFormSerwerEdytujUrzadzenie(); // 5
+    // 6, 7
+    FormSerwerNoweUrzadzenie = new TFormSerwerNoweUrzadzenie();     // 8
+    // 9
     FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();      // 10
     FormSerwerOknoGlowne = new TFormSerwerOknoGlowne();          // 11
     FormOknoWyboru->WlaczTrybSerwisowyOknaGlownego = [] {
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12 to 23
+    // 12 to 22
+    FormSerwerPlikiGraficzneNowaGrafika = new TFormSerwerPlikiGraficzneNowaGrafika(); // 23
     FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla(); // 24
-    // 25 to 32
+    new TFormSerwerTrybSerwisowyLogowanie();                     // 25
+    // 26, 27
+    new TFormOknoKonsola();                                      // 28
+    // 29
+    new TFormUpdate();                                           // 30
+    new TFormNetworkSettings();                                  // 31
+    new TFormPomoc();                                            // 32
     // The panes wait, undocked and hidden, until the layout or the "Widok" menu
     // docks them into the main window.
     new TFormSerwerDrzewoSystemu();                              // 33
@@ -85,11 +169,16 @@ void createWindows()
             FormSerwerDrzewoSystemu->DodajStatystyki();
     };
     new TFormSerwerSamouczek();                                  // 34
-    // 35 to 46
+    new TFormUstawienia();                                       // 35
+    new TFormFileDownload();                                     // 36
+    new TFormListaSerwerow();                                    // 37
+    new TFormListaSerwerowAdd();                                 // 38
+    // 39 to 46
     FormAddLayer = new TFormAddLayer();                          // 47
-    // 48
+    // 48 (the statistics page) is made when its tab opens
     FormEditLayer = new TFormEditLayer();                        // 49
     FormMapEditorEditLayer = new TFormMapEditorEditLayer();      // 50
+    polaczOknaSerwisowe();
 
     // The start menu and the login window share the settings file.
     FormOknoWyboru->PokazOknoLogowania = [](QWidget *opener) {
@@ -99,10 +188,14 @@ void createWindows()
     FormOknoWyboru->PobierzUstawienia = [](TProgramSettings &u) {
         if (FormSerwerOknoLogowanie)
             FormSerwerOknoLogowanie->PobierzUstawienia(u);
+        if (FormUstawienia)
+            FormUstawienia->PobierzUstawienia(u);
     };
     FormOknoWyboru->ZastosujUstawienia = [](const TProgramSettings &u) {
         if (FormSerwerOknoLogowanie)
             FormSerwerOknoLogowanie->ZastosujUstawienia(u);
+        if (FormUstawienia)
+            FormUstawienia->ZastosujUstawienia(u);
     };
     FormSerwerOknoLogowanie->OknoWyboruWidoczne = [] { return FormOknoWyboru && FormOknoWyboru->isVisible(); };
 }
@@ -112,10 +205,26 @@ void destroyWindows()
     delete FormMapEditorEditLayer;
     delete FormEditLayer;
     delete FormAddLayer;
+    InterfejsKonfiguratora = TInterfejsKonfiguratora();
+    delete FormListaSerwerowAdd;
+    delete FormListaSerwerow;
+    delete FormFileDownload;
+    delete FormUstawienia;
+    delete FormPomoc;
+    delete FormNetworkSettings;
+    delete FormUpdate;
+    delete FormOknoKonsola;
+    delete FormSerwerTrybSerwisowyLogowanie;
     delete FormSerwerSamouczek;
     delete FormSerwerDrzewoSystemu;
+    delete FormSerwerPlikiGraficzneNowaGrafika;
+    FormSerwerPlikiGraficzneNowaGrafika = nullptr;
     delete FormSerwerUzytkownikZmianaHasla;
     FormSerwerUzytkownikZmianaHasla = nullptr;
+    delete FormSerwerNoweUrzadzenie;
+    FormSerwerNoweUrzadzenie = nullptr;
+    delete FormSerwerEdytujUrzadzenie;
+    FormSerwerEdytujUrzadzenie = nullptr;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;

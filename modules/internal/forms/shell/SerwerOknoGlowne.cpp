@@ -188,7 +188,7 @@ TFormSerwerOknoGlowne::TFormSerwerOknoGlowne()
     RzToolButtonRestart = przycisk("RzToolButtonRestart", QStringLiteral("Odśwież cały projekt"),
                                    QStyle::SP_BrowserReload);
     RzToolButton13 = przycisk("RzToolButton13", QStringLiteral("Pomoc"), QStyle::SP_DialogHelpButton);
-    RzToolButton13->setEnabled(false); // the help window comes later
+    RzToolButton13->setEnabled(false); // enabled by the program start with the help window
     auto *odstep = new QWidget(BelkaGorna);
     odstep->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     BelkaGorna->addWidget(odstep);
@@ -344,8 +344,8 @@ void TFormSerwerOknoGlowne::UtworzMenu()
     Aplikacja1 = menu(Funkcjeserwisowe1, "Aplikacja1", QStringLiteral("Aplikacja"));
     Konsola1 = pozycja(Aplikacja1, "Konsola1", QStringLiteral("DEBUG"));
 
-    // The windows behind these come later: the service login, the preferences,
-    // the help, the update check and the console.
+    // The program start enables these once their windows exist: the service
+    // login, the preferences, the help, the update check and the console.
     for (QAction *a : {TrybSerwisowy1, Ustawienia1, Pomoc2, CheckForUpdate1, Konsola3})
         a->setEnabled(false);
 

@@ -4,6 +4,7 @@
 // is none, fills it and queues the login; the answer and the completion of
 // task 1 decide whether the main window follows.
 
+#include "PlikListySerwerow.h"
 #include "SerwerFunkcjePliki.h"
 
 #include <QList>
@@ -24,13 +25,6 @@ class QPushButton;
 class QShowEvent;
 class TFormSerwerOknoCzekania;
 
-// One entry of the server list as the login window uses it (password in clear).
-struct TWpisListySerwerow {
-    QString name;
-    QString url;
-    QString login;
-    QString password;
-};
 
 class TFormSerwerOknoLogowanie : public QWidget {
     Q_OBJECT

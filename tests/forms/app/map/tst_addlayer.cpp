@@ -88,7 +88,7 @@ private:
     void prepare(const QString &file)
     {
         FormAddLayer->PokazOkno(f.w, QStringLiteral("Dodaj"), -1);
-        chooser->answer(file);
+        chooser->choose(file);
         QTest::mouseClick(FormAddLayer->Button4, Qt::LeftButton);
         FormAddLayer->ComboBox1->setCurrentIndex(0);
         FormAddLayer->ComboBox3->setCurrentIndex(0);
@@ -227,10 +227,10 @@ void TestAddLayer::fileChoice()
     const QString path = copyFixture(ProgramFolder::path(QStringLiteral("in/") + folder), name);
     FormAddLayer->PokazOkno(f.w, QStringLiteral("Dodaj"), -1);
     QVERIFY(!FormAddLayer->ComboBox1->isEnabled());
-    chooser->answer(path);
+    chooser->choose(path);
     QTest::mouseClick(FormAddLayer->Button4, Qt::LeftButton);
-    QCOMPARE(chooser->calls().size(), 1);
-    QCOMPARE(chooser->calls().first().filter,
+    QCOMPARE(chooser->calls.size(), 1);
+    QCOMPARE(chooser->calls.first().filter,
              QStringLiteral("Data Exchange Format (.dxf) (*.dxf);;Wszystkie pliki (*)"));
     if (message.isEmpty()) {
         QCOMPARE(f.boxes->boxes().size(), 0);
@@ -256,7 +256,7 @@ void TestAddLayer::addEnabledOnlyWhenComplete()
     QCOMPARE(FormAddLayer->RzCheckList1->count(), DB->SerwerTablicaGrupUzytkownikow.size());
     QCOMPARE(FormAddLayer->RzCheckList1->item(1)->text(), QStringLiteral("2. Dyspozytorzy SUW"));
     QCOMPARE(FormAddLayer->Edit6->text(), QStringLiteral("1"));
-    chooser->answer(copyFixture(ProgramFolder::path(QStringLiteral("in")), QStringLiteral("siec.dxf")));
+    chooser->choose(copyFixture(ProgramFolder::path(QStringLiteral("in")), QStringLiteral("siec.dxf")));
     QTest::mouseClick(FormAddLayer->Button4, Qt::LeftButton);
     QPushButton *add = FormAddLayer->Button1;
     QVERIFY(!add->isEnabled());

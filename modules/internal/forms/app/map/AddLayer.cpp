@@ -12,7 +12,7 @@
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 #include "StanProgramu.h"
-#include "WyborPliku.h"
+#include "FileChooser.h"
 #include "ZakonczenieZadania.h"
 
 #include <QApplication>
@@ -376,7 +376,8 @@ TFormAddLayer::TFormAddLayer()
     connect(Button1, &QPushButton::clicked, this, &TFormAddLayer::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormAddLayer::Button2Click);
     connect(Button4, &QPushButton::clicked, this, &TFormAddLayer::Button4Click);
-    connect(UpDown1, &TUpDown::Klik, this, &TFormAddLayer::UpDown1Click);
+    connect(UpDown1, &TUpDown::Click, this,
+            [this](TPrzyciskStrzalki b) { UpDown1Click(b == TPrzyciskStrzalki::Gora); });
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit6})
         connect(e, &QLineEdit::textChanged, this, &TFormAddLayer::SprawdzCzyOdblokowacButton);
     for (QComboBox *c : {ComboBox1, ComboBox3})
@@ -485,7 +486,7 @@ void TFormAddLayer::WyswietlGrupySystemu()
 
 void TFormAddLayer::Button4Click()
 {
-    const QString plik = WyborPliku::service()->WybierzPlikDoOtwarcia(
+    const QString plik = FileChoosers::service()->openFile(
         this, QStringLiteral("Wybierz plik"),
         QStringLiteral("Data Exchange Format (.dxf) (*.dxf);;Wszystkie pliki (*)"));
     if (plik.isEmpty())

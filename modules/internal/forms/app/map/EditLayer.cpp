@@ -226,7 +226,8 @@ TFormEditLayer::TFormEditLayer()
 
     connect(Button1, &QPushButton::clicked, this, &TFormEditLayer::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormEditLayer::Button2Click);
-    connect(UpDown1, &TUpDown::Klik, this, &TFormEditLayer::UpDown1Click);
+    connect(UpDown1, &TUpDown::Click, this,
+            [this](TPrzyciskStrzalki b) { UpDown1Click(b == TPrzyciskStrzalki::Gora); });
 
     CeleZakonczenia.FormEditLayer = TCelEditLayer{
         .WynikOperacji = [this] { return WynikOperacji; },

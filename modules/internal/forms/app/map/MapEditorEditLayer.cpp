@@ -113,7 +113,8 @@ TFormMapEditorEditLayer::TFormMapEditorEditLayer()
 
     connect(Button1, &QPushButton::clicked, this, &TFormMapEditorEditLayer::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormMapEditorEditLayer::Button2Click);
-    connect(UpDown1, &TUpDown::Klik, this, &TFormMapEditorEditLayer::UpDown1Click);
+    connect(UpDown1, &TUpDown::Click, this,
+            [this](TPrzyciskStrzalki b) { UpDown1Click(b == TPrzyciskStrzalki::Gora); });
     connect(Edit6, &QLineEdit::textChanged, this, &TFormMapEditorEditLayer::Edit6Change);
 
     CeleZakonczenia.FormMapEditorEditLayer = TCelMapEditorEditLayer{

@@ -92,23 +92,3 @@ void TWyborKoloru::Wiecej()
         UstawKolor(TColor::fromRgb(quint8(k.red()), quint8(k.green()), quint8(k.blue())));
 }
 
-TUpDown::TUpDown(QWidget *parent)
-    : QWidget(parent)
-{
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(0);
-    Gora = new QToolButton(this);
-    Gora->setObjectName(QStringLiteral("Gora"));
-    Gora->setArrowType(Qt::UpArrow);
-    Dol = new QToolButton(this);
-    Dol->setObjectName(QStringLiteral("Dol"));
-    Dol->setArrowType(Qt::DownArrow);
-    for (QToolButton *b : {Gora, Dol}) {
-        b->setFixedSize(16, 11);
-        b->setAutoRepeat(true);
-        uklad->addWidget(b);
-    }
-    connect(Gora, &QToolButton::clicked, this, [this] { emit Klik(true); });
-    connect(Dol, &QToolButton::clicked, this, [this] { emit Klik(false); });
-}

@@ -25,15 +25,3 @@ private:
     TColor m_kolor = TColor::fromRgb(0, 147, 255);
 };
 
-// An up-down button pair beside a number edit (UpDown1 of the layer dialogs).
-class TUpDown : public QWidget {
-    Q_OBJECT
-public:
-    explicit TUpDown(QWidget *parent = nullptr);
-    QToolButton *Gora = nullptr;
-    QToolButton *Dol = nullptr;
-
-signals:
-    // Gora true for the up button.
-    void Klik(bool Gora);
-};

@@ -1,0 +1,558 @@
+#include "app/graphics/SerwerPlikiGrafiki.h"
+
+#include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
+#include "app/graphics/SerwerRekordGrafiki.h"
+
+#include "Communication.h"
+#include "FormatGrafiki.h"
+#include "KartyOknaGlownego.h"
+#include "Log.h"
+#include "MessageBoxService.h"
+#include "SerwerDB.h"
+#include "SerwerFunkcje.h"
+#include "SerwerFunkcjePobranePliki.h"
+#include "SerwerOknoCzekania.h"
+#include "SerwerOknoGlowne.h"
+#include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+TFormSerwerPlikiGrafiki *FormSerwerPlikiGrafiki = nullptr;
+
+namespace {
+
+const QString kErrorApp = QStringLiteral("ERROR_APP");
+const QString kCRLF = QStringLiteral("\r\n");
+
+struct BlokadaRysowania {
+    explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(!w->testAttribute(Qt::WA_ForceUpdatesDisabled))
+    {
+        w->setUpdatesEnabled(false);
+    }
+    ~BlokadaRysowania() { okno->setUpdatesEnabled(bylo); }
+    BlokadaRysowania(const BlokadaRysowania &) = delete;
+    BlokadaRysowania &operator=(const BlokadaRysowania &) = delete;
+    QWidget *okno;
+    bool bylo;
+};
+
+QWidget *oknoGlowne(QWidget *Zapasowe)
+{
+    return FormSerwerOknoGlowne ? static_cast<QWidget *>(FormSerwerOknoGlowne) : Zapasowe->window();
+}
+
+QString rozmiarPliku(const TFileGraphic &g)
+{
+    return FormatGrafiki::RozmiarKB(g.Size);
+}
+
+// What a tile draws for a file's stored text: SVG as it is, PNG through the
+// wrapper; empty for any other extension.
+QByteArray obrazDoNarysowania(const TFileGraphic &g, const QString &SVG)
+{
+    const QString ext = g.Extension.toLower();
+    if (ext == QLatin1String("svg"))
+        return SVG.toLatin1(); // one code unit per byte of the file
+    if (ext == QLatin1String("png"))
+        return FormatGrafiki::OpakowaniePNG(g.Width, g.Height, SVG).toLatin1();
+    return {};
+}
+
+} // namespace
+
+TFormSerwerPlikiGrafiki::TFormSerwerPlikiGrafiki(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormSerwerPlikiGrafiki"));
+    setWindowTitle(QStringLiteral("Grafiki"));
+    FormSerwerPlikiGrafiki = this;
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+
+    auto *pasek = new QWidget(this);
+    pasek->setObjectName(QStringLiteral("PanelPrzyciskow"));
+    auto *ukladPaska = new QHBoxLayout(pasek);
+    ukladPaska->setContentsMargins(4, 2, 4, 2);
+    ukladPaska->setSpacing(2);
+    auto przycisk = [this, pasek](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
+        auto *b = new QToolButton(pasek);
+        b->setObjectName(QString::fromLatin1(nazwa));
+        b->setToolTip(podpowiedz);
+        b->setIcon(style()->standardIcon(ikona));
+        b->setIconSize(QSize(16, 16));
+        b->setFixedSize(22, 22);
+        b->setAutoRaise(true);
+        return b;
+    };
+    RzToolButton1 = przycisk("RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    RzToolButton2 = przycisk("RzToolButton2", QStringLiteral("Dodaj"), QStyle::SP_FileDialogNewFolder);
+    RzToolButton3 = przycisk("RzToolButton3", QStringLiteral("Edytuj"), QStyle::SP_FileDialogDetailedView);
+    RzToolButton4 = przycisk("RzToolButton4", QStringLiteral("Usuń"), QStyle::SP_TrashIcon);
+    ButtonTest1 = new QPushButton(QStringLiteral("Test"), pasek);
+    ButtonTest1->setObjectName(QStringLiteral("ButtonTest1"));
+    ButtonTest2 = new QPushButton(QStringLiteral("Test"), pasek);
+    ButtonTest2->setObjectName(QStringLiteral("ButtonTest2"));
+    for (QWidget *w : {static_cast<QWidget *>(RzToolButton1), static_cast<QWidget *>(RzToolButton2),
+                       static_cast<QWidget *>(RzToolButton3), static_cast<QWidget *>(RzToolButton4)})
+        ukladPaska->addWidget(w);
+    ukladPaska->addStretch(1);
+    ukladPaska->addWidget(ButtonTest1);
+    ukladPaska->addWidget(ButtonTest2);
+    ButtonTest1->setVisible(false);
+    ButtonTest2->setVisible(false);
+    uklad->addWidget(pasek);
+
+    PanelStrony = new QStackedWidget(this);
+    PanelStrony->setObjectName(QStringLiteral("PanelStrony"));
+    ListaGrafik = new QScrollArea(PanelStrony);
+    ListaGrafik->setObjectName(QStringLiteral("ListaGrafik"));
+    ListaGrafik->setWidgetResizable(true);
+    ListaGrafik->setFrameShape(QFrame::NoFrame);
+    ListaGrafik->setContextMenuPolicy(Qt::CustomContextMenu);
+    Zawartosc_ = new QWidget;
+    Zawartosc_->setObjectName(QStringLiteral("ZawartoscListyGrafik"));
+    Zawartosc_->setAutoFillBackground(true);
+    Zawartosc_->setBackgroundRole(QPalette::Base);
+    UkladZawartosci_ = new QVBoxLayout(Zawartosc_);
+    UkladZawartosci_->setContentsMargins(0, 0, 0, 0);
+    UkladZawartosci_->setSpacing(0);
+    UkladZawartosci_->addStretch(1);
+    ListaGrafik->setWidget(Zawartosc_);
+    PanelStrony->addWidget(ListaGrafik);
+
+    PanelBrak = new QWidget(PanelStrony);
+    PanelBrak->setObjectName(QStringLiteral("PanelBrak"));
+    PanelBrak->setAutoFillBackground(true);
+    PanelBrak->setBackgroundRole(QPalette::Base);
+    auto *ukladBrak = new QVBoxLayout(PanelBrak);
+    LabelBrak = new QLabel(
+        QStringLiteral("Brak plików graficznych w systemie. Kliknij, aby dodać pierwszą grafikę"), PanelBrak);
+    LabelBrak->setObjectName(QStringLiteral("LabelBrak"));
+    LabelBrak->setTextFormat(Qt::PlainText);
+    LabelBrak->setAlignment(Qt::AlignCenter);
+    LabelBrak->setWordWrap(true);
+    LabelBrak->setCursor(Qt::PointingHandCursor);
+    QFont duza = LabelBrak->font();
+    duza.setPointSizeF(duza.pointSizeF() * 1.6);
+    LabelBrak->setFont(duza);
+    LabelBrak->installEventFilter(this);
+    ukladBrak->addWidget(LabelBrak);
+    PanelStrony->addWidget(PanelBrak);
+    uklad->addWidget(PanelStrony, 1);
+
+    PopupMenuLista = new QMenu(this);
+    PopupMenuLista->setObjectName(QStringLiteral("PopupMenuLista"));
+    DodajGrafike1 = PopupMenuLista->addAction(QStringLiteral("Dodaj grafikę"));
+    DodajGrafike1->setObjectName(QStringLiteral("DodajGrafike1"));
+    PopupMenuLista->addSeparator();
+    PobierzWszystkieGrafiki1 = PopupMenuLista->addAction(QStringLiteral("Pobierz wszystkie grafiki"));
+    PobierzWszystkieGrafiki1->setObjectName(QStringLiteral("PobierzWszystkieGrafiki1"));
+
+    PopupMenuRekord = new QMenu(this);
+    PopupMenuRekord->setObjectName(QStringLiteral("PopupMenuRekord"));
+    auto pozycja = [this](const char *nazwa, const QString &tekst) {
+        QAction *a = PopupMenuRekord->addAction(tekst);
+        a->setObjectName(QString::fromLatin1(nazwa));
+        return a;
+    };
+    DodajNowaGrafike1 = pozycja("DodajNowaGrafike1", QStringLiteral("Dodaj nową grafikę"));
+    PopupMenuRekord->addSeparator();
+    PobierzPodgladGrafiki1 = pozycja("PobierzPodgladGrafiki1", QStringLiteral("Pobierz podgląd grafiki"));
+    Edytuj1 = pozycja("Edytuj1", QStringLiteral("Edytuj"));
+    PopupMenuRekord->addSeparator();
+    UsunGrafike1 = pozycja("UsunGrafike1", QStringLiteral("Usuń grafikę"));
+    PopupMenuRekord->addSeparator();
+    PobierzWszystkieGrafiki2 = pozycja("PobierzWszystkieGrafiki2", QStringLiteral("Pobierz wszystkie grafiki"));
+
+    connect(RzToolButton1, &QToolButton::clicked, this, &TFormSerwerPlikiGrafiki::RzToolButton1Click);
+    connect(RzToolButton2, &QToolButton::clicked, this, &TFormSerwerPlikiGrafiki::DodajClick);
+    connect(ButtonTest1, &QPushButton::clicked, this, &TFormSerwerPlikiGrafiki::ButtonTestClick);
+    connect(ButtonTest2, &QPushButton::clicked, this, &TFormSerwerPlikiGrafiki::ButtonTestClick);
+    connect(DodajGrafike1, &QAction::triggered, this, &TFormSerwerPlikiGrafiki::DodajClick);
+    connect(DodajNowaGrafike1, &QAction::triggered, this, &TFormSerwerPlikiGrafiki::DodajClick);
+    connect(PobierzWszystkieGrafiki1, &QAction::triggered, this, &TFormSerwerPlikiGrafiki::PobierzWszystkieGrafikiClick);
+    connect(PobierzWszystkieGrafiki2, &QAction::triggered, this, &TFormSerwerPlikiGrafiki::PobierzWszystkieGrafikiClick);
+    connect(PobierzPodgladGrafiki1, &QAction::triggered, this, &TFormSerwerPlikiGrafiki::PobierzPodgladGrafikiClick);
+    connect(Edytuj1, &QAction::triggered, this, [this] {
+        if (RekordMenu_)
+            RekordMenu_->EdytujRekord();
+    });
+    connect(UsunGrafike1, &QAction::triggered, this, &TFormSerwerPlikiGrafiki::UsunGrafikeClick);
+    connect(ListaGrafik, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenuLista->popup(ListaGrafik->mapToGlobal(p)); });
+
+    CeleZakonczenia.FormSerwerPlikiGrafiki = TCelSerwerPlikiGrafiki{
+        .WyswietlDostepneGrafiki = [this] { WyswietlDostepneGrafiki(); },
+        .PodgladObrazkaIndex = [this] { return PodgladObrazkaIndex; },
+        .UstawObrazekWRekordziePlikiGrafiki = [this](int i, const QString &s) { UstawObrazekWRekordziePlikiGrafiki(i, s); },
+    };
+    InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki = [this](int i, const QString &s) {
+        UstawObrazekWRekordziePlikiGrafiki(i, s);
+    };
+    InterfejsSerwera.PobieranieObrazuGrafiki = [this](qint32 Id) {
+        PodgladObrazkaIndex = TServerFunctions::getIndexInArrayOfIdGraphic(Id);
+        if (TFormSerwerRekordGrafiki *r = Rekord(PodgladObrazkaIndex))
+            r->Spinner(true);
+    };
+}
+
+TFormSerwerPlikiGrafiki::~TFormSerwerPlikiGrafiki()
+{
+    if (FormSerwerPlikiGrafiki == this) {
+        FormSerwerPlikiGrafiki = nullptr;
+        CeleZakonczenia.FormSerwerPlikiGrafiki.reset();
+        InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki = nullptr;
+        InterfejsSerwera.PobieranieObrazuGrafiki = nullptr;
+    }
+}
+
+bool TFormSerwerPlikiGrafiki::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == LabelBrak && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        DodajClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TFormSerwerRekordGrafiki *TFormSerwerPlikiGrafiki::Rekord(int IdForm) const
+{
+    return IdForm >= 0 && IdForm < Rekordy_.size() ? Rekordy_.at(IdForm) : nullptr;
+}
+
+void TFormSerwerPlikiGrafiki::ZwolnijWszystkieRekordyPlikGrafiki()
+{
+    RekordMenu_ = nullptr;
+    for (TFormSerwerRekordGrafiki *r : std::as_const(Rekordy_)) {
+        r->Spinner(false);
+        delete r;
+    }
+    Rekordy_.clear();
+    IloscObrazkow = 0;
+}
+
+void TFormSerwerPlikiGrafiki::WyswietlDostepneGrafiki()
+{
+    BlokadaRysowania blokada(this);
+    try {
+        ZwolnijWszystkieRekordyPlikGrafiki();
+        const int zapamietany = ZaznaczonyIndeksElementu;
+        ZaznaczonyIndeksElementu = -1;
+        ZaznaczonyID = -1;
+        if (DB) {
+            const QVector<TFileGraphic> &grafiki = DB->SerwerTablicaGrafik;
+            for (int i = 0; i < grafiki.size(); ++i) {
+                const TFileGraphic &g = grafiki.at(i);
+                DodajPanelZObrazkiem(g.ID);
+                UstawDaneObrazkaWRekordziePlikiGrafiki(i, g);
+                if (!g.SVG.isEmpty())
+                    UstawObrazekWRekordziePlikiGrafiki(i, g.SVG);
+            }
+        }
+        if (IloscObrazkow == 0) {
+            PanelStrony->setCurrentWidget(PanelBrak);
+        } else {
+            PanelStrony->setCurrentWidget(ListaGrafik);
+            if (TFormSerwerRekordGrafiki *r = Rekord(zapamietany))
+                r->ZaznaczPanel(Qt::NoModifier);
+        }
+    } catch (const std::exception &) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić grafik!"));
+    }
+    ButtonTest1->setVisible(TrybSerwisowyAktywny);
+    ButtonTest2->setVisible(TrybSerwisowyAktywny);
+}
+
+void TFormSerwerPlikiGrafiki::DodajPanelZObrazkiem(int Id)
+{
+    auto *r = new TFormSerwerRekordGrafiki(this, Zawartosc_);
+    r->setObjectName(QStringLiteral("Graphic_") + QString::number(IloscObrazkow));
+    r->setWindowTitle(r->objectName());
+    r->IndeksElementu = IloscObrazkow;
+    r->Id = Id;
+    // Below the tiles before it, above the closing stretch.
+    UkladZawartosci_->insertWidget(UkladZawartosci_->count() - 1, r);
+    r->show();
+    Rekordy_.append(r);
+    ++IloscObrazkow;
+}
+
+void TFormSerwerPlikiGrafiki::UstawDaneObrazkaWRekordziePlikiGrafiki(int IdForm, const TFileGraphic &Graphic)
+{
+    TFormSerwerRekordGrafiki *r = Rekord(IdForm);
+    if (!r || Graphic.ID <= 0)
+        return;
+    r->LabelGrafikaXY->show();
+    r->LabelGrafikaRozmiar->show();
+    r->LabelNazwa->setText(Graphic.Name);
+    r->LabelGrafikaData->setText(Graphic.Date);
+    r->LabelGrafikaOpis->setText(Graphic.Description);
+    const bool obraz = r->SVG2Image1->property("MaObraz").toBool();
+    const QString ext = Graphic.Extension.toLower();
+    if (!obraz) {
+        r->SVG2Image1->hide();
+        r->SVG2Image2->setVisible(ext == QLatin1String("svg"));
+        r->SVG2Image3->setVisible(ext == QLatin1String("png"));
+        r->LabelGrafikaXY->clear();
+        r->LabelGrafikaRozmiar->setText(rozmiarPliku(Graphic));
+    } else {
+        const QSize s = r->SVG2Image1->renderer()->defaultSize();
+        r->LabelGrafikaXY->setText(FormatGrafiki::DwaMiejsca(s.width()) + QStringLiteral(" x ")
+                                   + FormatGrafiki::DwaMiejsca(s.height()));
+        r->LabelGrafikaRozmiar->setText(
+            FormatGrafiki::RozmiarKB(r->SVG2Image1->property("DlugoscObrazu").toLongLong()));
+    }
+    r->LabelRozszerzenie->setText(Graphic.Extension.toUpper());
+}
+
+void TFormSerwerPlikiGrafiki::UstawObrazekWRekordziePlikiGrafiki(int IdForm, const QString &SVG)
+{
+    TFormSerwerRekordGrafiki *r = Rekord(IdForm);
+    if (!r || !DB || IdForm >= DB->SerwerTablicaGrafik.size())
+        return;
+    const TFileGraphic &g = DB->SerwerTablicaGrafik.at(IdForm);
+    r->Spinner(false);
+    if (SVG.isEmpty()) {
+        r->SVG2Image1->hide();
+        r->SVG2Image1->setProperty("MaObraz", false);
+        const QString ext = g.Extension.toLower();
+        r->SVG2Image2->setVisible(ext == QLatin1String("svg"));
+        r->SVG2Image3->setVisible(ext == QLatin1String("png"));
+        r->LabelGrafikaRozmiar->hide();
+        r->LabelGrafikaData->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh.mm.ss")));
+        r->LabelGrafikaXY->setText(QStringLiteral("Brak pliku graficznego!"));
+        r->LabelGrafikaOpis->clear();
+        r->LabelRozszerzenie->setText(g.Extension.toUpper());
+        return;
+    }
+    r->SVG2Image2->hide();
+    r->SVG2Image3->hide();
+    const QByteArray obraz = obrazDoNarysowania(g, SVG);
+    if (!obraz.isEmpty()) {
+        r->SVG2Image1->load(obraz);
+        if (!r->SVG2Image1->renderer()->isValid())
+            DodajWpisDoLogu(kErrorApp, QStringLiteral("NIe udało mi się wyświetlić obrazka SVG!"));
+        r->SVG2Image1->setProperty("MaObraz", true);
+        r->SVG2Image1->setProperty("DlugoscObrazu", qint64(obraz.size()));
+    }
+    r->SVG2Image1->setVisible(r->SVG2Image1->property("MaObraz").toBool());
+    UstawDaneObrazkaWRekordziePlikiGrafiki(IdForm, g);
+}
+
+void TFormSerwerPlikiGrafiki::WyczyscListeZaznaczonych()
+{
+    ZaznaczoneID.clear();
+    ZaznaczoneIndeksElementow.clear();
+}
+
+void TFormSerwerPlikiGrafiki::DodajDoListyZaznaczonych(int Id, int IndeksElementu)
+{
+    if (Id < 0 || ZaznaczoneID.contains(Id))
+        return;
+    ZaznaczoneID.append(Id);
+    ZaznaczoneIndeksElementow.append(IndeksElementu);
+}
+
+void TFormSerwerPlikiGrafiki::UsunZaznaczenieWszystkichRekordowPlikGRafik()
+{
+    WyczyscListeZaznaczonych();
+    for (TFormSerwerRekordGrafiki *r : std::as_const(Rekordy_))
+        r->UstawKolor(false);
+    ZaznaczonyIndeksElementu = -1;
+    ZaznaczonyID = -1;
+}
+
+void TFormSerwerPlikiGrafiki::KliknietoRekord(TFormSerwerRekordGrafiki *Rekord, Qt::KeyboardModifiers Klawisze)
+{
+    if (Klawisze.testFlag(Qt::ShiftModifier)) {
+        DodajDoListyZaznaczonych(Rekord->Id, Rekord->IndeksElementu);
+        Rekord->UstawKolor(true);
+        if (!ZaznaczoneIndeksElementow.isEmpty()) {
+            const auto [lo, hi] =
+                std::minmax_element(ZaznaczoneIndeksElementow.cbegin(), ZaznaczoneIndeksElementow.cend());
+            for (TFormSerwerRekordGrafiki *r : std::as_const(Rekordy_))
+                if (r->IndeksElementu >= *lo && r->IndeksElementu <= *hi)
+                    r->UstawKolor(true);
+        }
+    } else if (Klawisze.testFlag(Qt::ControlModifier)) {
+        DodajDoListyZaznaczonych(Rekord->Id, Rekord->IndeksElementu);
+        Rekord->UstawKolor(true);
+    } else {
+        UsunZaznaczenieWszystkichRekordowPlikGRafik();
+        DodajDoListyZaznaczonych(Rekord->Id, Rekord->IndeksElementu);
+        ZaznaczonyIndeksElementu = Rekord->IndeksElementu;
+        ZaznaczonyID = Rekord->Id;
+        Rekord->UstawKolor(true);
+    }
+}
+
+void TFormSerwerPlikiGrafiki::PokazMenuRekordu(TFormSerwerRekordGrafiki *Rekord, const QPoint &Gdzie)
+{
+    RekordMenu_ = Rekord;
+    PopupMenuRekord->popup(Gdzie);
+}
+
+void TFormSerwerPlikiGrafiki::PokazOknoGrafiki(const QString &Tryb, int Indeks)
+{
+    if (FormSerwerPlikiGraficzneNowaGrafika)
+        FormSerwerPlikiGraficzneNowaGrafika->PokazOkno(oknoGlowne(this), Tryb, Indeks);
+}
+
+void TFormSerwerPlikiGrafiki::DodajClick()
+{
+    PokazOknoGrafiki(QStringLiteral("Nowy"), -1);
+}
+
+void TFormSerwerPlikiGrafiki::RzToolButton1Click()
+{
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka)
+        return;
+    if (FormSerwerOknoCzekania)
+        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
+    AktualneZadanie = 24;
+    kolejka->PobierzListePlikowGraficznych();
+}
+
+void TFormSerwerPlikiGrafiki::PobierzPodgladGrafikiClick()
+{
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka || !RekordMenu_)
+        return;
+    AktualneZadanie = 27;
+    kolejka->PobierzObrazPlikuGrafiki(RekordMenu_->Id);
+}
+
+void TFormSerwerPlikiGrafiki::PobierzWszystkieGrafikiClick()
+{
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka || !DB || DB->SerwerTablicaGrafik.isEmpty())
+        return;
+    AktualneZadanie = 30;
+    kolejka->PobierzObrazPlikuGrafiki(DB->SerwerTablicaGrafik.first().ID);
+}
+
+void TFormSerwerPlikiGrafiki::UsunGrafikeClick()
+{
+    if (ZaznaczoneID.size() == 1)
+        UsunGrafike(RekordMenu_ ? RekordMenu_->IndeksElementu : ZaznaczoneIndeksElementow.first());
+    else if (ZaznaczoneID.size() > 1)
+        UsunGrafiki();
+}
+
+void TFormSerwerPlikiGrafiki::UsunGrafike(int IndeksElementu)
+{
+    TFormSerwerRekordGrafiki *r = Rekord(IndeksElementu);
+    const int indeks = r ? TServerFunctions::getIndexInArrayOfIdGraphic(r->Id) : -1;
+    if (indeks < 0) {
+        WyswietlDostepneGrafiki();
+        return;
+    }
+    const TFileGraphic &g = DB->SerwerTablicaGrafik.at(indeks);
+    const QString pytanie = QStringLiteral("Czy na pewno chcesz usunąć tę grafikę?\r\n\r\nNazwa: ") + g.Name + kCRLF
+                            + QStringLiteral("Opis: ") + g.Description + kCRLF + QStringLiteral("Rozmiar: ")
+                            + rozmiarPliku(g);
+    UsunPliki({g.ID}, pytanie);
+}
+
+void TFormSerwerPlikiGrafiki::UsunGrafiki()
+{
+    QString pytanie = QStringLiteral("Czy na pewno chcesz usunąć niniejsze grafiki?\r\n\r\n");
+    QList<int> ids;
+    for (const int id : std::as_const(ZaznaczoneID)) {
+        const int indeks = TServerFunctions::getIndexInArrayOfIdGraphic(id);
+        if (indeks < 0)
+            continue;
+        const TFileGraphic &g = DB->SerwerTablicaGrafik.at(indeks);
+        pytanie += QStringLiteral("Nazwa: ") + g.Name + kCRLF + QStringLiteral("Opis: ") + g.Description + kCRLF
+                   + QStringLiteral("Rozmiar: ") + rozmiarPliku(g);
+        ids.append(id);
+    }
+    if (ids.isEmpty()) {
+        WyswietlDostepneGrafiki();
+        return;
+    }
+    UsunPliki(ids, pytanie);
+}
+
+// The ids are taken before the question: the model may be reloaded while it is open.
+void TFormSerwerPlikiGrafiki::UsunPliki(const QList<int> &Ids, const QString &Pytanie)
+{
+    if (!TServerFunctions::Komunikat(QStringLiteral("Pytanie"), Pytanie,
+                                     MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST))
+        return;
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka)
+        return;
+    try {
+        Json::Array lista;
+        for (const int id : Ids)
+            lista.emplace_back(id);
+        auto tresc = kolejka->WygenerujZapytanie(34, Json::Value(std::move(lista)));
+        if (FormSerwerOknoCzekania)
+            FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
+        AktualneZadanie = 26;
+        kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grafiki"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
+                                QStringLiteral("DBForwarding"), std::move(tresc));
+    } catch (const std::exception &) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć grafiki!"));
+    }
+}
+
+// Service staff only: ten empty tiles.
+void TFormSerwerPlikiGrafiki::ButtonTestClick()
+{
+    for (int id = 50; id < 60; ++id)
+        DodajPanelZObrazkiem(id);
+    PanelStrony->setCurrentWidget(ListaGrafik);
+}
+
+void PokazKarteGrafiki()
+{
+    const QString blad = QStringLiteral("Nie udało mi się dodać Listy Grafiki do karty!");
+    if (!FormSerwerOknoGlowne) {
+        DodajWpisDoLogu(kErrorApp, blad);
+        return;
+    }
+    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
+    karta.Nazwa = QStringLiteral("Grafiki");
+    karta.Forma = []() -> QWidget * {
+        if (!FormSerwerPlikiGrafiki) {
+            new TFormSerwerPlikiGrafiki;
+            if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
+                if (FormSerwerOknoCzekania)
+                    FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
+                AktualneZadanie = 24;
+                kolejka->PobierzListePlikowGraficznych();
+            }
+        }
+        return FormSerwerPlikiGrafiki;
+    };
+    karta.Wyswietl = [] {
+        if (FormSerwerPlikiGrafiki)
+            FormSerwerPlikiGrafiki->WyswietlDostepneGrafiki();
+    };
+    karta.Blad = blad;
+    FormSerwerOknoGlowne->OtworzKarte(karta);
+}

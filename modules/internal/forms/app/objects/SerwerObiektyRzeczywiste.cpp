@@ -1,0 +1,179 @@
+#include "app/objects/SerwerObiektyRzeczywiste.h"
+
+#include "app/devices/SerwerListaUrzadzen.h"
+#include "app/objects/ListaObiektow.h"
+#include "app/objects/StronaObiektow.h"
+
+#include "KartyOknaGlownego.h"
+#include "ListViewEx.h"
+#include "Log.h"
+#include "SerwerOknoGlowne.h"
+#include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+TFormSerwerObiektyRzeczywiste *FormSerwerObiektyRzeczywiste = nullptr;
+
+using namespace StronaObiektow;
+
+TFormSerwerObiektyRzeczywiste::TFormSerwerObiektyRzeczywiste(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormSerwerObiektyRzeczywiste"));
+    setWindowTitle(QStringLiteral("Obiekty rzeczywiste"));
+    FormSerwerObiektyRzeczywiste = this;
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    RzToolButton1 = Przycisk(this, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    RzToolButton1->setVisible(false);
+
+    PanelListy = new QStackedWidget(this);
+    PanelListy->setObjectName(QStringLiteral("PanelListy"));
+    ListViewEx1 = new TListViewEx(PanelListy);
+    ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
+    ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListaObiektow::UtworzKolumnyRzeczywistych(ListViewEx1);
+    ListViewEx1->OnColumnClick = [this](int c) { ListViewEx1ColumnClick(c); };
+    PanelListy->addWidget(ListViewEx1);
+    LabelBrak109 = PanelBraku(PanelListy, "PanelBrak109", "LabelBrak109",
+                              QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"),
+                              false, &PanelBrak109);
+    LabelBrakObiektow = PanelBraku(
+        PanelListy, "PanelBrakObiektow", "LabelBrakObiektow",
+        QStringLiteral("Brak obiektów w systemie. Proszę sprawdzić konfigurację urządzeń lub dodać nowe urządzenie"),
+        true, &PanelBrakObiektow);
+    LabelBrakObiektow->installEventFilter(this);
+    uklad->addWidget(PanelListy, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    ButtonTest = new QPushButton(QStringLiteral("Test"), StatusBar1);
+    ButtonTest->setObjectName(QStringLiteral("ButtonTest"));
+    StatusBar1->addPermanentWidget(ButtonTest);
+    ButtonTest->setVisible(false);
+    uklad->addWidget(StatusBar1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    ZaznaczWszystkie1 = PopupMenu1->addAction(QStringLiteral("Zaznacz wszystkie"));
+    ZaznaczWszystkie1->setObjectName(QStringLiteral("ZaznaczWszystkie1"));
+    OdznaczWszystkie1 = PopupMenu1->addAction(QStringLiteral("Odznacz wszystkie"));
+    OdznaczWszystkie1->setObjectName(QStringLiteral("OdznaczWszystkie1"));
+    PopupMenu1->addSeparator();
+    ZwinWszystkieGrupy1 = PopupMenu1->addAction(QStringLiteral("Zwiń wszystkie grupy"));
+    ZwinWszystkieGrupy1->setObjectName(QStringLiteral("ZwinWszystkieGrupy1"));
+    RozwinWszystkieGrupy1 = PopupMenu1->addAction(QStringLiteral("Rozwiń wszystkie grupy"));
+    RozwinWszystkieGrupy1->setObjectName(QStringLiteral("RozwinWszystkieGrupy1"));
+    connect(ZaznaczWszystkie1, &QAction::triggered, this, [this] { ListaObiektow::ZaznaczWszystkie(ListViewEx1); });
+    connect(OdznaczWszystkie1, &QAction::triggered, ListViewEx1, &QTreeView::clearSelection);
+    connect(ZwinWszystkieGrupy1, &QAction::triggered, ListViewEx1, &QTreeView::collapseAll);
+    connect(RozwinWszystkieGrupy1, &QAction::triggered, ListViewEx1, &QTreeView::expandAll);
+    connect(ListViewEx1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->popup(ListViewEx1->viewport()->mapToGlobal(p)); });
+
+    CeleZakonczenia.FormSerwerObiektyRzeczywiste = TCelSerwerObiektyRzeczywiste{
+        .WyswietlObiektyRzeczywisteNaLiscie = [this](bool k) { WyswietlObiektyRzeczywisteNaLiscie(k); },
+    };
+}
+
+TFormSerwerObiektyRzeczywiste::~TFormSerwerObiektyRzeczywiste()
+{
+    if (FormSerwerObiektyRzeczywiste == this) {
+        FormSerwerObiektyRzeczywiste = nullptr;
+        CeleZakonczenia.FormSerwerObiektyRzeczywiste.reset();
+    }
+}
+
+void TFormSerwerObiektyRzeczywiste::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ButtonTest->setVisible(FunkcjeSerwisoweWidoczne);
+}
+
+bool TFormSerwerObiektyRzeczywiste::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == LabelBrakObiektow && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        LabelBrakObiektowClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormSerwerObiektyRzeczywiste::LabelBrakObiektowClick()
+{
+    PokazKarteUrzadzenia();
+    if (FormSerwerListaUrzadzen)
+        FormSerwerListaUrzadzen->RzToolButton2Click();
+}
+
+void TFormSerwerObiektyRzeczywiste::WyswietlObiektyRzeczywisteNaLiscie(bool)
+{
+    BlokadaRysowania blokada(this);
+    try {
+        switch (ListaObiektow::WypelnijObiektyRzeczywiste(ListViewEx1)) {
+        case ListaObiektow::Wynik::BrakUrzadzen:
+            PanelListy->setCurrentWidget(PanelBrak109);
+            return;
+        case ListaObiektow::Wynik::BrakObiektow:
+            PanelListy->setCurrentWidget(PanelBrakObiektow);
+            return;
+        case ListaObiektow::Wynik::Wiersze:
+            break;
+        }
+        PanelListy->setCurrentWidget(ListViewEx1);
+        if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
+            ListViewEx1->Sort(ColumnToSort, SortType ? soUp : soDown);
+    } catch (const std::exception &) {
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
+                        QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));
+    }
+}
+
+void TFormSerwerObiektyRzeczywiste::ListViewEx1ColumnClick(int Column)
+{
+    CzySortowanieWlaczone = true;
+    SortType = !SortType;
+    ColumnToSort = Column;
+    ListViewEx1->Sort(ColumnToSort, SortType ? soUp : soDown);
+}
+
+void PokazKarteObiektyRzeczywiste()
+{
+    const QString blad = QStringLiteral("Nie udało mi się dodać ListyObiektów do karty!");
+    if (!FormSerwerOknoGlowne) {
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), blad);
+        return;
+    }
+    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
+    karta.Nazwa = QStringLiteral("Obiekty rzeczywiste");
+    karta.Forma = []() -> QWidget * {
+        if (!FormSerwerObiektyRzeczywiste) {
+            new TFormSerwerObiektyRzeczywiste;
+            ListaObiektow::PobierzDaneObiektow(true);
+        }
+        return FormSerwerObiektyRzeczywiste;
+    };
+    karta.Wyswietl = [] {
+        if (FormSerwerObiektyRzeczywiste)
+            FormSerwerObiektyRzeczywiste->WyswietlObiektyRzeczywisteNaLiscie(true);
+    };
+    karta.Blad = blad;
+    FormSerwerOknoGlowne->OtworzKarte(karta);
+}

@@ -1,0 +1,217 @@
+#include "ListaSerwerow.h"
+
+#include "ListViewEx.h"
+#include "ListaSerwerowAdd.h"
+#include "Log.h"
+#include "OknoDialogowe.h"
+#include "SerwerOknoLogowanie.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormListaSerwerow *FormListaSerwerow = nullptr;
+
+namespace {
+
+QToolButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona)
+{
+    auto *b = new QToolButton(rodzic);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    b->setToolTip(podpowiedz);
+    b->setIcon(rodzic->style()->standardIcon(ikona));
+    b->setFixedSize(22, 22);
+    b->setAutoRaise(true);
+    return b;
+}
+
+// A panel holding one tool button, so that the button hides with it.
+QWidget *panelPrzycisku(QWidget *rodzic, const char *nazwa, QToolButton *&b, const char *nazwaPrzycisku,
+                        const QString &podpowiedz, QStyle::StandardPixmap ikona)
+{
+    auto *p = new QWidget(rodzic);
+    p->setObjectName(QString::fromLatin1(nazwa));
+    auto *u = new QHBoxLayout(p);
+    u->setContentsMargins(0, 0, 0, 0);
+    b = przycisk(p, nazwaPrzycisku, podpowiedz, ikona);
+    u->addWidget(b);
+    return p;
+}
+
+} // namespace
+
+TFormListaSerwerow::TFormListaSerwerow()
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("FormListaSerwerow"));
+    setWindowTitle(QStringLiteral("FormListaSerwerow"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(620, 360);
+    FormListaSerwerow = this;
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(OknoDialogowe::Naglowek(this, QStringLiteral("Lista serwerów"), QStringLiteral("Label1"), &Label1));
+
+    auto *narzedzia = new QWidget(this);
+    narzedzia->setObjectName(QStringLiteral("PanelNarzedzi"));
+    auto *un = new QHBoxLayout(narzedzia);
+    un->setContentsMargins(4, 2, 4, 2);
+    un->setSpacing(2);
+    RzToolButton2 = przycisk(narzedzia, "RzToolButton2", QStringLiteral("Dodaj"), QStyle::SP_FileDialogNewFolder);
+    Panel7 = panelPrzycisku(narzedzia, "Panel7", RzToolButton3, "RzToolButton3", QStringLiteral("Edytuj"),
+                            QStyle::SP_FileDialogDetailedView);
+    Panel8 = panelPrzycisku(narzedzia, "Panel8", RzToolButton4, "RzToolButton4", QStringLiteral("Usuń"),
+                            QStyle::SP_TrashIcon);
+    un->addWidget(RzToolButton2);
+    un->addWidget(Panel7);
+    un->addWidget(Panel8);
+    un->addStretch();
+    Panel7->hide();
+    Panel8->hide();
+    uklad->addWidget(narzedzia);
+
+    ListViewEx1 = new TListViewEx(this);
+    ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
+    ListViewEx1->AddColumn(QStringLiteral("Nr"), 40);
+    ListViewEx1->AddColumn(QStringLiteral("Nazwa"), TListViewEx::AutoWidth);
+    ListViewEx1->AddColumn(QStringLiteral("URL"), TListViewEx::AutoWidth, Qt::AlignCenter);
+    ListViewEx1->AddColumn(QStringLiteral("Login"), TListViewEx::AutoWidth, Qt::AlignRight);
+    ListViewEx1->AddColumn(QStringLiteral("Hasło"), TListViewEx::AutoWidth);
+    ListViewEx1->SetMultiSelect(true);
+    // The rows stay in file order: the file is written in row order.
+    ListViewEx1->OnColumnClick = [](int) {};
+    uklad->addWidget(ListViewEx1, 1);
+
+    connect(ListViewEx1, &QAbstractItemView::clicked, this, &TFormListaSerwerow::ListViewEx1Click);
+    connect(ListViewEx1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TFormListaSerwerow::ListViewEx1Click);
+    connect(RzToolButton2, &QToolButton::clicked, this, &TFormListaSerwerow::RzToolButton2Click);
+    connect(RzToolButton3, &QToolButton::clicked, this, &TFormListaSerwerow::RzToolButton3Click);
+    connect(RzToolButton4, &QToolButton::clicked, this, &TFormListaSerwerow::RzToolButton4Click);
+}
+
+TFormListaSerwerow::~TFormListaSerwerow()
+{
+    if (FormListaSerwerow == this)
+        FormListaSerwerow = nullptr;
+}
+
+void TFormListaSerwerow::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QString &, int)
+{
+    OknoDialogowe::KursorOczekiwania kursor;
+    try {
+        show();
+        OknoDialogowe::WycentrujNad(this, OknoZKtoregoPokazuje);
+        if (OknoZKtoregoPokazuje && OknoZKtoregoPokazuje != this)
+            OknoZKtoregoPokazuje->setEnabled(false);
+        OknoZKtoregoPokazywalem = OknoZKtoregoPokazuje;
+        raise();
+        activateWindow();
+    } catch (...) {
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Bład w pokazywaniu okna ListySerwerów!"));
+    }
+}
+
+void TFormListaSerwerow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFormListaSerwerow::FormShow() { WczytajPlikZListaSerwerow(); }
+
+void TFormListaSerwerow::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TFormListaSerwerow::FormClose()
+{
+    if (FormListaSerwerowAdd && FormListaSerwerowAdd->isVisible())
+        FormListaSerwerowAdd->close();
+    ZapiszPlikZListaSerwerow();
+    if (OknoZKtoregoPokazywalem)
+        OknoZKtoregoPokazywalem->setEnabled(true);
+    if (FormSerwerOknoLogowanie)
+        FormSerwerOknoLogowanie->WczytajPlikZListaSerwerow();
+}
+
+void TFormListaSerwerow::WczytajPlikZListaSerwerow()
+{
+    Wpisy_ = PlikListySerwerow::Wczytaj();
+    Wyswietl();
+}
+
+void TFormListaSerwerow::ZapiszPlikZListaSerwerow()
+{
+    // A failure is silent: the rows stay for the next closing.
+    PlikListySerwerow::Zapisz(Wpisy_);
+}
+
+void TFormListaSerwerow::Wyswietl()
+{
+    ListViewEx1->BeginUpdate();
+    ListViewEx1->Clear();
+    int nr = 0;
+    for (const TWpisListySerwerow &w : std::as_const(Wpisy_))
+        ListViewEx1->AddRow({QString::number(++nr), w.name, w.url, w.login, QStringLiteral("********")});
+    ListViewEx1->EndUpdate();
+    ListViewEx1Click();
+}
+
+void TFormListaSerwerow::DodajWpis(const TWpisListySerwerow &Wpis)
+{
+    Wpisy_.append(Wpis);
+    Wyswietl();
+}
+
+void TFormListaSerwerow::ZmienWpis(int Indeks, const TWpisListySerwerow &Wpis)
+{
+    if (Indeks < 0 || Indeks >= Wpisy_.size())
+        return;
+    Wpisy_[Indeks] = Wpis;
+    Wyswietl();
+    ListViewEx1->SelectRow(Indeks);
+}
+
+void TFormListaSerwerow::ListViewEx1Click()
+{
+    const int zaznaczone = ListViewEx1->SelectedCount();
+    if (zaznaczone == 0) {
+        Panel7->hide();
+        Panel8->hide();
+    } else if (zaznaczone == 1) {
+        Panel7->show();
+        Panel8->show();
+    }
+}
+
+void TFormListaSerwerow::RzToolButton2Click()
+{
+    if (FormListaSerwerowAdd)
+        FormListaSerwerowAdd->PokazOkno(this, QStringLiteral("Dodaj"), -1);
+}
+
+void TFormListaSerwerow::RzToolButton3Click()
+{
+    const int wiersz = ListViewEx1->SelectedRow();
+    if (wiersz >= 0 && FormListaSerwerowAdd)
+        FormListaSerwerowAdd->PokazOkno(this, QStringLiteral("Edytuj"), wiersz);
+}
+
+void TFormListaSerwerow::RzToolButton4Click()
+{
+    const int wiersz = ListViewEx1->SelectedRow();
+    if (wiersz < 0 || wiersz >= Wpisy_.size())
+        return;
+    Wpisy_.removeAt(wiersz);
+    Wyswietl();
+}

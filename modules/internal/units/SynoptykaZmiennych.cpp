@@ -1,0 +1,94 @@
+#include "SynoptykaZmiennych.h"
+
+#include "Log.h"
+#include "SerwerFunkcjeKonwersje.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString kErrorApp = QStringLiteral("ERROR_APP");
+
+} // namespace
+
+QString TSynoptykaZmiennych::IdElementu(qint32 IdZmiennej)
+{
+    return QStringLiteral("var_") + QString::number(IdZmiennej);
+}
+
+void TSynoptykaZmiennych::WyslijSVGDoRysunku(const TSVGDoc &SVG)
+{
+    if (RysunekZmiennych && m_wstrzymane == 0)
+        RysunekZmiennych->UstawSVG(SVG.Linie());
+}
+
+void TSynoptykaZmiennych::GenerujPodstaweSVGZmiennych()
+{
+    try {
+        SVGDoc.Clear();
+        SVGDoc.Dodaj(QStringLiteral("<?xml "));
+        SVGDoc.Dodaj(QStringLiteral("version=\"1.0\" "));
+        SVGDoc.Dodaj(QStringLiteral("encoding=\"UTF-8\" "));
+        SVGDoc.Dodaj(QStringLiteral("standalone=\"no\" "));
+        SVGDoc.Dodaj(QStringLiteral(" ?> "));
+        SVGDoc.Dodaj(QStringLiteral("<svg "));
+        SVGDoc.Dodaj(QStringLiteral("xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "));
+        SVGDoc.Dodaj(QStringLiteral("xmlns:cc=\"http://creativecommons.org/ns#\""));
+        SVGDoc.Dodaj(QStringLiteral("xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "));
+        SVGDoc.Dodaj(QStringLiteral("xmlns:svg=\"http://www.w3.org/2000/svg\" "));
+        SVGDoc.Dodaj(QStringLiteral("xmlns=\"http://www.w3.org/2000/svg\" "));
+        SVGDoc.Dodaj(QStringLiteral("version=\"1.1\" "));
+        SVGDoc.Dodaj(QStringLiteral("id=\"svg2\" "));
+
+        viewBox = TServerConversions::XMLValueOfKey(SVGPodkladu(), QStringLiteral("viewBox"));
+        if (!viewBox.isEmpty()) {
+            QStringList items;
+            TServerConversions::Split(u' ', viewBox, items);
+            if (items.size() == 4) {
+                const std::optional<double> maxX = OdczytajLiczbe(items.at(2));
+                const std::optional<double> maxY = OdczytajLiczbe(items.at(3));
+                if (!maxX || !maxY)
+                    throw std::runtime_error("viewBox");
+                viewBoxMaxX = *maxX;
+                viewBoxMaxY = *maxY;
+                SVGDoc.Dodaj(QStringLiteral("viewBox=\"") + SvgTekst(viewBox) + u'"');
+            } else {
+                viewBoxMaxX = 100;
+                viewBoxMaxY = 100;
+                SVGDoc.Dodaj(QStringLiteral("viewBox=\"0 0 100 100\""));
+            }
+        }
+        SVGDoc.Dodaj(QStringLiteral("> "));
+        SVGDoc.Dodaj(QStringLiteral("</svg>"));
+        ObliczSkalowanie();
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wygenerować podstawy SVG zmiennych"));
+    }
+}
+
+void TSynoptykaZmiennych::UsunZmiennaZSynoptyki(qint32 IdRecord)
+{
+    const qint32 line = SVGDoc.Znajdz(IdElementu(IdRecord));
+    if (line <= 0)
+        return;
+    SVGDoc.Usun(line);
+    WyslijSVGDoRysunku();
+}
+
+qint32 TSynoptykaZmiennych::getIndexVariable(qint32 IdRecord) const
+{
+    for (qsizetype i = 0; i < TablicaZmiennych.size(); ++i)
+        if (TablicaZmiennych.at(i).ID == IdRecord)
+            return qint32(i);
+    return -1;
+}
+
+void TSynoptykaZmiennych::PrzeliczObszarZmiennej(const QString &ID)
+{
+    if (!RysunekZmiennych)
+        return;
+    if (const std::optional<QRectF> box = RysunekZmiennych->ObszarElementu(ID)) {
+        LabelSzerokosc = box->width();
+        LabelWysokosc = box->height();
+    }
+}

@@ -1,0 +1,319 @@
+#include "OknoKonsola.h"
+#include "SerwerTrybSerwisowyLogowanie.h"
+
+#include "Communication.h"
+#include "FakeMessageBoxes.h"
+#include "PolaczenieInterfejsuSerwera.h"
+#include "ProgramFolder.h"
+#include "RequestRoadFixture.h"
+#include "SerwerDB.h"
+#include "SerwerDrzewoSystemu.h"
+#include "SerwerFunkcje.h"
+#include "SerwerOknoCzekania.h"
+#include "SerwerOknoGlowne.h"
+#include "SerwerZaufanie.h"
+#include "ServiceConfig.h"
+#include "SimulatedOstrelServer.h"
+#include "SimulatedService.h"
+#include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+namespace {
+const QString kCode = QStringLiteral("Serwis-2026");
+}
+
+class TestServiceConsole : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { initResources(); }
+    void init();
+    void cleanup();
+
+    void loginCode_data();
+    void loginCode();
+    void rightCodeSwitchesTheMainWindow();
+    void consoleRoundTrip();
+    void enterSendsTheLastLineOnly_data();
+    void enterSendsTheLastLineOnly();
+    void lineColours_data();
+    void lineColours();
+    void screenshotToClipboard();
+
+private:
+    bool idle() const
+    {
+        return SerwerTablicaKojekaZapytan.isEmpty() && q->Stan() == TSerwerWatekKolejkaZapytan::TStan::Bezczynna;
+    }
+    // Types the text on the console's last line and presses Enter.
+    void typeCommand(const QString &text)
+    {
+        TFormOknoKonsola *k = FormOknoKonsola;
+        QTextCursor c(k->RichEdit1->document());
+        c.movePosition(QTextCursor::End);
+        k->RichEdit1->setTextCursor(c);
+        QTest::keyClicks(k->RichEdit1, text);
+        QTest::keyClick(k->RichEdit1, Qt::Key_Return);
+    }
+    QStringList lines() const
+    {
+        QStringList l;
+        for (QTextBlock b = FormOknoKonsola->RichEdit1->document()->begin(); b.isValid(); b = b.next())
+            if (!b.text().isEmpty())
+                l << b.text();
+        return l;
+    }
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<FakeMessageBoxes> boxes;
+    std::unique_ptr<SimulatedOstrelServer> server;
+    TFormSerwerOknoGlowne *w = nullptr;
+    TSerwerWatekKolejkaZapytan *q = nullptr;
+};
+
+void TestServiceConsole::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    ProgramFolder::setRoot(home->path());
+    ServiceConfig::reload();
+    SerwerZaufanie::WyczyscPamiec();
+    server = std::make_unique<SimulatedOstrelServer>();
+    ServiceConfig::setForTest(ServiceConfig::Key::CaFile, server->caPath());
+    ServiceConfig::setForTest(ServiceConfig::Key::ServiceModeCode, kCode);
+    ServiceConfig::setForTest(ServiceConfig::Key::ServicePassword,
+                              QString::fromLatin1(SimulatedService::DefaultConsolePassword));
+    QVERIFY(TServerFunctions::makeDirAndFiles());
+    boxes = std::make_unique<FakeMessageBoxes>();
+    TrybSerwisowyAktywny = true; // the simulated server is on another port than 443
+    FunkcjeSerwisoweWidoczne = false;
+    AktualneZadanie = 0;
+    SerwerTablicaKojekaZapytan.clear();
+    QVERIFY(server->loadSeed(SimulatedOstrelServer::defaultSeedPath()));
+    SimulatedService::registerHandlers(*server);
+    QVERIFY(server->start());
+
+    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
+    w = new TFormSerwerOknoGlowne();
+    w->ZakonczAplikacje = [] {};
+    FunkcjeSerwisoweWidoczne = false;
+    PodlaczInterfejsSerwera();
+    new TFormSerwerDrzewoSystemu();
+    new TFormSerwerTrybSerwisowyLogowanie();
+    new TFormOknoKonsola();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    q = new TSerwerWatekKolejkaZapytan;
+    q->TimerKonfiguratorSerweraTimeOut->setInterval(RequestRoad::kTick);
+    q->TikiSprawdzeniaUrzadzen = 1000000;
+    q->CzasNaWylogowanie = 400;
+    q->CzasNaPolaczenie = 2000;
+    q->KolejkaJestWTrakciePracy = true;
+    q->SerwerAdresIP = server->host();
+    q->SerwerPort = QString::number(server->port());
+    SerwerWatekKolejkaZapytan = q;
+    RequestRoad::queueLogin(q, QStringLiteral("admin"), QStringLiteral("Admin.Test1"), server->passwordSuffix());
+    QVERIFY(waitFor([this] { return !q->Token.isEmpty() && idle() && AktualneZadanie == 0; }));
+    FormSerwerDrzewoSystemu->GenerateTree();
+    server->clearRequests();
+    boxes->clear();
+}
+
+void TestServiceConsole::cleanup()
+{
+    delete FormOknoKonsola;
+    QVERIFY(!InterfejsSerwera.DodajLinijkeDoKonsoli);
+    delete FormSerwerTrybSerwisowyLogowanie;
+    delete FormSerwerDrzewoSystemu;
+    delete w;
+    w = nullptr;
+    delete FormSerwerOknoCzekania;
+    FormSerwerOknoCzekania = nullptr;
+    CeleZakonczenia.FormSerwerOknoCzekania.reset();
+    delete SerwerWatekKolejkaZapytan;
+    SerwerWatekKolejkaZapytan = nullptr;
+    q = nullptr;
+    SerwerTablicaKojekaZapytan.clear();
+    InterfejsSerwera = TInterfejsSerwera();
+    boxes.reset();
+    server.reset();
+    TrybSerwisowyAktywny = false;
+    FunkcjeSerwisoweWidoczne = false;
+    AktualneZadanie = 0;
+    ProgramFolder::setRoot(QString());
+    ServiceConfig::reload();
+    home.reset();
+}
+
+void TestServiceConsole::loginCode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("right") << kCode << true;
+    QTest::newRow("letter case") << kCode.toLower() << false;
+    QTest::newRow("prefix") << kCode.left(5) << false;
+    QTest::newRow("longer") << kCode + QStringLiteral("1") << false;
+}
+
+// The code is compared whole and case-sensitively; a wrong one keeps the dialog
+// open with a warning, a right one closes it.
+void TestServiceConsole::loginCode()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, accepted);
+    TFormSerwerTrybSerwisowyLogowanie *d = FormSerwerTrybSerwisowyLogowanie;
+    d->PokazOkno(w);
+    QVERIFY(!w->isEnabled());
+    QVERIFY(!d->Button1->isEnabled());
+    QCOMPARE(d->Label2->text(), DB->SerwerNastawy.Nazwa + QStringLiteral(" - Tryb serwisowy"));
+    QTest::keyClicks(d->Edit3, code);
+    QVERIFY(d->Button1->isEnabled());
+    QTest::keyClick(d->Edit3, Qt::Key_Return);
+    QCOMPARE(w->TrybSerwisowy, accepted);
+    QCOMPARE(d->isVisible(), !accepted);
+    QCOMPARE(w->isEnabled(), accepted);
+    if (!accepted) {
+        QCOMPARE(boxes->boxes().size(), 1);
+        QCOMPARE(boxes->last().text, QStringLiteral("Podałeś niepoprawne hasło!"));
+        QCOMPARE(boxes->last().title, QStringLiteral("Błąd!"));
+        QVERIFY(boxes->last().style & MB_ICONWARNING);
+        d->Edit3->clear();
+        QVERIFY(!d->Button1->isEnabled()); // an empty code cannot be submitted
+        d->close();
+        QVERIFY(w->isEnabled());
+    }
+}
+
+// The service login switches the main window's service menu and the tree's
+// statistics node on, and leaves the program's service flags alone.
+void TestServiceConsole::rightCodeSwitchesTheMainWindow()
+{
+    TrybSerwisowyAktywny = false;
+    const auto statistics = [] {
+        return FormSerwerDrzewoSystemu->TreeView1
+            ->findItems(TFormSerwerDrzewoSystemu::WezelStatystyk, Qt::MatchExactly | Qt::MatchRecursive)
+            .size();
+    };
+    QCOMPARE(statistics(), 0);
+    QVERIFY(!w->Funkcjeserwisowe1->menuAction()->isVisible());
+    FormSerwerTrybSerwisowyLogowanie->PokazOkno(w);
+    FormSerwerTrybSerwisowyLogowanie->Edit3->setText(kCode);
+    FormSerwerTrybSerwisowyLogowanie->Button1->click();
+    QVERIFY(w->TrybSerwisowy);
+    QVERIFY(w->Funkcjeserwisowe1->menuAction()->isVisible());
+    QVERIFY(!w->TrybSerwisowy1->isVisible());
+    QCOMPARE(statistics(), 1);
+    QVERIFY(!TrybSerwisowyAktywny);
+    QVERIFY(!FunkcjeSerwisoweWidoczne);
+}
+
+// A command goes to "console" with the console password, shows as a green
+// sent line, and its answer comes back as a line; no wait window is shown
+// and a second command may go before the first answer.
+void TestServiceConsole::consoleRoundTrip()
+{
+    TFormOknoKonsola *k = FormOknoKonsola;
+    k->Pokaz(w);
+    QVERIFY(QTest::qWaitForWindowExposed(k));
+    QVERIFY(!k->Button1->isVisible()); // "TEST" follows FunkcjeSerwisoweWidoczne
+    server->delayNext(QStringLiteral("console"), 150);
+    typeCommand(QStringLiteral("uptime"));
+    QCOMPARE(AktualneZadanie, 34);
+    typeCommand(QStringLiteral("node -v"));
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(waitFor([this] { return idle() && lines().size() >= 6; }));
+    QCOMPARE(AktualneZadanie, 0);
+
+    const QList<RecordedRequest> sent = server->requestsTo(QStringLiteral("console"));
+    QCOMPARE(sent.size(), 2);
+    Json::RelaxedNulls nulls;
+    QCOMPARE(Json::readText(sent.at(0).json(), "password"), QString::fromLatin1(SimulatedService::DefaultConsolePassword));
+    QCOMPARE(Json::readText(sent.at(0).json(), "command"), QStringLiteral("uptime"));
+    QCOMPARE(Json::readText(sent.at(1).json(), "command"), QStringLiteral("node -v"));
+
+    QStringList shown;
+    for (const QString &l : lines())
+        for (const QString &arrow : {QStringLiteral(" <--- "), QStringLiteral(" ---> ")})
+            if (l.contains(arrow))
+                shown << l.mid(l.indexOf(arrow));
+    QCOMPARE(shown, (QStringList{" <--- uptime", " <--- node -v", " ---> ok: uptime", " ---> v18.19.0"}));
+}
+
+void TestServiceConsole::enterSendsTheLastLineOnly_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("empty line") << QStringList{QString()} << 0;
+    QTest::newRow("same command twice") << QStringList{"ls", "ls"} << 2;
+}
+
+void TestServiceConsole::enterSendsTheLastLineOnly()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, requests);
+    FormOknoKonsola->Pokaz(w);
+    for (const QString &t : typed) {
+        typeCommand(t);
+        QVERIFY(waitFor([this] { return idle(); }));
+    }
+    settle(50);
+    QCOMPARE(server->requestsTo(QStringLiteral("console")).size(), requests);
+}
+
+void TestServiceConsole::lineColours_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("answer") << "node -v" << QColor(105, 186, 231);
+    QTest::newRow("error") << "fail" << QColor(224, 1, 39);
+}
+
+// The answer's line: red when "err" has members, light blue otherwise, after
+// the green line of the command.
+void TestServiceConsole::lineColours()
+{
+    QFETCH(QString, command);
+    QFETCH(QColor, colour);
+    FormOknoKonsola->Pokaz(w);
+    FormOknoKonsola->WyslijRamke(QString::fromLatin1(SimulatedService::DefaultConsolePassword), command);
+    QVERIFY(waitFor([this] { return idle() && lines().size() == 2; }));
+    QTextBlock b = FormOknoKonsola->RichEdit1->document()->begin();
+    QList<QColor> colours;
+    for (; b.isValid(); b = b.next())
+        if (!b.text().isEmpty())
+            colours << b.begin().fragment().charFormat().foreground().color();
+    QCOMPARE(colours, (QList<QColor>{QColor(75, 203, 0), colour}));
+    QVERIFY(lines().at(1).contains(QStringLiteral(" ---> ")));
+}
+
+void TestServiceConsole::screenshotToClipboard()
+{
+    FormOknoKonsola->Pokaz(w);
+    FormOknoKonsola->DodajLinijkeDoMemo(0, QStringLiteral("<b>not bold</b>"));
+    QVERIFY(FormOknoKonsola->RichEdit1->toPlainText().contains(QStringLiteral("<b>not bold</b>")));
+    FormOknoKonsola->RzToolButton9->click();
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), FormOknoKonsola->RichEdit1->size());
+    FormOknoKonsola->grab().save(QStringLiteral("/tmp/kestrova_console.png"));
+    FormOknoKonsola->RzToolButton4->click();
+    QVERIFY(lines().isEmpty());
+}
+
+QTEST_MAIN(TestServiceConsole)
+#include "tst_serviceconsole.moc"

@@ -1,0 +1,251 @@
+#include "Statystyki.h"
+
+#include "Communication.h"
+#include "FakeMessageBoxes.h"
+#include "KartyOknaGlownego.h"
+#include "ListViewEx.h"
+#include "LogRecorder.h"
+#include "PolaczenieInterfejsuSerwera.h"
+#include "ProgramFolder.h"
+#include "RequestRoadFixture.h"
+#include "SerwerFunkcje.h"
+#include "SerwerOknoCzekania.h"
+#include "SerwerOknoGlowne.h"
+#include "SerwerZaufanie.h"
+#include "ServiceConfig.h"
+#include "SimulatedOstrelServer.h"
+#include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+class TestStatistics : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { initResources(); }
+    void init();
+    void cleanup();
+
+    void openingFetchesAndShows();
+    void answers_data();
+    void answers();
+    void intervalRefresh();
+    void sortSurvivesARefresh();
+
+private:
+    bool idle() const
+    {
+        return SerwerTablicaKojekaZapytan.isEmpty() && q->Stan() == TSerwerWatekKolejkaZapytan::TStan::Bezczynna;
+    }
+    TFormStatystyki *openPage()
+    {
+        PokazKarteStatystyki();
+        return waitFor([this] { return idle() && FormStatystyki && FormStatystyki->ListViewEx1->RowCount() > 0; })
+                   ? FormStatystyki
+                   : nullptr;
+    }
+    QStringList column(int c) const
+    {
+        QStringList t;
+        for (int r = 0; r < FormStatystyki->ListViewEx1->RowCount(); ++r)
+            t << FormStatystyki->ListViewEx1->Text(r, c);
+        return t;
+    }
+    int statisticRequests() const { return server->requestsTo(QStringLiteral("get_statistic")).size(); }
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<FakeMessageBoxes> boxes;
+    std::unique_ptr<SimulatedOstrelServer> server;
+    TFormSerwerOknoGlowne *w = nullptr;
+    TSerwerWatekKolejkaZapytan *q = nullptr;
+};
+
+void TestStatistics::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    ProgramFolder::setRoot(home->path());
+    ServiceConfig::reload();
+    SerwerZaufanie::WyczyscPamiec();
+    server = std::make_unique<SimulatedOstrelServer>();
+    ServiceConfig::setForTest(ServiceConfig::Key::CaFile, server->caPath());
+    QVERIFY(TServerFunctions::makeDirAndFiles());
+    boxes = std::make_unique<FakeMessageBoxes>();
+    TrybSerwisowyAktywny = true;
+    FunkcjeSerwisoweWidoczne = false;
+    AktualneZadanie = 0;
+    SerwerTablicaKojekaZapytan.clear();
+    QVERIFY(server->loadSeed(SimulatedOstrelServer::defaultSeedPath()));
+    QVERIFY(server->start());
+    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
+    w = new TFormSerwerOknoGlowne();
+    w->ZakonczAplikacje = [] {};
+    FunkcjeSerwisoweWidoczne = false;
+    PodlaczInterfejsSerwera();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    q = new TSerwerWatekKolejkaZapytan;
+    q->TimerKonfiguratorSerweraTimeOut->setInterval(RequestRoad::kTick);
+    q->TikiSprawdzeniaUrzadzen = 1000000;
+    q->CzasNaWylogowanie = 400;
+    q->CzasNaPolaczenie = 2000;
+    q->KolejkaJestWTrakciePracy = true;
+    q->SerwerAdresIP = server->host();
+    q->SerwerPort = QString::number(server->port());
+    SerwerWatekKolejkaZapytan = q;
+    RequestRoad::queueLogin(q, QStringLiteral("admin"), QStringLiteral("Admin.Test1"), server->passwordSuffix());
+    QVERIFY(waitFor([this] { return !q->Token.isEmpty() && idle() && AktualneZadanie == 0; }));
+    server->clearRequests();
+}
+
+void TestStatistics::cleanup()
+{
+    delete w;
+    w = nullptr;
+    QVERIFY(!FormStatystyki);
+    QVERIFY(!CeleZakonczenia.FormStatystyki);
+    delete FormSerwerOknoCzekania;
+    FormSerwerOknoCzekania = nullptr;
+    CeleZakonczenia.FormSerwerOknoCzekania.reset();
+    delete SerwerWatekKolejkaZapytan;
+    SerwerWatekKolejkaZapytan = nullptr;
+    q = nullptr;
+    SerwerTablicaKojekaZapytan.clear();
+    InterfejsSerwera = TInterfejsSerwera();
+    boxes.reset();
+    server.reset();
+    TrybSerwisowyAktywny = false;
+    AktualneZadanie = 0;
+    ProgramFolder::setRoot(QString());
+    home.reset();
+}
+
+// The tab fetches once, without the wait window or a task code, and shows the
+// whole answer: its "results" member is one group of name and value rows.
+void TestStatistics::openingFetchesAndShows()
+{
+    PokazKarteStatystyki();
+    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QCOMPARE(w->RzPageControl1->tabText(w->RzPageControl1->currentIndex()), QStringLiteral("Statystyki"));
+    TFormStatystyki *p = FormStatystyki;
+    QVERIFY(p);
+    QVERIFY(waitFor([&] { return idle() && p->ListViewEx1->RowCount() > 0; }));
+    QCOMPARE(statisticRequests(), 1);
+    QCOMPARE(p->PanelListy->currentWidget(), static_cast<QWidget *>(p->ListViewEx1));
+    QCOMPARE(p->ListViewEx1->GroupCount(), 1);
+    QCOMPARE(column(0), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(column(1).first(), QStringLiteral("Czas pracy serwera"));
+    QCOMPARE(column(2).at(4), QStringLiteral("18244310"));
+    QVERIFY(!p->ButtonTest->isVisibleTo(p));
+    p->grab().save(QStringLiteral("/tmp/kestrova_statistics.png"));
+
+    // Activating the open tab fetches nothing more.
+    PokazKarteStatystyki();
+    settle(50);
+    QCOMPARE(statisticRequests(), 1);
+}
+
+void TestStatistics::answers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<bool>("emptyPanel");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("numbered across groups")
+        << R"({"err":null,"a":{"x":1,"y":"dwa"},"b":{"z":true}})" << QStringList{"1", "2", "3"} << 2 << false << false;
+    QTest::newRow("all values empty") << R"({"a":{},"b":[],"c":null,"d":"text"})" << QStringList{} << 0 << false
+                                      << false;
+    QTest::newRow("no members") << "{}" << QStringList{} << 0 << true << false;
+    QTest::newRow("empty text") << "" << QStringList{} << 0 << true << false;
+    QTest::newRow("not JSON") << "<html>" << QStringList{} << 0 << false << true;
+    QTest::newRow("a list") << "[1,2]" << QStringList{} << 0 << false << true;
+}
+
+void TestStatistics::answers()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, numbers);
+    QFETCH(int, groups);
+    QFETCH(bool, emptyPanel);
+    QFETCH(bool, logged);
+    QVERIFY(openPage());
+    LogRecorder log;
+    FormStatystyki->WyswietlDane(answer);
+    QCOMPARE(column(0), numbers);
+    QCOMPARE(FormStatystyki->ListViewEx1->GroupCount(), groups);
+    QCOMPARE(FormStatystyki->PanelListy->currentWidget() == FormStatystyki->PanelBrak109, emptyPanel);
+    QCOMPARE(log.messages(QStringLiteral("ERROR_APP")).contains(QStringLiteral("Nie udało mi się wyświetlić statystyk!")), logged);
+}
+
+// The interval refresh fetches at every tick; "Skróć interwał" stops at one
+// second, "Wydłuż interwał" has no bound; switching off stops the fetches.
+void TestStatistics::intervalRefresh()
+{
+    TFormStatystyki *p = openPage();
+    QVERIFY(p);
+    p->MilisekundNaSekunde = 20;
+    QVERIFY(!p->Label1->isVisibleTo(p));
+    p->RzToolButton2->click();
+    QCOMPARE(p->ObrazPrzelacznika(), 1);
+    QCOMPARE(p->RzToolButton2->toolTip(), QStringLiteral("Zatrzymaj odświeżanie w interwale"));
+    QVERIFY(p->Label1->isVisibleTo(p));
+    QCOMPARE(p->Timer1->interval(), 100);
+    for (int i = 0; i < 6; ++i)
+        p->RzToolButton3->click();
+    QCOMPARE(p->Label1->text(), QStringLiteral("1"));
+    QCOMPARE(p->Timer1->interval(), 20);
+    const int before = statisticRequests();
+    QVERIFY(waitFor([&] { return statisticRequests() >= before + 3; }));
+    p->RzToolButton2->click();
+    QVERIFY(!p->Timer1->isActive());
+    QVERIFY(!p->Label1->isVisibleTo(p));
+    QVERIFY(waitFor([this] { return idle(); }));
+    const int stopped = statisticRequests();
+    settle(100);
+    QCOMPARE(statisticRequests(), stopped);
+    for (int i = 0; i < 3; ++i)
+        p->RzToolButton4->click();
+    QCOMPARE(p->Label1->text(), QStringLiteral("4"));
+    QCOMPARE(p->Timer1->interval(), 80);
+
+    // Closing the tab ends the refresh with the page.
+    p->RzToolButton2->click();
+    QTimer *timer = p->Timer1;
+    QVERIFY(timer->isActive());
+    w->RzPageControl1Close(w->RzPageControl1->currentIndex());
+    QVERIFY(waitFor([] { return !FormStatystyki; }));
+}
+
+void TestStatistics::sortSurvivesARefresh()
+{
+    TFormStatystyki *p = openPage();
+    QVERIFY(p);
+    p->ListViewEx1->ColumnClick(2); // "Wartość", ascending
+    const QStringList sorted = column(2);
+    QStringList expected = sorted;
+    std::sort(expected.begin(), expected.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QCOMPARE(sorted, expected);
+    const int requests = statisticRequests();
+    p->RzToolButton1->click();
+    QVERIFY(waitFor([&] { return idle() && statisticRequests() == requests + 1; }));
+    QCOMPARE(column(2), sorted);
+    p->ListViewEx1->ColumnClick(2); // descending now
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(column(2), expected);
+}
+
+QTEST_MAIN(TestStatistics)
+#include "tst_statistics.moc"
