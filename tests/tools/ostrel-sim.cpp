@@ -1,6 +1,8 @@
 // Runs the simulated Ostrel server by hand, so the program can be tried against it:
 //   build/tests/ostrel-sim --port 8443
 #include "SimulatedDevices.h"
+#include "SimulatedLayers.h"
+#include "SimulatedObjectGroups.h"
 #include "SimulatedGraphics.h"
 #include "SimulatedObjects.h"
 #include "SimulatedService.h"
@@ -55,6 +57,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     SimulatedDevices::registerHandlers(server);
+    SimulatedLayers::registerHandlers(server);
+    SimulatedObjectGroups::registerHandlers(server);
     SimulatedSettings::registerHandlers(server);
     // Something to find when adding a device, and the machine-settings password.
     Json::Object &state = server.state();

@@ -57,6 +57,14 @@ private slots:
         QTest::newRow("yes/no second default, Enter") << (topYesNo | MB_DEFBUTTON2) << "enter"
                                                       << int(QMessageBox::Question) << yesNo << true
                                                       << MessageBoxAnswer::No;
+        const int yesNoCancel = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        const int topYesNoCancel = MB_TOPMOST | MB_ICONQUESTION | MB_YESNOCANCEL;
+        QTest::newRow("yes/no/cancel Yes") << topYesNoCancel << "click first" << int(QMessageBox::Question)
+                                           << yesNoCancel << true << MessageBoxAnswer::Yes;
+        QTest::newRow("yes/no/cancel Escape") << topYesNoCancel << "escape" << int(QMessageBox::Question)
+                                              << yesNoCancel << true << MessageBoxAnswer::Cancel;
+        QTest::newRow("yes/no/cancel close") << topYesNoCancel << "close" << int(QMessageBox::Question)
+                                             << yesNoCancel << true << MessageBoxAnswer::Cancel;
         QTest::newRow("no icon bits") << int(MB_OK) << "enter" << int(QMessageBox::NoIcon)
                                       << int(QMessageBox::Ok) << false << MessageBoxAnswer::Ok;
     }

@@ -38,22 +38,3 @@ void PokazKarteGrupy()
     pokazPustaKarte(QStringLiteral("Grupy"), QStringLiteral("FormSerwerOknoGrupUzytkownikow"));
 }
 
-void PokazKarteGIS()
-{
-    pokazPustaKarte(QStringLiteral("GIS"), QStringLiteral("FormOknoMapy"));
-}
-
-void PokazKarteLokalizacjaObiektow()
-{
-    pokazPustaKarte(QStringLiteral("Lokalizacja obiektów"), QStringLiteral("FormMapGeolocationObjectsList"));
-}
-
-void PokazKarteWarstwy()
-{
-    pokazPustaKarte(QStringLiteral("Warstwy"), QStringLiteral("FormMapLayersList"));
-}
-
-void PokazKarteInterfejsWWW()
-{
-    pokazPustaKarte(QStringLiteral("Interfejs WWW"), QStringLiteral("FormInterfaceWWW"));
-}

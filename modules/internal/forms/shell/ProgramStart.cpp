@@ -11,6 +11,9 @@
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
+#include "app/map/AddLayer.h"
+#include "app/map/EditLayer.h"
+#include "app/map/MapEditorEditLayer.h"
 #include "app/devices/SerwerEdytujUrzadzenie.h"
 #include "app/devices/SerwerNoweUrzadzenie.h"
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
@@ -177,7 +180,11 @@ void createWindows()
     new TFormFileDownload();                                     // 36
     new TFormListaSerwerow();                                    // 37
     new TFormListaSerwerowAdd();                                 // 38
-    // 39 to 47; 48 (the statistics page) is made when its tab opens; 49, 50
+    // 39 to 46
+    FormAddLayer = new TFormAddLayer();                          // 47
+    // 48 (the statistics page) is made when its tab opens
+    FormEditLayer = new TFormEditLayer();                        // 49
+    FormMapEditorEditLayer = new TFormMapEditorEditLayer();      // 50
     polaczOknaSerwisowe();
 
     // The start menu and the login window share the settings file.
@@ -202,6 +209,9 @@ void createWindows()
 
 void destroyWindows()
 {
+    delete FormMapEditorEditLayer;
+    delete FormEditLayer;
+    delete FormAddLayer;
     InterfejsKonfiguratora = TInterfejsKonfiguratora();
     delete FormListaSerwerowAdd;
     delete FormListaSerwerow;

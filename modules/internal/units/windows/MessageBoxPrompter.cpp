@@ -41,12 +41,15 @@ TMessageBoxKomunikatu::TMessageBoxKomunikatu(const QString &title, const QString
     switch (style & ButtonBits) {
     case MB_OKCANCEL: second = QMessageBox::Cancel; break;
     case MB_YESNO: first = QMessageBox::Yes; second = QMessageBox::No; break;
+    case MB_YESNOCANCEL: first = QMessageBox::Yes; second = QMessageBox::No; break;
     default: break; // the program offers no other buttons
     }
+    const bool zAnuluj = (style & ButtonBits) == MB_YESNOCANCEL;
     setStandardButtons(second == QMessageBox::NoButton ? QMessageBox::StandardButtons(first)
+                       : zAnuluj                       ? (first | second | QMessageBox::Cancel)
                                                        : (first | second));
     // Escape and the close button give Cancel or No; a box with OK only gives OK.
-    setEscapeButton(second == QMessageBox::NoButton ? first : second);
+    setEscapeButton(zAnuluj ? QMessageBox::Cancel : second == QMessageBox::NoButton ? first : second);
     setDefaultButton((style & DefaultButtonBits) == MB_DEFBUTTON2 && second != QMessageBox::NoButton
                          ? second
                          : first);

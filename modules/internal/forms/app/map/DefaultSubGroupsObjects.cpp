@@ -1,0 +1,274 @@
+#include "app/map/DefaultSubGroupsObjects.h"
+
+#include "ListViewEx.h"
+#include "Log.h"
+#include "SerwerDB.h"
+#include "SerwerFunkcje.h"
+#include "ZakonczenieZadania.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDrag>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+TFormDefaultSubGroupsObjects *FormDefaultSubGroupsObjects = nullptr;
+
+namespace {
+
+QIcon ikona(bool Zmieniony)
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(Zmieniony ? QColor(150, 150, 150) : QColor(0, 147, 255));
+    g.drawRoundedRect(QRectF(2, 2, 12, 12), 2, 2);
+    if (Zmieniony) {
+        // A floppy disk: unsaved.
+        g.setBrush(Qt::white);
+        g.drawRect(QRectF(5, 3, 6, 4));
+        g.drawRect(QRectF(4, 9, 8, 4));
+    }
+    return QIcon(p);
+}
+
+QString nazwaGrupy(int Pozycja)
+{
+    if (!DB || Pozycja < 0 || Pozycja >= DB->SerwerTablicaSubGrup.size())
+        return QStringLiteral("---");
+    const QString n = DB->SerwerTablicaSubGrup.at(Pozycja).Name;
+    return n.isEmpty() ? QStringLiteral("---") : n;
+}
+
+QWidget *panelBraku(QWidget *rodzic, const char *nazwa, const QString &tekst)
+{
+    auto *p = new QWidget(rodzic);
+    p->setObjectName(QString::fromLatin1(nazwa));
+    auto *u = new QVBoxLayout(p);
+    auto *l = new QLabel(tekst, p);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    u->addWidget(l);
+    return p;
+}
+
+} // namespace
+
+TFormDefaultSubGroupsObjects::TFormDefaultSubGroupsObjects(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormDefaultSubGroupsObjects"));
+    setWindowTitle(QStringLiteral("Obiekty"));
+    FormDefaultSubGroupsObjects = this;
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(1, 0, 1, 1);
+    uklad->setSpacing(0);
+    LabelTytul = new QLabel(QStringLiteral("Dostępne obiekty"), this);
+    LabelTytul->setObjectName(QStringLiteral("PanelDokowania1"));
+    LabelTytul->setContentsMargins(6, 4, 6, 4);
+    LabelTytul->setStyleSheet(QStringLiteral("background-color: #0093FF; color: white; font-weight: bold;"));
+    uklad->addWidget(LabelTytul);
+
+    PanelListy = new QStackedWidget(this);
+    ListViewEx1 = new TListViewEx(PanelListy);
+    ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
+    ListViewEx1->SetGroupView(true);
+    ListViewEx1->SetSmallImages({ikona(false), ikona(true)});
+    ListViewEx1->AddColumn(QStringLiteral("Nr"));
+    ListViewEx1->AddColumn(QStringLiteral("IDObject"), 1, Qt::AlignLeft, true);
+    ListViewEx1->AddColumn(QStringLiteral("IDSubGrupy"), 1, Qt::AlignLeft, true);
+    ListViewEx1->AddColumn(QStringLiteral("Nazwa"), TListViewEx::AutoWidth);
+    ListViewEx1->AddColumn(QStringLiteral("Grupa"), TListViewEx::AutoWidth);
+    ListViewEx1->SetIdColumn(KolumnaIdObject);
+    ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListViewEx1->OnColumnClick = [this](int c) {
+        CzySortowanieWlaczone = true;
+        SortType = SortType == 1 ? 0 : 1;
+        ColumnToSort = c;
+        ListViewEx1->Sort(c, SortType == 1 ? soUp : soDown);
+    };
+    ListViewEx1->viewport()->installEventFilter(this);
+    PanelListy->addWidget(ListViewEx1);
+    PanelBrakUrzadzen = panelBraku(
+        PanelListy, "PanelBrak109",
+        QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"));
+    PanelListy->addWidget(PanelBrakUrzadzen);
+    PanelBrakObiektow = panelBraku(PanelListy, "PanelBrakObiektow",
+                                   QStringLiteral("Brak obiektów w systemie. Proszę sprawdzić konfigurację urządzeń "
+                                                  "lub dodać nowe urządzenie"));
+    PanelListy->addWidget(PanelBrakObiektow);
+    uklad->addWidget(PanelListy, 1);
+
+    PopupMenu1 = new QMenu(this);
+    PokazObiektNaMapie1 = PopupMenu1->addAction(QStringLiteral("Pokaż obiekt na mapie"));
+    PokazObiektNaMapie1->setObjectName(QStringLiteral("PokazObiektNaMapie1"));
+    connect(ListViewEx1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        if (ListViewEx1->SelectedCount() > 0)
+            PopupMenu1->popup(ListViewEx1->viewport()->mapToGlobal(p));
+    });
+
+    CeleZakonczenia.FormDefaultSubGroupsObjects = TCelDefaultSubGroupsObjects{
+        .WyswietlObiekty = [this](bool k) { WyswietlObiekty(k); },
+    };
+}
+
+TFormDefaultSubGroupsObjects::~TFormDefaultSubGroupsObjects()
+{
+    CeleZakonczenia.FormDefaultSubGroupsObjects.reset();
+    if (FormDefaultSubGroupsObjects == this)
+        FormDefaultSubGroupsObjects = nullptr;
+}
+
+void TFormDefaultSubGroupsObjects::Docked()
+{
+    Dock = true;
+    setWindowTitle(QString());
+    LabelTytul->show();
+    layout()->setContentsMargins(1, 0, 1, 1);
+}
+
+void TFormDefaultSubGroupsObjects::UnDocked()
+{
+    Dock = false;
+    setWindowTitle(QStringLiteral("Obiekty"));
+    LabelTytul->hide();
+    layout()->setContentsMargins(0, 1, 0, 0);
+}
+
+void TFormDefaultSubGroupsObjects::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        IndexCiagnietegoObiektu = -1;
+        WyswietlObiekty(true);
+    }
+}
+
+void TFormDefaultSubGroupsObjects::WyswietlObiekty(bool)
+{
+    try {
+        setUpdatesEnabled(false);
+        ListViewEx1->BeginUpdate();
+        ListViewEx1->Clear();
+        struct Koniec {
+            TFormDefaultSubGroupsObjects *o;
+            ~Koniec()
+            {
+                o->ListViewEx1->EndUpdate();
+                o->setUpdatesEnabled(true);
+            }
+        } koniec{this};
+        if (!DB || DB->SerwerTablicaUrzadzen.isEmpty()) {
+            PanelListy->setCurrentWidget(PanelBrakUrzadzen);
+            return;
+        }
+        if (DB->SerwerTablicaObiektow.isEmpty()) {
+            PanelListy->setCurrentWidget(PanelBrakObiektow);
+            return;
+        }
+        PanelListy->setCurrentWidget(ListViewEx1);
+        const auto &obiekty = DB->SerwerTablicaObiektow;
+        int grupa = 0;
+        auto otworzGrupe = [&](const TDev &u) {
+            ++grupa;
+            ListViewEx1->AddGroup(grupa, u.NazwaWyswietlana + QStringLiteral(" - ") + u.Opis,
+                                  u.Typ + QStringLiteral(" - ") + u.NumerSeryjny + QStringLiteral(" - ") + u.AdresMAC,
+                                  true);
+        };
+        auto dodaj = [&](int i) {
+            const TTObject &o = obiekty.at(i);
+            ListViewEx1->AddRow({QString::number(i + 1), QString::number(o.IdObject),
+                                 QString::number(o.IdSubGrupyRejonu), o.Nazwa, nazwaGrupy(o.IdSubGrupyRejonu)},
+                                o.IdObject, 0, grupa);
+        };
+        otworzGrupe(TServerFunctions::getDeviceInfo(obiekty.first().IdDevice, obiekty.first().IdConfig));
+        qint32 kluczDevice = obiekty.first().IdDevice;
+        qint32 kluczConfig = obiekty.first().IdConfig;
+        // Objects whose device is not in the table are not listed.
+        bool kluczZnany = TServerFunctions::getDeviceInfo(kluczDevice, kluczConfig).IdDevice != 0;
+        for (int i = 0; i < obiekty.size(); ++i) {
+            const TTObject &o = obiekty.at(i);
+            if (o.IsVirtual != 0)
+                continue;
+            if (kluczZnany && (o.IdDevice == kluczDevice || o.IdConfig == kluczConfig)) {
+                dodaj(i);
+                continue;
+            }
+            const TDev u = TServerFunctions::getDeviceInfo(o.IdDevice, o.IdConfig);
+            kluczZnany = u.IdDevice != 0;
+            if (kluczZnany) {
+                otworzGrupe(u);
+                dodaj(i);
+            }
+            kluczDevice = o.IdDevice;
+            kluczConfig = o.IdConfig;
+        }
+        if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
+            ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
+    } catch (...) {
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
+                        QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));
+    }
+}
+
+int TFormDefaultSubGroupsObjects::WierszObiektu(int Index) const
+{
+    for (int r = 0; r < ListViewEx1->RowCount(); ++r)
+        if (ListViewEx1->TableIndex(r) == Index)
+            return r;
+    return -1;
+}
+
+void TFormDefaultSubGroupsObjects::ZmienIdSubGrupy(int Index)
+{
+    if (!DB || DB->SerwerTablicaUrzadzen.isEmpty() || Index < 0 || Index >= DB->SerwerTablicaObiektow.size())
+        return;
+    const int r = WierszObiektu(Index);
+    if (r < 0)
+        return;
+    const int g = DB->SerwerTablicaObiektow.at(Index).IdSubGrupyRejonu;
+    ListViewEx1->SetText(r, KolumnaIdSubGrupy, QString::number(g));
+    ListViewEx1->SetText(r, KolumnaGrupa, nazwaGrupy(g));
+}
+
+void TFormDefaultSubGroupsObjects::ZmienIkoneDyskietki(int Index, bool Szara)
+{
+    if (!DB || DB->SerwerTablicaUrzadzen.isEmpty())
+        return;
+    const int r = WierszObiektu(Index);
+    if (r >= 0)
+        ListViewEx1->SetRowImage(r, Szara ? 1 : 0);
+}
+
+bool TFormDefaultSubGroupsObjects::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ListViewEx1->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_poczatek = static_cast<QMouseEvent *>(event)->position().toPoint();
+        } else if (event->type() == QEvent::MouseMove) {
+            auto *m = static_cast<QMouseEvent *>(event);
+            if ((m->buttons() & Qt::LeftButton)
+                && (m->position().toPoint() - m_poczatek).manhattanLength() >= QApplication::startDragDistance()) {
+                const int wiersz = ListViewEx1->SelectedRow();
+                if (wiersz < 0)
+                    return false;
+                IndexCiagnietegoObiektu = ListViewEx1->TableIndex(wiersz);
+                auto *dane = new QMimeData;
+                dane->setData(QString::fromLatin1(TypPrzeciagania), QByteArray::number(IndexCiagnietegoObiektu));
+                auto *drag = new QDrag(this);
+                drag->setMimeData(dane);
+                drag->exec(Qt::MoveAction);
+                IndexCiagnietegoObiektu = -1;
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

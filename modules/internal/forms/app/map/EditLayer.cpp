@@ -1,0 +1,375 @@
+#include "app/map/EditLayer.h"
+
+#include "app/map/WyborKoloru.h"
+
+#include "Communication.h"
+#include "Log.h"
+#include "NumberEdits.h"
+#include "SerwerFunkcje.h"
+#include "SerwerOknoCzekania.h"
+#include "SerwerZaufanie.h"
+#include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TFormEditLayer *FormEditLayer = nullptr;
+
+namespace {
+
+const QString kErrorApp = QStringLiteral("ERROR_APP");
+const QString kErrorSer = QStringLiteral("ERROR_SER");
+constexpr int KodEdycjiWarstwy = 57;
+
+struct KursorOczekiwania {
+    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
+    KursorOczekiwania(const KursorOczekiwania &) = delete;
+    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
+};
+
+QRect prostokatNaEkranie(const QWidget *w)
+{
+    if (w->isWindow())
+        return w->frameGeometry();
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc)
+{
+    Json::Object style;
+    style.emplace("color", Json::toJsonString(TServerFunctions::ColorToHtml(Kolor)));
+    style.emplace("width", Grubosc);
+    Json::Object tresc;
+    tresc.emplace("id_layer", IdWarstwy);
+    tresc.emplace("styles", std::move(style));
+    return Json::Value(std::move(tresc));
+}
+
+// --- preview
+
+TPobierzWarstweZSerwera::TPobierzWarstweZSerwera(const QString &Dane, int Id_layer, const QString &Format,
+                                                 int Width, int Height, QObject *parent)
+    : QObject(parent), Dane(Dane), Id_layer(Id_layer), Format(Format), Width(Width), Height(Height)
+{
+    try {
+        HTTP = new QNetworkAccessManager(this);
+        if (TSerwerWatekKolejkaZapytan *k = SerwerWatekKolejkaZapytan) {
+            m_token = k->Token;
+            m_host = k->SerwerAdresIP;
+            m_port = k->SerwerPort;
+        }
+    } catch (...) {
+        DodajWpisDoLogu(kErrorSer, QStringLiteral("ERROR! Nie udalo sie uruchomic watku pobierania warstwy z serwera"));
+    }
+}
+
+TPobierzWarstweZSerwera::~TPobierzWarstweZSerwera()
+{
+    // Nothing of a cut request reaches the dialog.
+    m_zakonczone = true;
+    if (m_odpowiedz) {
+        m_odpowiedz->disconnect(this);
+        m_odpowiedz->abort();
+    }
+}
+
+void TPobierzWarstweZSerwera::Execute()
+{
+    TSerwerWatekKolejkaZapytan *k = SerwerWatekKolejkaZapytan;
+    // The session's port rule holds here too; the token only ever goes over TLS.
+    if (Dane.isEmpty() || !k || !k->WysylanieDozwolone() || k->NumerPortu() == 0) {
+        QTimer::singleShot(0, this, &TPobierzWarstweZSerwera::Zakoncz);
+        return;
+    }
+    QNetworkRequest r(k->AdresZapytania(QStringLiteral("gis_get_layer")));
+    r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    r.setSslConfiguration(k->SSL);
+    r.setTransferTimeout(10000);
+    r.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("qXv"));
+    r.setRawHeader("Accept", "application/json");
+    r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    r.setRawHeader("Connection", "keep-alive");
+    r.setRawHeader("Authorization", QByteArrayLiteral("Bearer ") + m_token.toUtf8());
+    m_odpowiedz = HTTP->post(r, Dane.toUtf8());
+    const QString host = m_host;
+    const int port = k->NumerPortu();
+    QNetworkReply *odp = m_odpowiedz;
+    // Only a certificate that is already trusted: nobody is asked for a preview.
+    connect(odp, &QNetworkReply::sslErrors, this, [odp, host, port](const QList<QSslError> &bledy) {
+        const QSslCertificate cert = odp->sslConfiguration().peerCertificate();
+        if (SerwerZaufanie::Ocen(host, port, cert) == SerwerZaufanie::TOcena::Zaakceptowany)
+            odp->ignoreSslErrors(bledy);
+    });
+    connect(odp, &QNetworkReply::finished, this, [this, odp] {
+        if (odp->error() == QNetworkReply::NoError)
+            ImageStream = odp->readAll();
+        else
+            DodajWpisDoLogu(kErrorSer, QStringLiteral("POST pobierania warstwy z serwera!"));
+        odp->deleteLater();
+        Zakoncz();
+    });
+}
+
+void TPobierzWarstweZSerwera::Zakoncz()
+{
+    if (m_zakonczone)
+        return;
+    m_zakonczone = true;
+    emit Zakonczone(ImageStream);
+    deleteLater();
+}
+
+// --- dialog
+
+TFormEditLayer::TFormEditLayer()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FormEditLayer"));
+    setWindowTitle(QStringLiteral("Kestrova - Edytuj warstwę"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto *uklad = new QHBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    auto *podzial = new QSplitter(this);
+    podzial->setObjectName(QStringLiteral("Splitter1"));
+    uklad->addWidget(podzial);
+
+    auto *lewy = new QFrame(podzial);
+    lewy->setObjectName(QStringLiteral("PanelPodgladu"));
+    lewy->setAutoFillBackground(true);
+    QPalette biale = lewy->palette();
+    biale.setColor(QPalette::Window, Qt::white);
+    lewy->setPalette(biale);
+    auto *ukladLewy = new QGridLayout(lewy);
+    ukladLewy->setContentsMargins(4, 4, 4, 4);
+    Image1 = new QLabel(lewy);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(368, 454);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->hide();
+    ActivityIndicator1 = new TActivityIndicator(lewy);
+    ActivityIndicator1->setObjectName(QStringLiteral("ActivityIndicator1"));
+    ActivityIndicator1->hide();
+    ukladLewy->addWidget(Image1, 0, 0, Qt::AlignCenter);
+    ukladLewy->addWidget(ActivityIndicator1, 0, 0, Qt::AlignCenter);
+    lewy->setMinimumSize(376, 462);
+
+    auto *prawy = new QWidget(podzial);
+    auto *ukladPrawy = new QVBoxLayout(prawy);
+    ukladPrawy->setContentsMargins(16, 12, 16, 12);
+    LabelTytul = new QLabel(QStringLiteral("Edytuj warstwę"), prawy);
+    LabelTytul->setObjectName(QStringLiteral("Label1"));
+    QFont gruby = LabelTytul->font();
+    gruby.setBold(true);
+    gruby.setPointSizeF(gruby.pointSizeF() * 1.3);
+    LabelTytul->setFont(gruby);
+    ukladPrawy->addWidget(LabelTytul);
+    auto *siatka = new QGridLayout;
+    siatka->setVerticalSpacing(10);
+    siatka->addWidget(new QLabel(QStringLiteral("Nazwa warstwy:"), prawy), 0, 0);
+    Label4 = new QLabel(prawy);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setTextFormat(Qt::PlainText);
+    siatka->addWidget(Label4, 0, 1);
+    siatka->addWidget(new QLabel(QStringLiteral("Kolor warstwy:"), prawy), 1, 0);
+    RzColorEdit1 = new TWyborKoloru(prawy);
+    RzColorEdit1->setObjectName(QStringLiteral("RzColorEdit1"));
+    siatka->addWidget(RzColorEdit1, 1, 1, Qt::AlignLeft);
+    siatka->addWidget(new QLabel(QStringLiteral("Grubość linii:"), prawy), 2, 0);
+    auto *grubosc = new QHBoxLayout;
+    grubosc->setSpacing(0);
+    Edit6 = new QLineEdit(prawy);
+    Edit6->setObjectName(QStringLiteral("Edit6"));
+    Edit6->setMaxLength(2);
+    Edit6->setValidator(new QIntValidator(0, 99, Edit6));
+    Edit6->setFixedWidth(40);
+    UpDown1 = new TUpDown(prawy);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    grubosc->addWidget(Edit6);
+    grubosc->addWidget(UpDown1);
+    grubosc->addStretch(1);
+    siatka->addLayout(grubosc, 2, 1);
+    siatka->setColumnStretch(1, 1);
+    ukladPrawy->addLayout(siatka);
+    ukladPrawy->addStretch(1);
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    Button2 = new QPushButton(QStringLiteral("Anuluj"), prawy);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = new QPushButton(QStringLiteral("Zapisz"), prawy);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    przyciski->addWidget(Button2);
+    przyciski->addWidget(Button1);
+    ukladPrawy->addLayout(przyciski);
+    podzial->setStretchFactor(1, 1);
+    resize(760, 480);
+
+    connect(Button1, &QPushButton::clicked, this, &TFormEditLayer::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFormEditLayer::Button2Click);
+    connect(UpDown1, &TUpDown::Click, this,
+            [this](TPrzyciskStrzalki b) { UpDown1Click(b == TPrzyciskStrzalki::Gora); });
+
+    CeleZakonczenia.FormEditLayer = TCelEditLayer{
+        .WynikOperacji = [this] { return WynikOperacji; },
+        .UstawWynikOperacji = [this](int Wynik) { WynikOperacji = Wynik; },
+        .Close = [this] { close(); },
+    };
+}
+
+TFormEditLayer::~TFormEditLayer()
+{
+    CeleZakonczenia.FormEditLayer.reset();
+    if (FormEditLayer == this)
+        FormEditLayer = nullptr;
+}
+
+void TFormEditLayer::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        IndeksElementu = -1;
+}
+
+void TFormEditLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Tryb, int Indeks)
+{
+    KursorOczekiwania kursor;
+    try {
+        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
+        if (forma) {
+            const QRect nad = prostokatNaEkranie(forma);
+            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            forma->setEnabled(false);
+        }
+        FormaZKtorejPokazalem = forma;
+        setEnabled(true);
+        WynikOperacji = 0;
+        show();
+        raise();
+        activateWindow();
+        ActivityIndicator1->setAnimate(false);
+        ActivityIndicator1->hide();
+        Image1->hide();
+        Image1->clear();
+        if (Tryb == QLatin1String("Edytuj") && DB && Indeks >= 0 && Indeks < DB->SerwerTablicaWarstw.size()) {
+            IndeksElementu = Indeks;
+            PobierzWarstwe(Indeks);
+            const TLayer &w = DB->SerwerTablicaWarstw.at(Indeks);
+            IdWarstwy = w.ID;
+            Label4->setText(w.FileName);
+            RzColorEdit1->UstawKolor(w.Color);
+            Edit6->setText(QString::number(w.StrokeWidth));
+        }
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna edycji warstwy"));
+    }
+}
+
+void TFormEditLayer::PobierzWarstwe(int Index)
+{
+    if (Index < 0 || !DB || Index >= DB->SerwerTablicaWarstw.size())
+        return;
+    const TLayer &w = DB->SerwerTablicaWarstw.at(Index);
+    Json::Array bbox{w.X1, w.Y1, w.X2, w.Y2};
+    Json::Object style;
+    style.emplace("color", "#444444");
+    style.emplace("width", 5);
+    Json::Object tresc;
+    tresc.emplace("id_layer", w.ID);
+    tresc.emplace("format", "png");
+    tresc.emplace("width", Image1->width());
+    tresc.emplace("height", Image1->height());
+    tresc.emplace("bbox", std::move(bbox));
+    tresc.emplace("styles", std::move(style));
+    ActivityIndicator1->show();
+    ActivityIndicator1->setAnimate(true);
+    if (Podglad)
+        Podglad->deleteLater(); // its late answer would show another layer
+    auto *p = new TPobierzWarstweZSerwera(Json::writeText(Json::Value(std::move(tresc))), w.ID,
+                                          QStringLiteral("png"), Image1->width(), Image1->height(), this);
+    Podglad = p;
+    connect(p, &TPobierzWarstweZSerwera::Zakonczone, this, &TFormEditLayer::PokazPodglad);
+    p->Execute();
+}
+
+void TFormEditLayer::PokazPodglad(const QByteArray &Obraz)
+{
+    if (sender() != Podglad.data())
+        return;
+    if (!Obraz.isEmpty()) {
+        QPixmap p;
+        if (p.loadFromData(Obraz))
+            Image1->setPixmap(p.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        else
+            Image1->clear();
+    }
+    ActivityIndicator1->setAnimate(false);
+    ActivityIndicator1->hide();
+    Image1->show();
+}
+
+void TFormEditLayer::ZapiszZmiany()
+{
+    // The layer shown when the dialog opened, wherever a reload has put it since.
+    const int indeks = IndeksElementu < 0 ? -1 : TServerFunctions::getIndexInArrayOfIdLayer(IdWarstwy);
+    if (indeks < 0) {
+        close();
+        return;
+    }
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka)
+        return;
+    IndeksElementu = indeks;
+    const TLayer &w = DB->SerwerTablicaWarstw.at(indeks);
+    AktualneZadanie = 58;
+    if (FormSerwerOknoCzekania)
+        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
+    kolejka->DodajDoKolejki(QStringLiteral("Edycja warstwy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
+                            QStringLiteral("gis_edit_layer"),
+                            kolejka->WygenerujZapytanie(KodEdycjiWarstwy, TrescEdycjiWarstwy(w.ID, RzColorEdit1->Kolor(),
+                                                                                            Edit6->text().toInt())));
+}
+
+void TFormEditLayer::Button1Click()
+{
+    WynikOperacji = 43;
+    ZapiszZmiany();
+}
+
+void TFormEditLayer::Button2Click()
+{
+    close();
+}
+
+void TFormEditLayer::UpDown1Click(bool Gora)
+{
+    ZmienLiczbeStrzalka(Gora ? TPrzyciskStrzalki::Gora : TPrzyciskStrzalki::Dol, Edit6, 1, 10);
+}
+
+void TFormEditLayer::closeEvent(QCloseEvent *event)
+{
+    Label4->clear();
+    if (FormaZKtorejPokazalem)
+        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem = nullptr;
+    event->accept();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The layer style dialog of the "Warstwy" page: a new line colour and width for
+// one GIS layer, sent with one "gis_edit_layer" request, beside a preview of the
+// layer as the server renders it. A top-level window created once; while it is
+// open the window it was opened over is disabled.
+
+#include "Json.h"
+#include "SerwerDB.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPushButton;
+class TActivityIndicator;
+class TUpDown;
+class TWyborKoloru;
+
+// The body of "gis_edit_layer": {"id_layer", "styles": {"color", "width"}}.
+Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc);
+
+// Fetches one rendered picture of a layer: a POST to "gis_get_layer" with its
+// own HTTP client, the session's TLS settings and a copy of its token taken at
+// creation. Frees itself when done.
+class TPobierzWarstweZSerwera : public QObject {
+    Q_OBJECT
+public:
+    TPobierzWarstweZSerwera(const QString &Dane, int Id_layer, const QString &Format, int Width, int Height,
+                            QObject *parent = nullptr);
+    ~TPobierzWarstweZSerwera() override;
+
+    QString Dane;
+    int Id_layer = 0;
+    QString Format;
+    int Width = 0;
+    int Height = 0;
+    QByteArray ImageStream;
+
+    // Sends the body; Zakonczone follows in every case (at once when nothing
+    // may be sent).
+    void Execute();
+
+signals:
+    // ImageStream holds the answer's bytes (empty on any failure).
+    void Zakonczone(const QByteArray &ImageStream);
+
+private:
+    void Zakoncz();
+
+    QNetworkAccessManager *HTTP = nullptr;
+    QPointer<QNetworkReply> m_odpowiedz;
+    QString m_token, m_host, m_port;
+    bool m_zakonczone = false;
+};
+
+class TFormEditLayer : public QWidget {
+    Q_OBJECT
+public:
+    TFormEditLayer();
+    ~TFormEditLayer() override;
+
+    int IndeksElementu = -1;
+    // ID of that layer when the dialog opened; the save looks it up again.
+    int IdWarstwy = -1;
+    int WynikOperacji = 0;
+    QPointer<QWidget> FormaZKtorejPokazalem;
+
+    virtual void PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Tryb, int IndeksElementu);
+    virtual void PobierzWarstwe(int Index);
+    virtual void ZapiszZmiany();
+
+    // The preview running now, or null.
+    QPointer<TPobierzWarstweZSerwera> Podglad;
+
+    QLabel *Image1 = nullptr;
+    TActivityIndicator *ActivityIndicator1 = nullptr;
+    QLabel *LabelTytul = nullptr;
+    QLabel *Label4 = nullptr;
+    TWyborKoloru *RzColorEdit1 = nullptr;
+    QLineEdit *Edit6 = nullptr;
+    TUpDown *UpDown1 = nullptr;
+    QPushButton *Button1 = nullptr; // "Zapisz"
+    QPushButton *Button2 = nullptr; // "Anuluj"
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void UpDown1Click(bool Gora);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void PokazPodglad(const QByteArray &Obraz);
+};
+
+extern TFormEditLayer *FormEditLayer;

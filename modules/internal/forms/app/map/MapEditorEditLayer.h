@@ -1,0 +1,58 @@
+#pragma once
+// The map editor's small layer style dialog: a new line colour and width for
+// one GIS layer, opened from the editor's layers pane at the mouse pointer,
+// stay-on-top, without preview. While the request runs a busy panel covers the
+// settings.
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class TActivityIndicator;
+class TUpDown;
+class TWyborKoloru;
+
+class TFormMapEditorEditLayer : public QWidget {
+    Q_OBJECT
+public:
+    TFormMapEditorEditLayer();
+    ~TFormMapEditorEditLayer() override;
+
+    int IndeksElementu = -1;
+    int IdWarstwy = -1;
+    int WynikOperacji = 0;
+    QPointer<QWidget> FormaZKtorejPokazalem;
+
+    // X or Y below 0 centres the dialog over the opener; otherwise its top-left
+    // corner goes to (X, Y).
+    virtual void PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Tryb, int IndeksElementu, int X, int Y);
+    virtual void ZapiszZmiany();
+
+    QStackedWidget *Panele = nullptr;
+    QWidget *Panel3 = nullptr; // settings
+    QWidget *Panel4 = nullptr; // busy
+    TActivityIndicator *ActivityIndicator1 = nullptr;
+    QLabel *Label4 = nullptr;
+    TWyborKoloru *RzColorEdit1 = nullptr;
+    QLineEdit *Edit6 = nullptr;
+    TUpDown *UpDown1 = nullptr;
+    QPushButton *Button1 = nullptr; // "Zapisz"
+    QPushButton *Button2 = nullptr; // "Anuluj"
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void UpDown1Click(bool Gora);
+    void Edit6Change();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool m_kursor = false;
+};
+
+extern TFormMapEditorEditLayer *FormMapEditorEditLayer;

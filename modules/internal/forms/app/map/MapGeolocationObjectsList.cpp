@@ -1,0 +1,297 @@
+#include "app/map/MapGeolocationObjectsList.h"
+
+#include "app/map/OknaEdytoraMapy.h"
+
+#include "Communication.h"
+#include "KartyOknaGlownego.h"
+#include "ListViewEx.h"
+#include "Log.h"
+#include "SerwerDB.h"
+#include "SerwerFunkcje.h"
+#include "SerwerOknoCzekania.h"
+#include "SerwerOknoGlowne.h"
+#include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormMapGeolocationObjectsList *FormMapGeolocationObjectsList = nullptr;
+
+namespace {
+
+using Strona = TFormMapGeolocationObjectsList;
+
+QWidget *oknoGlowne(QWidget *Zapasowe)
+{
+    return FormSerwerOknoGlowne ? static_cast<QWidget *>(FormSerwerOknoGlowne) : Zapasowe->window();
+}
+
+QWidget *panelBraku(QWidget *rodzic, const char *nazwa, const QString &tekst, bool reka)
+{
+    auto *p = new QWidget(rodzic);
+    p->setObjectName(QString::fromLatin1(nazwa));
+    auto *u = new QVBoxLayout(p);
+    auto *l = new QLabel(tekst, p);
+    l->setObjectName(QStringLiteral("Label") + QString::fromLatin1(nazwa));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    if (reka)
+        l->setCursor(Qt::PointingHandCursor);
+    u->addWidget(l);
+    return p;
+}
+
+} // namespace
+
+TFormMapGeolocationObjectsList::TFormMapGeolocationObjectsList(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormMapGeolocationObjectsList"));
+    setWindowTitle(QStringLiteral("Lokalizacja obiektów"));
+    FormMapGeolocationObjectsList = this;
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    auto *pasek = new QHBoxLayout;
+    pasek->setContentsMargins(4, 2, 4, 2);
+    pasek->setSpacing(2);
+    auto przycisk = [this](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(nazwa));
+        b->setToolTip(podpowiedz);
+        b->setIcon(style()->standardIcon(ikona));
+        b->setFixedSize(22, 22);
+        b->setAutoRaise(true);
+        return b;
+    };
+    RzToolButton1 = przycisk("RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    RzToolButton3 = przycisk("RzToolButton3", QStringLiteral("Pokaż obiekt na mapie"), QStyle::SP_DirHomeIcon);
+    pasek->addWidget(RzToolButton1);
+    pasek->addWidget(RzToolButton3);
+    pasek->addStretch(1);
+    uklad->addLayout(pasek);
+
+    PanelListy = new QStackedWidget(this);
+    PanelListy->setObjectName(QStringLiteral("PanelListy"));
+    ListViewEx1 = new TListViewEx(PanelListy);
+    ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
+    ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListViewEx1->SetGroupView(true);
+    ListViewEx1->AddColumn(QStringLiteral("Nr"));
+    ListViewEx1->AddColumn(QStringLiteral("IDObject"), 1, Qt::AlignLeft, true);
+    ListViewEx1->AddColumn(QStringLiteral("Nr obiektu"), 70, Qt::AlignRight);
+    ListViewEx1->AddColumn(QStringLiteral("Nazwa"), TListViewEx::AutoWidth);
+    ListViewEx1->AddColumn(QStringLiteral("Szerokość"), 120);
+    ListViewEx1->AddColumn(QStringLiteral("Długość"), 120);
+    ListViewEx1->SetIdColumn(KolumnaIdObject);
+    ListViewEx1->OnColumnClick = [this](int c) { ListViewEx1ColumnClick(c); };
+    PanelListy->addWidget(ListViewEx1);
+    PanelBrak109 = panelBraku(PanelListy, "PanelBrak109",
+                              QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"),
+                              true);
+    PanelListy->addWidget(PanelBrak109);
+    PanelBrakObiektow = panelBraku(PanelListy, "PanelBrakObiektow",
+                                   QStringLiteral("Brak obiektów w systemie. Proszę sprawdzić konfigurację urządzeń lub "
+                                                  "dodać nowe urządzenie"),
+                                   false);
+    PanelListy->addWidget(PanelBrakObiektow);
+    uklad->addWidget(PanelListy, 1);
+
+    PopupMenuListaObiektow = new QMenu(this);
+    PopupMenuListaObiektow->setObjectName(QStringLiteral("PopupMenuListaObiektow"));
+    PokazObiektNaMapie1 = PopupMenuListaObiektow->addAction(QStringLiteral("Pokaż obiekt na mapie"));
+    PokazObiektNaMapie1->setObjectName(QStringLiteral("PokazObiektNaMapie1"));
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    ButtonTest = new QPushButton(QStringLiteral("Test"), StatusBar1);
+    ButtonTest->setObjectName(QStringLiteral("ButtonTest"));
+    StatusBar1->addPermanentWidget(ButtonTest);
+    ButtonTest->setVisible(FunkcjeSerwisoweWidoczne);
+    uklad->addWidget(StatusBar1);
+
+    connect(RzToolButton1, &QToolButton::clicked, this, &Strona::RzToolButton1Click);
+    connect(RzToolButton3, &QToolButton::clicked, this, &Strona::PokazObiektNaMapie);
+    connect(PokazObiektNaMapie1, &QAction::triggered, this, &Strona::PokazObiektNaMapie);
+    connect(ListViewEx1, &QAbstractItemView::doubleClicked, this, &Strona::PokazObiektNaMapie);
+    connect(ListViewEx1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        PopupMenuListaObiektowPopup();
+        PopupMenuListaObiektow->popup(ListViewEx1->viewport()->mapToGlobal(p));
+    });
+
+    CeleZakonczenia.FormMapGeolocationObjectsList = TCelMapGeolocationObjectsList{
+        .WyswietlObiekty = [this](bool k) { WyswietlObiekty(k); },
+    };
+}
+
+TFormMapGeolocationObjectsList::~TFormMapGeolocationObjectsList()
+{
+    CeleZakonczenia.FormMapGeolocationObjectsList.reset();
+    if (FormMapGeolocationObjectsList == this)
+        FormMapGeolocationObjectsList = nullptr;
+}
+
+void TFormMapGeolocationObjectsList::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TFormMapGeolocationObjectsList::FormShow()
+{
+    ButtonTest->setVisible(FunkcjeSerwisoweWidoczne);
+    WyswietlObiekty(true);
+}
+
+void TFormMapGeolocationObjectsList::WyswietlObiekty(bool)
+{
+    try {
+        setUpdatesEnabled(false);
+        ListViewEx1->BeginUpdate();
+        ListViewEx1->Clear();
+        const auto koniec = [this] {
+            ListViewEx1->EndUpdate();
+            setUpdatesEnabled(true);
+        };
+        if (!DB || DB->SerwerTablicaUrzadzen.isEmpty()) {
+            PanelListy->setCurrentWidget(PanelBrak109);
+            koniec();
+            return;
+        }
+        if (DB->SerwerTablicaObiektow.isEmpty()) {
+            PanelListy->setCurrentWidget(PanelBrakObiektow);
+            koniec();
+            return;
+        }
+        PanelListy->setCurrentWidget(ListViewEx1);
+        const auto &obiekty = DB->SerwerTablicaObiektow;
+        int grupa = 0;
+        auto otworzGrupe = [&](const TDev &u) {
+            ++grupa;
+            ListViewEx1->AddGroup(grupa, u.NazwaWyswietlana + QStringLiteral(" - ") + u.Opis,
+                                  u.Typ + QStringLiteral(" - ") + u.NumerSeryjny + QStringLiteral(" - ") + u.AdresMAC,
+                                  true);
+        };
+        auto dodaj = [&](int i) {
+            const TTObject &o = obiekty.at(i);
+            ListViewEx1->AddRow({QString::number(i + 1), QString::number(o.IdObject), QString::number(o.NrObiektu),
+                                 o.Nazwa, Json::formatNumberText(o.geoY), Json::formatNumberText(o.geoX)},
+                                o.IdObject, -1, grupa);
+        };
+        otworzGrupe(TServerFunctions::getDeviceInfo(obiekty.first().IdDevice, obiekty.first().IdConfig));
+        qint32 kluczDevice = obiekty.first().IdDevice;
+        qint32 kluczConfig = obiekty.first().IdConfig;
+        // Objects whose device is not in the table get no row, nor do the ones
+        // that follow them with the same ids (they would land in the group before).
+        bool kluczZnany = TServerFunctions::getDeviceInfo(kluczDevice, kluczConfig).IdDevice != 0;
+        for (int i = 0; i < obiekty.size(); ++i) {
+            const TTObject &o = obiekty.at(i);
+            if (o.IsVirtual != 0)
+                continue;
+            if (o.IdDevice == kluczDevice || o.IdConfig == kluczConfig) {
+                if (kluczZnany)
+                    dodaj(i);
+                continue;
+            }
+            const TDev u = TServerFunctions::getDeviceInfo(o.IdDevice, o.IdConfig);
+            kluczZnany = u.IdDevice != 0 && u.IdConfig != 0;
+            if (kluczZnany) {
+                otworzGrupe(u);
+                dodaj(i);
+            }
+            kluczDevice = o.IdDevice;
+            kluczConfig = o.IdConfig;
+        }
+        if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
+            ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
+        koniec();
+    } catch (...) {
+        ListViewEx1->EndUpdate();
+        setUpdatesEnabled(true);
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało mi się wyświetlić obiektów na liście!"));
+    }
+}
+
+void TFormMapGeolocationObjectsList::ListViewEx1ColumnClick(int Column)
+{
+    CzySortowanieWlaczone = true;
+    SortType = SortType == 1 ? 0 : 1;
+    ColumnToSort = Column;
+    ListViewEx1->Sort(Column, SortType == 1 ? soUp : soDown);
+}
+
+void TFormMapGeolocationObjectsList::PopupMenuListaObiektowPopup()
+{
+    PokazObiektNaMapie1->setText(ListViewEx1->SelectedCount() > 0 ? QStringLiteral("Pokaż obiekt w edytorze mapy")
+                                                                   : QStringLiteral("Pokaż edytor map"));
+}
+
+void TFormMapGeolocationObjectsList::PokazObiektNaMapie()
+{
+    try {
+        int indeks = -1;
+        const int wiersz = ListViewEx1->SelectedRow();
+        if (wiersz >= 0) {
+            indeks = TServerFunctions::getIndexInArrayOfIdObject(qint32(ListViewEx1->RecordId(wiersz)));
+            if (indeks < 0)
+                return;
+        }
+        if (OknaEdytoraMapy.PokazEdytorMapy)
+            OknaEdytoraMapy.PokazEdytorMapy(oknoGlowne(this), indeks);
+    } catch (...) {
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie moge pokazac edytora mapy!"));
+    }
+}
+
+void TFormMapGeolocationObjectsList::RzToolButton1Click()
+{
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka)
+        return;
+    if (FormSerwerOknoCzekania)
+        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
+    AktualneZadanie = 48;
+    kolejka->PobierzGeolokalizacjeObiektow();
+}
+
+void PokazKarteLokalizacjaObiektow()
+{
+    const QString blad = QStringLiteral("Nie udało mi się dodać karty Lokalizacja obiektów!");
+    if (!FormSerwerOknoGlowne) {
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), blad);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
+    karta.Nazwa = QStringLiteral("Lokalizacja obiektów");
+    karta.Forma = []() -> QWidget * {
+        if (!FormMapGeolocationObjectsList) {
+            new TFormMapGeolocationObjectsList;
+            if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
+                if (FormSerwerOknoCzekania)
+                    FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
+                AktualneZadanie = 48;
+                kolejka->PobierzGeolokalizacjeObiektow();
+            }
+        }
+        return FormMapGeolocationObjectsList;
+    };
+    karta.Wyswietl = [] {
+        if (FormMapGeolocationObjectsList)
+            FormMapGeolocationObjectsList->WyswietlObiekty(true);
+    };
+    karta.Blad = blad;
+    FormSerwerOknoGlowne->OtworzKarte(karta);
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,3 @@
+#include "app/map/OknaEdytoraMapy.h"
+
+TOknaEdytoraMapy OknaEdytoraMapy;
