@@ -11,6 +11,7 @@
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
+#include "app/map/MapLoading.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -82,7 +83,9 @@ void createWindows()
             FormSerwerDrzewoSystemu->DodajStatystyki();
     };
     new TFormSerwerSamouczek();                                  // 34
-    // 35 to 50
+    // 35 to 40 (the map editor makes its properties pane, 40, when it docks it)
+    new TFormMapLoading();                                       // 41
+    // 42 to 50
 
     // The start menu and the login window share the settings file.
     FormOknoWyboru->PokazOknoLogowania = [](QWidget *opener) {
@@ -102,6 +105,7 @@ void createWindows()
 
 void destroyWindows()
 {
+    delete FormMapLoading;
     delete FormSerwerSamouczek;
     delete FormSerwerDrzewoSystemu;
     delete FormSerwerUzytkownikZmianaHasla;
@@ -122,6 +126,8 @@ void destroyWindows()
 
 int run(int argc, char *argv[])
 {
+    // The map editor's browser shares its drawing contexts with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
