@@ -107,7 +107,7 @@ TFormMapObjects::TFormMapObjects(QWidget *parent) : QWidget(parent)
 
     ListViewEx1 = new TListViewEx(Stos);
     ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
-    ListViewEx1->AddColumn(QStringLiteral("Nr"));
+    ListViewEx1->AddColumn(QStringLiteral("Nr"), 44);
     ListViewEx1->AddColumn(QStringLiteral("IDObject"), 1, Qt::AlignLeft, true);
     ListViewEx1->AddColumn(QStringLiteral("IDSubGrupy"), 1, Qt::AlignLeft, true);
     ListViewEx1->AddColumn(QStringLiteral("Nazwa"), TListViewEx::AutoWidth);
