@@ -1,4 +1,6 @@
+#include "app/map/MapEditGroup.h"
 #include "app/map/MapLayersMapEditor.h"
+#include "app/map/MapSearch.h"
 #include "app/map/MapLoading.h"
 #include "app/map/MapObjects.h"
 #include "app/map/MapSave.h"
@@ -25,11 +27,14 @@
 #include "ZakonczenieZadania.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -48,6 +53,12 @@ private slots:
     void savingSendsPositionsAndGroups();
     void layerImageReachesTheImageServer();
     void locationSearchFillsPositions();
+    void groupDialogAddsAndEdits();
+    void closingWithChangesSavesFirst_data();
+    void closingWithChangesSavesFirst();
+    void placeSearchFitsTheBoundingBox_data();
+    void placeSearchFitsTheBoundingBox();
+    void abortQuestionKeepsTheSearchOnCancel();
     void screenshot();
 
 private:
@@ -360,6 +371,159 @@ void TestMapEditor::locationSearchFillsPositions()
     QCOMPARE(o.geoX, 17.2);
     QCOMPARE(o.geoY, 50.1);
     QVERIFY(o.IdMarkera >= 0);
+}
+
+// Adding proposes "Nowa grupa <count>"; an empty name disables the button; an
+// accepted add closes the dialog and shows the new group's tab.
+void TestMapEditor::groupDialogAddsAndEdits()
+{
+    TFormOknoEdycjaMapy *e = open();
+    QVERIFY(e);
+    const int groups = DB->SerwerTablicaSubGrup.size();
+    e->Dodajgrupe1Click();
+    TFormMapEditGroup *d = FormMapEditGroup;
+    QVERIFY(d);
+    QVERIFY(!e->isEnabled());
+    QCOMPARE(d->Edit1->text(), QStringLiteral("Nowa grupa %1").arg(groups));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Kestrova - Dodaj grupę"));
+    d->Edit1->clear();
+    QVERIFY(!d->Button1->isEnabled());
+    QTest::keyClick(d->Edit1, Qt::Key_Return);
+    QVERIFY(server->requestsTo(QStringLiteral("add_default_manage_group")).isEmpty());
+    d->Edit1->setText(QStringLiteral("Oczyszczalnia"));
+    d->RzColorEdit1->SetSelectedColor(TColor::fromRgb(0x12, 0xAB, 0xEF));
+    QTest::keyClick(d->Edit1, Qt::Key_Return);
+    QCOMPARE(d->WynikOperacji, -1);
+    QVERIFY(waitFor([this] { return idle(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!FormMapEditGroup);
+    QVERIFY(e->isEnabled());
+    const auto sent = server->requestsTo(QStringLiteral("add_default_manage_group"));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(QString::fromStdString(Json::write(Json::member(sent.first().json(), "argv"))),
+             QStringLiteral("[{\"display_name_group\":\"Oczyszczalnia\",\"color_group\":\"%1\"}]")
+                 .arg(TServerFunctions::ColorToHtml(TColor::fromRgb(0x12, 0xAB, 0xEF))));
+    QCOMPARE(e->RzPageControl1->count(), groups + 2);
+    QCOMPARE(e->RzPageControl1->currentIndex(), groups + 1);
+    QCOMPARE(e->RzPageControl1->tabText(groups + 1), QStringLiteral("Oczyszczalnia"));
+
+    // Editing the first group sends its id and keeps its tab active.
+    e->AktywujKarte(1);
+    e->RzPageControl1MouseDown();
+    e->RzPageControl1TabClick(QPoint());
+    e->PopupMenuTabs->hide();
+    e->EdytujGrupe1Click();
+    d = FormMapEditGroup;
+    QVERIFY(d);
+    QCOMPARE(d->Edit1->text(), e->RzPageControl1->tabText(1));
+    d->Edit1->setText(QStringLiteral("Ujęcia"));
+    d->Button1->click();
+    QVERIFY(waitFor([this] { return idle(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!FormMapEditGroup);
+    const auto edit = server->requestsTo(QStringLiteral("update_default_manage_group"));
+    QCOMPARE(edit.size(), 1);
+    QCOMPARE(Json::member(edit.first().json(), "argv").get_array()[0].to_number<int>(), DB->SerwerTablicaSubGrup.at(0).ID);
+    QCOMPARE(e->RzPageControl1->tabText(1), QStringLiteral("Ujęcia"));
+    QCOMPARE(e->RzPageControl1->currentIndex(), 1);
+}
+
+void TestMapEditor::closingWithChangesSavesFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("saves");
+    QTest::newRow("yes, accepted") << int(MessageBoxAnswer::Yes) << false << true << 1;
+    QTest::newRow("yes, refused") << int(MessageBoxAnswer::Yes) << true << false << 1;
+    QTest::newRow("no") << int(MessageBoxAnswer::No) << false << true << 0;
+    QTest::newRow("cancel") << int(MessageBoxAnswer::Cancel) << false << false << 0;
+}
+
+void TestMapEditor::closingWithChangesSavesFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, refused);
+    QFETCH(bool, closed);
+    QFETCH(int, saves);
+    TFormOknoEdycjaMapy *e = open();
+    QVERIFY(e);
+    e->GMMap1->koniecPrzeciagania(0, 50.5, 17.5);
+    if (refused)
+        server->setFunc(QStringLiteral("set_objects_default_locations"), [](const Json::Value &, const RecordedRequest &) {
+            return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_DENIED"), QStringLiteral("no")));
+        });
+    boxes->answer(MessageBoxAnswer(answer));
+    e->close();
+    QVERIFY(waitFor([this] { return idle(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(bool(!FormOknoEdycjaMapy), closed);
+    QCOMPARE(int(server->requestsTo(QStringLiteral("set_objects_default_locations")).size()), saves);
+    if (!closed && FormOknoEdycjaMapy)
+        QVERIFY(FormMapSave);
+}
+
+void TestMapEditor::placeSearchFitsTheBoundingBox_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("fitted");
+    QTest::newRow("four numbers") << QByteArray(R"([{"lat":"1","boundingbox":["50.1","50.9","17.1","17.9"]}])") << true;
+    QTest::newRow("no box") << QByteArray(R"([{"lat":"1"}])") << false;
+    QTest::newRow("three numbers") << QByteArray(R"([{"boundingbox":["50.1","50.9","17.1"]}])") << false;
+    QTest::newRow("nothing found") << QByteArray("[]") << false;
+}
+
+void TestMapEditor::placeSearchFitsTheBoundingBox()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, fitted);
+    TFormOknoEdycjaMapy *e = open();
+    QVERIFY(e);
+    QTest::keyClick(e, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(FormMapSearch);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QWidgetList all = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(all.begin(), all.end(), [](QWidget *w) { return qobject_cast<TFormMapSearch *>(w); }), 1);
+    geocoder->body = answer;
+    e->GMMap1->Wyslane.clear();
+    FormMapSearch->Edit1->setText(QStringLiteral("  Brzeg Rynek "));
+    QTest::keyClick(FormMapSearch->Edit1, Qt::Key_Return);
+    QCOMPARE(QString::fromLatin1(geocoder->targets.last()),
+             QStringLiteral("/?format=json&addressdetails=1&q=Brzeg+Rynek&format=json"));
+    const QStringList fits = e->GMMap1->Wyslane.filter(QStringLiteral("fitBounds"));
+    QCOMPARE(fits.size(), fitted ? 1 : 0);
+    if (fitted)
+        QCOMPARE(fits.first(), QStringLiteral("{\"cmd\":\"fitBounds\",\"s\":50.1,\"w\":17.1,\"n\":50.9,\"e\":17.9}"));
+    QVERIFY(FormMapSearch); // the dialog stays open
+}
+
+// The progress window's close asks first; Cancel lets the search go on, OK stops it.
+void TestMapEditor::abortQuestionKeepsTheSearchOnCancel()
+{
+    geocoder->body = R"([{"lat":"50.1","lon":"17.2"}])";
+    geocoder->delayMs = 100;
+    TFormOknoEdycjaMapy *e = open(MessageBoxAnswer::Ok);
+    QVERIFY(e);
+    QVERIFY(e->WatekPobieranieLokalizacjiObiektow);
+    QVERIFY(FormMapLoading->isVisible());
+    QVERIFY(!e->isEnabled());
+    boxes->answer(MessageBoxAnswer::Cancel);
+    FormMapLoading->close();
+    QVERIFY(FormMapLoading->isVisible());
+    QVERIFY(e->WatekPobieranieLokalizacjiObiektow);
+    boxes->answer(MessageBoxAnswer::Ok);
+    FormMapLoading->close();
+    QVERIFY(!FormMapLoading->isVisible());
+    QVERIFY(!e->WatekPobieranieLokalizacjiObiektow);
+    QVERIFY(e->isEnabled());
+    settle(300);
+    // It stopped before the other objects: at most the one under way was placed.
+    int placed = 0;
+    for (int id : {107, 201, 202, 203})
+        placed += DB->SerwerTablicaObiektow.at(indexOf(id)).geoX != 0;
+    QVERIFY(placed <= 1);
+    QCOMPARE(boxes->boxes().last().text, QStringLiteral("Czy chcesz przerwać operacje?"));
 }
 
 void TestMapEditor::screenshot()

@@ -139,25 +139,26 @@ void TFormMapLoading::UkryjSerwerOknoCzekania(QWidget *)
 void TFormMapLoading::closeEvent(QCloseEvent *e)
 {
     if (!ZamknacCzyNie) {
-        e->ignore();
+        bool przerwij = false;
         try {
             if (PytanieOPrzerwanie)
                 PytanieOPrzerwanie(true);
-            const bool przerwij = TServerFunctions::Komunikat(
-                QStringLiteral("Pytanie"), QStringLiteral("Czy chcesz przerwać operacje?"),
-                MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING | MB_TOPMOST);
+            przerwij = TServerFunctions::Komunikat(QStringLiteral("Pytanie"),
+                                                   QStringLiteral("Czy chcesz przerwać operacje?"),
+                                                   MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING | MB_TOPMOST);
             if (PytanieOPrzerwanie)
                 PytanieOPrzerwanie(false);
-            if (przerwij) {
-                if (Przerwij)
-                    Przerwij();
-                UkryjSerwerOknoCzekania();
-            }
+            if (przerwij && Przerwij)
+                Przerwij();
         } catch (const std::exception &) {
             DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("ERROR! Błąd w zamykaniu okna czekania!"));
         }
-        return;
+        if (!przerwij) {
+            e->ignore();
+            return;
+        }
     }
+    // An allowed close (a close cannot be started again from inside this one).
     ZamknacCzyNie = false;
     QApplication::restoreOverrideCursor();
     Maksimum_ = 0;
