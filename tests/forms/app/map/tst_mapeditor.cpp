@@ -27,6 +27,7 @@
 #include "ZakonczenieZadania.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -53,6 +54,10 @@ private slots:
     void savingSendsPositionsAndGroups();
     void layerImageReachesTheImageServer();
     void locationSearchFillsPositions();
+    void openingOnAnObjectShowsIt();
+    void layerFetchFollowsTheMap();
+    void saveWithNothingToSendEndsTheTask();
+    void failureMessageListsTenObjects();
     void groupDialogAddsAndEdits();
     void closingWithChangesSavesFirst_data();
     void closingWithChangesSavesFirst();
@@ -186,6 +191,12 @@ void TestMapEditor::opensWithMarkersFromTheModel()
     QVERIFY(e->GMMap1->Wyslane.last().contains(QStringLiteral("fitMarkers")));
     // The page got its markers in one batch.
     QCOMPARE(e->GMMap1->Wyslane.filter(QStringLiteral("addMarker")).size(), 1);
+
+    // Real objects only, numbered by their table position.
+    QCOMPARE(FormMapObjects->ListViewEx1->RowCount(), 7);
+    QCOMPARE(FormMapObjects->WierszObiektu(indexOf(201)), -1);
+    QCOMPARE(FormMapObjects->ListViewEx1->Text(FormMapObjects->WierszObiektu(s1), TFormMapObjects::KolumnaNr),
+             QString::number(s1 + 1));
 
     // Selecting a marker colours it and selects the row.
     e->GMMap1->klikMarkera(o.IdMarkera);
@@ -371,6 +382,99 @@ void TestMapEditor::locationSearchFillsPositions()
     QCOMPARE(o.geoX, 17.2);
     QCOMPARE(o.geoY, 50.1);
     QVERIFY(o.IdMarkera >= 0);
+}
+
+void TestMapEditor::openingOnAnObjectShowsIt()
+{
+    const int i = indexOf(105);
+    boxes->answer(MessageBoxAnswer::Cancel);
+    PokazEdytorMapy(i);
+    TFormOknoEdycjaMapy *e = FormOknoEdycjaMapy;
+    QVERIFY(e);
+    e->GMMap1->zaladowana();
+    QVERIFY(waitFor([e] { return !e->TimerPokazaniaMapy->isActive() && !e->PokazObiektPoUruchomieniu; }, 2000));
+    const TTObject &o = DB->SerwerTablicaObiektow.at(i);
+    QCOMPARE(e->RzPageControl1->currentIndex(), o.IdSubGrupyRejonu + 1);
+    QVERIFY(o.IdMarkera >= 0);
+    QCOMPARE(e->WybranyMarker, o.IdMarkera);
+    QVERIFY(e->GMMap1->Wyslane.last().contains(QStringLiteral("setCenter")));
+    QCOMPARE(e->GMMap1->SrodekLat, o.geoY);
+}
+
+// Map movements are gathered into one image request after the countdown; a
+// click on the image is posted; outside service mode nothing leaves for a
+// port other than 443.
+void TestMapEditor::layerFetchFollowsTheMap()
+{
+    QCOMPARE(TFormMapLayersMapEditor::PozycjaWarstwy(QStringLiteral("3. a.b.c (d.e)")), 2);
+    QCOMPARE(TFormMapLayersMapEditor::PozycjaWarstwy(QStringLiteral("0. x")), -1);
+    TFormOknoEdycjaMapy *e = open();
+    QVERIFY(e);
+    FormMapLayersMapEditor->RzCheckList1->item(1)->setCheckState(Qt::Checked);
+    QVERIFY(waitFor([e] { return !e->WykonujeZapytanieOWarstwy; }));
+    server->clearRequests();
+    for (int k = 0; k < 5; ++k) {
+        e->GMMap1->granice(50.8, 17.4, 50.9, 17.5 + k * 0.01, 12, 50.85, 17.45, 640, 480);
+        settle(60);
+    }
+    QVERIFY(server->requestsTo(QStringLiteral("gis_get_layer")).isEmpty());
+    QVERIFY(waitFor([this] { return !server->requestsTo(QStringLiteral("gis_get_layer")).isEmpty(); }, 1000));
+    QVERIFY(waitFor([e] { return !e->WykonujeZapytanieOWarstwy; }));
+    settle(200);
+    QCOMPARE(server->requestsTo(QStringLiteral("gis_get_layer")).size(), 1);
+    QCOMPARE(QString::fromStdString(Json::write(Json::member(server->requestsTo(QStringLiteral("gis_get_layer")).first().json(), "bbox"))),
+             QStringLiteral("[17.4,50.8,17.54,50.9]"));
+    QVERIFY(e->GMMap1->Nakladki().first().URL.endsWith(QStringLiteral("/layer_2.png")));
+
+    e->GMMap1->klikNakladki(12, 34);
+    QVERIFY(waitFor([this] { return !server->requestsTo(QStringLiteral("gis_get_feature")).isEmpty(); }));
+    const Json::Value click = server->requestsTo(QStringLiteral("gis_get_feature")).first().json();
+    QCOMPARE(Json::readInt(click, "x"), 12);
+    QCOMPARE(QString::fromStdString(Json::write(Json::member(click, "layers"))),
+             QStringLiteral("[%1]").arg(DB->SerwerTablicaWarstw.at(1).ID));
+
+    server->clearRequests();
+    TrybSerwisowyAktywny = false;
+    e->PobierzWarstwyDoWyswietlenia();
+    QVERIFY(waitFor([e] { return !e->WykonujeZapytanieOWarstwy; }));
+    settle(100);
+    QVERIFY(server->requestsTo(QStringLiteral("gis_get_layer")).isEmpty());
+    QVERIFY(e->GMMap1->Nakladki().isEmpty());
+}
+
+// With no position and the objects pane closed nothing is sent, and the task
+// still ends: the wait window does not stay.
+void TestMapEditor::saveWithNothingToSendEndsTheTask()
+{
+    TFormOknoEdycjaMapy *e = open();
+    QVERIFY(e);
+    for (TTObject &o : DB->SerwerTablicaObiektow)
+        o.geoX = o.geoY = 0;
+    delete e->DokObiekty;
+    QVERIFY(!FormMapObjects);
+    e->PokazDyskietkeDoZapisu();
+    e->ZapiszZmiany();
+    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    settle(100);
+    QVERIFY(server->requests().isEmpty());
+    QVERIFY(FormMapSave); // nothing was accepted
+}
+
+void TestMapEditor::failureMessageListsTenObjects()
+{
+    for (TTObject &o : DB->SerwerTablicaObiektow)
+        o.geoX = o.geoY = 0;
+    while (DB->SerwerTablicaObiektow.size() < 12)
+        DB->SerwerTablicaObiektow.append(DB->SerwerTablicaObiektow.first());
+    DB->SerwerTablicaObiektow[1].geoY = 50; // latitude alone: located
+    const QString t = TPobierzLokalizacjeObiektow::TekstKomunikatu();
+    QVERIFY(t.startsWith(QStringLiteral("Nie udało się odszukać geolokalizacji 11 obiektów.")));
+    QVERIFY(t.contains(QStringLiteral("\r\n1. ")));
+    QVERIFY(!t.contains(QStringLiteral("\r\n2. ")));
+    QVERIFY(t.contains(QStringLiteral("\r\n11. ")));
+    QVERIFY(!t.contains(QStringLiteral("\r\n12. ")));
+    QVERIFY(t.endsWith(QStringLiteral("i 1 innych...\r\n\r\nProszę ręcznie ustawić obiekty na mapie.")));
 }
 
 // Adding proposes "Nowa grupa <count>"; an empty name disables the button; an
