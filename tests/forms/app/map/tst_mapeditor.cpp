@@ -636,6 +636,16 @@ void TestMapEditor::screenshot()
     QVERIFY(e);
     e->GMMap1->koniecPrzeciagania(0, 50.5, 17.5);
     QVERIFY(e->grab().save(QStringLiteral("/tmp/kestrova_mapeditor.png")));
+    e->Dodajgrupe1Click();
+    QVERIFY(FormMapEditGroup->grab().save(QStringLiteral("/tmp/kestrova_mapeditgroup.png")));
+    FormMapEditGroup->close();
+    e->WyszukajPokazOkno();
+    QVERIFY(FormMapSearch->grab().save(QStringLiteral("/tmp/kestrova_mapsearch.png")));
+    FormMapLoading->Pokaz(e);
+    FormMapLoading->EdytujNapis(QStringLiteral("Wyszukuję informacje o obiekcie 3/10"));
+    FormMapLoading->UstawDoWartosciPaskaPostepu(1, 7000);
+    QVERIFY(FormMapLoading->grab().save(QStringLiteral("/tmp/kestrova_maploading.png")));
+    FormMapLoading->UkryjSerwerOknoCzekania();
 }
 
 QTEST_MAIN(TestMapEditor)

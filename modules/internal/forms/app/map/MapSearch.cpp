@@ -27,6 +27,7 @@ TFormMapSearch::TFormMapSearch()
     auto *naglowek = new QLabel(QStringLiteral("Szukaj na mapie"), this);
     naglowek->setObjectName(QStringLiteral("Label1"));
     naglowek->setStyleSheet(QStringLiteral("background: rgb(0,147,255); color: white; padding: 4px;"));
+    naglowek->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setAlignment(Qt::AlignCenter);
