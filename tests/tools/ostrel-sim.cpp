@@ -7,6 +7,7 @@
 #include "SimulatedObjects.h"
 #include "SimulatedService.h"
 #include "SimulatedVirtualObjects.h"
+#include "SimulatedMap.h"
 #include "SimulatedOstrelServer.h"
 #include "SimulatedSettings.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char *argv[])
     SimulatedObjects::registerHandlers(server);
     SimulatedService::registerHandlers(server);
     SimulatedVirtualObjects::registerHandlers(server);
+    SimulatedMap::registerHandlers(server);
     if (parser.isSet(suffixOption))
         server.setPasswordSuffix(parser.value(suffixOption));
     if (!server.start(quint16(port), &error)) {

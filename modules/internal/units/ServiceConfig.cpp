@@ -27,7 +27,7 @@ State &state()
 
 constexpr Key kAll[] = {Key::PasswordSuffix, Key::ServiceModeCode, Key::ServicePassword,
                         Key::DefaultAdminPassword, Key::ServiceDiskKey, Key::ServiceDiskIv,
-                        Key::CaFile, Key::PublisherPublicKey};
+                        Key::CaFile, Key::PublisherPublicKey, Key::GeocodingUrl};
 
 void createEmpty(const QString &file)
 {
@@ -83,6 +83,7 @@ const char *name(Key key)
     case Key::ServiceDiskIv: return "service_disk_iv";
     case Key::CaFile: return "ca_file";
     case Key::PublisherPublicKey: return "publisher_public_key";
+    case Key::GeocodingUrl: return "geocoding_url";
     }
     return "";
 }

@@ -17,6 +17,7 @@ enum class Key {
     ServiceDiskIv,         // "service_disk_iv": its initialisation vector (32 hex digits)
     CaFile,                // "ca_file": an optional extra CA certificate file
     PublisherPublicKey,    // "publisher_public_key": Ed25519 key of downloaded programs (PEM)
+    GeocodingUrl,          // "geocoding_url": base address of the geocoding service (not a secret)
 };
 
 // The member name of a key in the file.

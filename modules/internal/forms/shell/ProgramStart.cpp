@@ -20,6 +20,10 @@
 #include "app/objects/virtual/SerwerNowaNazwa.h"
 #include "app/objects/virtual/SerwerNowyWirtualnyObiekt.h"
 #include "app/objects/virtual/SerwerWirtualnyObiektPrzypisanieZmiennych.h"
+#include "app/map/MapLoading.h"
+#include "app/map/MapLayersMapEditor.h"
+#include "app/map/OknaEdytoraMapy.h"
+#include "app/map/OknoEdycjaMapy.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 #include "CheckForUpdate.h"
@@ -78,6 +82,37 @@ namespace ProgramStart {
 // of the start menu (FormOknoWyboru) are connected to a window right after its creation.
 // The service windows, the preferences, the help and the update behind the
 // menus, the start menu and the login window.
+// The GIS pages and the layer import reach the map editor and its progress
+// window; the editor's layers pane reaches the layer style dialog.
+static void polaczOknaMapy()
+{
+    OknaEdytoraMapy.PokazEdytorMapy = [](QWidget *, int IndeksObiektu) { PokazEdytorMapy(IndeksObiektu); };
+    OknaEdytoraMapy.PostepPokaz = [](QWidget *NadOknem) {
+        if (FormMapLoading)
+            FormMapLoading->Pokaz(NadOknem);
+    };
+    OknaEdytoraMapy.PostepUstawMaksimum = [](int Wartosc) {
+        if (FormMapLoading)
+            FormMapLoading->UstawWartoscMaksymalnaPaskaPostepu(1, Wartosc);
+    };
+    OknaEdytoraMapy.PostepDodaj = [](int Wartosc) {
+        if (FormMapLoading)
+            FormMapLoading->DodajDoWartosciPaskaPostepu(1, Wartosc);
+    };
+    OknaEdytoraMapy.PostepNapis = [](const QString &Napis) {
+        if (FormMapLoading)
+            FormMapLoading->EdytujNapis(Napis);
+    };
+    OknaEdytoraMapy.PostepUkryj = [] {
+        if (FormMapLoading)
+            FormMapLoading->UkryjSerwerOknoCzekania();
+    };
+    TFormMapLayersMapEditor::PokazOknoStyluWarstwy = [](QWidget *Opener, const QString &Tryb, int Indeks, QPoint Kursor) {
+        if (FormMapEditorEditLayer)
+            FormMapEditorEditLayer->PokazOkno(Opener, Tryb, Indeks, Kursor.x(), Kursor.y());
+    };
+}
+
 static void polaczOknaSerwisowe()
 {
     FormOknoWyboru->PokazOknoPreferencji = [](QWidget *opener) {
@@ -180,12 +215,15 @@ void createWindows()
     new TFormFileDownload();                                     // 36
     new TFormListaSerwerow();                                    // 37
     new TFormListaSerwerowAdd();                                 // 38
-    // 39 to 46
+    // 39, 40 (the map editor makes its properties pane, 40, when it docks it)
+    new TFormMapLoading();                                       // 41
+    // 42 to 46
     FormAddLayer = new TFormAddLayer();                          // 47
     // 48 (the statistics page) is made when its tab opens
     FormEditLayer = new TFormEditLayer();                        // 49
     FormMapEditorEditLayer = new TFormMapEditorEditLayer();      // 50
     polaczOknaSerwisowe();
+    polaczOknaMapy();
 
     // The start menu and the login window share the settings file.
     FormOknoWyboru->PokazOknoLogowania = [](QWidget *opener) {
@@ -209,6 +247,9 @@ void createWindows()
 
 void destroyWindows()
 {
+    OknaEdytoraMapy = TOknaEdytoraMapy();
+    TFormMapLayersMapEditor::PokazOknoStyluWarstwy = nullptr;
+    delete FormMapLoading;
     delete FormMapEditorEditLayer;
     delete FormEditLayer;
     delete FormAddLayer;
@@ -251,6 +292,8 @@ void destroyWindows()
 
 int run(int argc, char *argv[])
 {
+    // The map editor's browser shares its drawing contexts with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));

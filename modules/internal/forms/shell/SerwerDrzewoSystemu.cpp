@@ -1,4 +1,5 @@
 #include "SerwerDrzewoSystemu.h"
+#include "app/map/OknoEdycjaMapy.h"
 
 #include "KartyOknaGlownego.h"
 #include "Log.h"
@@ -245,8 +246,8 @@ void TFormSerwerDrzewoSystemu::OtworzStroneDomyslnie(TStronaDrzewa Strona)
     case TStronaDrzewa::Warstwy: PokazKarteWarstwy(); break;
     case TStronaDrzewa::Uzytkownicy: PokazKarteUzytkownicy(); break;
     case TStronaDrzewa::PodgladMapy: {
-        // A new map editor window at every click; the window comes with its own unit.
         TKlepsydra klepsydra;
+        PokazEdytorMapy(-1);
         break;
     }
     }

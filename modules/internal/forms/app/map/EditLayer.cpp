@@ -65,7 +65,7 @@ Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc)
 
 // --- preview
 
-TPobierzWarstweZSerwera::TPobierzWarstweZSerwera(const QString &Dane, int Id_layer, const QString &Format,
+EditLayer::TPobierzWarstweZSerwera::TPobierzWarstweZSerwera(const QString &Dane, int Id_layer, const QString &Format,
                                                  int Width, int Height, QObject *parent)
     : QObject(parent), Dane(Dane), Id_layer(Id_layer), Format(Format), Width(Width), Height(Height)
 {
@@ -81,7 +81,7 @@ TPobierzWarstweZSerwera::TPobierzWarstweZSerwera(const QString &Dane, int Id_lay
     }
 }
 
-TPobierzWarstweZSerwera::~TPobierzWarstweZSerwera()
+EditLayer::TPobierzWarstweZSerwera::~TPobierzWarstweZSerwera()
 {
     // Nothing of a cut request reaches the dialog.
     m_zakonczone = true;
@@ -91,12 +91,12 @@ TPobierzWarstweZSerwera::~TPobierzWarstweZSerwera()
     }
 }
 
-void TPobierzWarstweZSerwera::Execute()
+void EditLayer::TPobierzWarstweZSerwera::Execute()
 {
     TSerwerWatekKolejkaZapytan *k = SerwerWatekKolejkaZapytan;
     // The session's port rule holds here too; the token only ever goes over TLS.
     if (Dane.isEmpty() || !k || !k->WysylanieDozwolone() || k->NumerPortu() == 0) {
-        QTimer::singleShot(0, this, &TPobierzWarstweZSerwera::Zakoncz);
+        QTimer::singleShot(0, this, &EditLayer::TPobierzWarstweZSerwera::Zakoncz);
         return;
     }
     QNetworkRequest r(k->AdresZapytania(QStringLiteral("gis_get_layer")));
@@ -129,7 +129,7 @@ void TPobierzWarstweZSerwera::Execute()
     });
 }
 
-void TPobierzWarstweZSerwera::Zakoncz()
+void EditLayer::TPobierzWarstweZSerwera::Zakoncz()
 {
     if (m_zakonczone)
         return;
@@ -304,10 +304,10 @@ void TFormEditLayer::PobierzWarstwe(int Index)
     ActivityIndicator1->setAnimate(true);
     if (Podglad)
         Podglad->deleteLater(); // its late answer would show another layer
-    auto *p = new TPobierzWarstweZSerwera(Json::writeText(Json::Value(std::move(tresc))), w.ID,
+    auto *p = new EditLayer::TPobierzWarstweZSerwera(Json::writeText(Json::Value(std::move(tresc))), w.ID,
                                           QStringLiteral("png"), Image1->width(), Image1->height(), this);
     Podglad = p;
-    connect(p, &TPobierzWarstweZSerwera::Zakonczone, this, &TFormEditLayer::PokazPodglad);
+    connect(p, &EditLayer::TPobierzWarstweZSerwera::Zakonczone, this, &TFormEditLayer::PokazPodglad);
     p->Execute();
 }
 

@@ -25,6 +25,10 @@ class TWyborKoloru;
 // The body of "gis_edit_layer": {"id_layer", "styles": {"color", "width"}}.
 Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc);
 
+// The map editor has a fetch of the same name (WarstwyMapy.h); this one lives
+// in its module's namespace.
+namespace EditLayer {
+
 // Fetches one rendered picture of a layer: a POST to "gis_get_layer" with its
 // own HTTP client, the session's TLS settings and a copy of its token taken at
 // creation. Frees itself when done.
@@ -59,6 +63,8 @@ private:
     bool m_zakonczone = false;
 };
 
+} // namespace EditLayer
+
 class TFormEditLayer : public QWidget {
     Q_OBJECT
 public:
@@ -76,7 +82,7 @@ public:
     virtual void ZapiszZmiany();
 
     // The preview running now, or null.
-    QPointer<TPobierzWarstweZSerwera> Podglad;
+    QPointer<EditLayer::TPobierzWarstweZSerwera> Podglad;
 
     QLabel *Image1 = nullptr;
     TActivityIndicator *ActivityIndicator1 = nullptr;

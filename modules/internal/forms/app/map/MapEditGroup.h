@@ -1,0 +1,55 @@
+#pragma once
+// The map editor's group dialog: adds an object group of the web interface or
+// changes its name and colour.
+
+#include "SerwerDB.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The colour box: a button showing its colour with the standard colours and
+// "Więcej" (any colour) in its menu.
+class TColorEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit TColorEdit(QWidget *parent = nullptr);
+    TColor SelectedColor() const { return Kolor_; }
+    void SetSelectedColor(TColor Kolor);
+    QToolButton *Przycisk;
+
+private:
+    TColor Kolor_;
+};
+
+class TFormMapEditGroup : public QWidget {
+    Q_OBJECT
+public:
+    TFormMapEditGroup();
+    ~TFormMapEditGroup() override;
+
+    QString CoRobie;
+    QPointer<QWidget> FormaZKtorejPokazalem;
+    int IndexGrupy = -1;
+    int KartaEdytowana = 0;
+    int WynikOperacji = 0;
+
+    QLabel *Label2;
+    QLineEdit *Edit1;
+    TColorEdit *RzColorEdit1;
+    QPushButton *Button1;
+    QPushButton *Button2;
+
+    void Pokaz(const QString &CoRobie, QWidget *FormaZKtorejPokazalem, int IndexGrupy);
+    void Button1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+};
+
+extern TFormMapEditGroup *FormMapEditGroup;

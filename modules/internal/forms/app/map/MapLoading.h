@@ -1,0 +1,52 @@
+#pragma once
+// The progress window of the object location search ("Operacja w toku").
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+class TFormMapLoading : public QWidget {
+    Q_OBJECT
+public:
+    TFormMapLoading();
+    ~TFormMapLoading() override;
+
+    bool ZamknacCzyNie = false;
+    int Licznik = 1;
+    QPointer<QWidget> NaCzymPokazalem;
+
+    QLabel *LabelTytul;
+    QLabel *LabelStatus;
+    QProgressBar *ProgressBar1;
+    QLabel *LabelLicznik;
+    QTimer *TimerLicznik;
+
+    // The running work: paused while the abort question is open, stopped on OK.
+    std::function<void(bool Otwarte)> PytanieOPrzerwanie;
+    std::function<void()> Przerwij;
+
+    void Pokaz(QWidget *FormaZKtorejPokazuj);
+    void ZmienNapisStatus(const QString &Napis);
+    void DodajDoWartosciPaskaPostepu(int PasekPostepu, qint64 Wartosc);
+    void WyzerujPasekPostepu(int PasekPostepu);
+    void UstawWartoscMaksymalnaPaskaPostepu(int PasekPostepu, qint64 Wartosc);
+    void UstawDoWartosciPaskaPostepu(int PasekPostepu, qint64 Wartosc);
+    void EdytujNapis(const QString &Napis);
+    void UkryjSerwerOknoCzekania(QWidget *FormaZKtorejPokazuj = nullptr);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    qint64 Maksimum_ = 0;
+    qint64 Pozycja_ = 0;
+    void UstawPasek();
+};
+
+extern TFormMapLoading *FormMapLoading;

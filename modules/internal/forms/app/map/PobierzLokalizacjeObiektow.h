@@ -1,0 +1,46 @@
+#pragma once
+// The automatic location search of the map editor: one structured geocoding
+// query per object without a position (its name as the street, the server's
+// city and country), one after another, behind the progress window.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QNetworkAccessManager;
+class TFormOknoEdycjaMapy;
+
+class TPobierzLokalizacjeObiektow : public QObject {
+    Q_OBJECT
+public:
+    explicit TPobierzLokalizacjeObiektow(TFormOknoEdycjaMapy *Edytor);
+    ~TPobierzLokalizacjeObiektow() override;
+
+    // Starts the search over the editor; the object frees itself at its end.
+    static TPobierzLokalizacjeObiektow *Uruchom(TFormOknoEdycjaMapy *Edytor);
+
+    int I = 0;          // current object position
+    int Ile = 0;        // objects still unlocated at the end
+    int IleListuje = 0; // names listed in the failure message
+    QString Komunikat;
+
+    // While paused (the abort question is open) no next object is begun.
+    void Wstrzymaj(bool Tak);
+    // Stops before the next object; the positions found so far stay.
+    void Zatrzymaj();
+
+    // The failure message for the objects still unlocated.
+    static QString TekstKomunikatu();
+
+private:
+    void Nastepny();
+    void PoOdpowiedzi(bool Blad, const QByteArray &Odpowiedz);
+    void Zakoncz();
+
+    QPointer<TFormOknoEdycjaMapy> Edytor_;
+    QNetworkAccessManager *Klient_;
+    bool Wstrzymany_ = false;
+    bool Zatrzymany_ = false;
+    bool CzekaNaWznowienie_ = false;
+    bool Zakonczony_ = false;
+};

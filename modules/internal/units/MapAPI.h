@@ -1,0 +1,62 @@
+#pragma once
+// The geocoding client: turns an address or a place name into a map position
+// through a Nominatim-compatible service over HTTPS (no token). A query answers
+// the first hit as JSON text, or an empty text when there is none or the query
+// failed (the failure is logged).
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <string_view>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class TMapAPI {
+public:
+    // Used while service.cfg names no "geocoding_url".
+    static constexpr const char *DomyslnyAdresUslugi = "https://nominatim.openstreetmap.org/";
+    static constexpr const char *AgentUzytkownika =
+        "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0";
+    // How long a query may take before it is given up; tests shorten it.
+    static inline int CzasOczekiwania = 10000;
+    // Answers larger than this are cut off as failures.
+    static constexpr qint64 NajwiekszaOdpowiedz = 4 * 1024 * 1024;
+
+    // The service's base address, ending in "/".
+    static QUrl AdresUslugi();
+
+    // "search?format=json&street=..&city=..&country=.." (each part only when
+    // not empty); every value percent-encoded as UTF-8.
+    static QUrl AdresZapytaniaStrukturalnego(const QString &Street, const QString &City, const QString &Country);
+    // "?format=json&addressdetails=1&q=word+word&format=json".
+    static QUrl AdresZapytaniaTekstowego(const QString &KeyWord);
+
+    // The first hit of an answer as JSON text; empty when the answer is empty,
+    // not a list, an empty list or its first element is not an object with
+    // members. A text that is not JSON is logged with `Zrodlo` + " - json".
+    // `PustaLista` (when given) tells whether the answer was an empty list.
+    static QString PierwszyWynik(const QByteArray &Odpowiedz, const QString &Zrodlo, bool *PustaLista = nullptr);
+
+    // Starts one GET with the client's settings (TLS 1.2 verified, redirects
+    // followed, bounded by CzasOczekiwania). `Gotowe` gets the answer's bytes,
+    // or `Blad` true after a failure (logged with `Zrodlo` + " - http"). It is
+    // called once, on the thread of `Klient`.
+    static void Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QString &Zrodlo,
+                       std::function<void(bool Blad, const QByteArray &Odpowiedz)> Gotowe);
+
+    // Structured query; waits for the answer with the event loop running, for at
+    // most CzasOczekiwania. Call on the interface thread.
+    QString getGeoCodeFromText(const QString &Street, const QString &City, const QString &Country);
+    // Free-text query; same wait. Logs "odp = " and the answer when it is not empty.
+    QString getGeoCodeFromKeyWord(const QString &KeyWord);
+
+private:
+    static QByteArray Czekaj(const QUrl &Adres, const QString &Zrodlo);
+};
+
+// A number of a hit: Nominatim writes "lat", "lon" and the bounding box as
+// decimal texts; a JSON number is taken as well. False when it is neither.
+bool LiczbaZWyniku(const QString &TekstJSON, std::string_view Pole, double *Wynik);
