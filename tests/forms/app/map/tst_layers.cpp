@@ -1,5 +1,6 @@
 #include "GisFixture.h"
 
+#include "app/devices/StrzalkiUpDown.h"
 #include "app/map/AddLayer.h"
 #include "app/map/EditLayer.h"
 #include "app/map/MapEditorEditLayer.h"

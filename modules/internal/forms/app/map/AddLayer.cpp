@@ -1,6 +1,7 @@
 #include "app/map/AddLayer.h"
 
 #include "app/map/OknaEdytoraMapy.h"
+#include "app/devices/StrzalkiUpDown.h"
 #include "app/map/WyborKoloru.h"
 
 #include "Communication.h"

@@ -1,5 +1,6 @@
 #include "app/map/EditLayer.h"
 
+#include "app/devices/StrzalkiUpDown.h"
 #include "app/map/WyborKoloru.h"
 
 #include "Communication.h"

@@ -1,6 +1,7 @@
 #include "app/map/MapEditorEditLayer.h"
 
 #include "app/map/EditLayer.h"
+#include "app/devices/StrzalkiUpDown.h"
 #include "app/map/WyborKoloru.h"
 
 #include "Communication.h"
