@@ -1,6 +1,7 @@
 // Runs the simulated Ostrel server by hand, so the program can be tried against it:
 //   build/tests/ostrel-sim --port 8443
 #include "SimulatedDevices.h"
+#include "SimulatedGroups.h"
 #include "SimulatedOstrelServer.h"
 
 #include <QCommandLineParser>
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     SimulatedDevices::registerHandlers(server);
+    SimulatedGroups::registerHandlers(server);
     if (parser.isSet(suffixOption))
         server.setPasswordSuffix(parser.value(suffixOption));
     if (!server.start(quint16(port), &error)) {

@@ -38,16 +38,6 @@ void PokazKarteKomunikacja()
     pokazPustaKarte(QStringLiteral("Komunikacja"), QStringLiteral("FormOknoKomunikacja"));
 }
 
-void PokazKarteDostepDoSystemu()
-{
-    pokazPustaKarte(QStringLiteral("Dostęp do systemu"), QStringLiteral("FormOknoDostepu"));
-}
-
-void PokazKarteGrupy()
-{
-    pokazPustaKarte(QStringLiteral("Grupy"), QStringLiteral("FormSerwerOknoGrupUzytkownikow"));
-}
-
 void PokazKartePowiazania()
 {
     pokazPustaKarte(QStringLiteral("Powiązania"), QStringLiteral("FormSerwerOknoObiekty"));

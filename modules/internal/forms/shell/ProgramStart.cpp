@@ -10,6 +10,8 @@
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
+#include "app/accounts/SerwerNowyUzytkownik.h"
+#include "app/accounts/SerwerOknoGrupUzytkownikowNowaGrupa.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
@@ -64,14 +66,17 @@ void createWindows()
 
     // Shown from the main window's "DEBUG" menu, not at start.
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();  // 4
-    // 5 to 9
+    // 5 to 8
+    FormSerwerNowyUzytkownik = new TFormSerwerNowyUzytkownik();  // 9
     FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();      // 10
     FormSerwerOknoGlowne = new TFormSerwerOknoGlowne();          // 11
     FormOknoWyboru->WlaczTrybSerwisowyOknaGlownego = [] {
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12 to 23
+    // 12
+    FormSerwerOknoGrupUzytkownikowNowaGrupa = new TFormSerwerOknoGrupUzytkownikowNowaGrupa(); // 13
+    // 14 to 23
     FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla(); // 24
     // 25 to 32
     // The panes wait, undocked and hidden, until the layout or the "Widok" menu
@@ -106,10 +111,14 @@ void destroyWindows()
     delete FormSerwerDrzewoSystemu;
     delete FormSerwerUzytkownikZmianaHasla;
     FormSerwerUzytkownikZmianaHasla = nullptr;
+    delete FormSerwerOknoGrupUzytkownikowNowaGrupa;
+    FormSerwerOknoGrupUzytkownikowNowaGrupa = nullptr;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;
     FormSerwerOknoCzekania = nullptr;
+    delete FormSerwerNowyUzytkownik;
+    FormSerwerNowyUzytkownik = nullptr;
     delete FormSerwerZawartoscDebug;
     FormSerwerZawartoscDebug = nullptr;
     delete FormSerwerOknoLogowanie;
