@@ -220,18 +220,25 @@ TAvatarBox::TZapisany TAvatarBox::PokazZapisany(const QByteArray &Avatar)
         }
         const QString typ = AvatarText::typeOf(Avatar);
         const QByteArray bajty = AvatarText::decodePayload(Avatar);
+        bool pokazany = false;
         if (typ == QLatin1String("PNG") || typ == QLatin1String("BMP")) {
             QPixmap obraz;
-            if (!bajty.isEmpty() && obraz.loadFromData(bajty, typ == QLatin1String("PNG") ? "PNG" : "BMP"))
+            if (!bajty.isEmpty() && obraz.loadFromData(bajty, typ == QLatin1String("PNG") ? "PNG" : "BMP")) {
                 PokazWImage2(obraz, bajty);
+                pokazany = true;
+            }
         } else if (typ == QLatin1String("XML")) {
             if (AvatarText::isPicture(bajty, typ)) {
                 SVG2Image1->load(bajty);
                 Image1->hide();
                 Image2->hide();
                 SVG2Image1->show();
+                pokazany = true;
             }
         }
+        // Data that shows nothing leaves the placeholder, which still takes a click.
+        if (!pokazany)
+            PokazZastepczy();
     } catch (...) {
         DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
                         QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));

@@ -333,6 +333,8 @@ void TFormSerwerNowyUzytkownik::PokazOknoNowyUzytkownik(QWidget *FormaZKtorejPok
         Edit6->setText(konto.Biuro.trimmed());
         JvMemo1->setPlainText(konto.Opis.trimmed());
         Edit7->setText(konto.Telefon.trimmed());
+        for (QLineEdit *e : {Edit5, Edit1, Edit4, Edit3, Edit6, Edit7})
+            e->setCursorPosition(0);
         CheckBox1->setChecked(false);
         CheckBox1Click();
         Edit12->setEnabled(false);
