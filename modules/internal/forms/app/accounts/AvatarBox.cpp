@@ -31,6 +31,21 @@ struct KursorOczekiwania {
     KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
 };
 
+// The placeholder: a grey head and shoulders.
+QPixmap sylwetka(int bok)
+{
+    QPixmap p(bok, bok);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(Qt::NoPen);
+    m.setBrush(QColor(0xB0, 0xB8, 0xC0));
+    const qreal g = bok * 0.36;
+    m.drawEllipse(QRectF((bok - g) / 2, bok * 0.12, g, g));
+    m.drawPie(QRectF(bok * 0.14, bok * 0.56, bok * 0.72, bok * 0.8), 0, 180 * 16);
+    return p;
+}
+
 } // namespace
 
 TAvatarBox::TAvatarBox(QWidget *parent) : QWidget(parent)
@@ -43,7 +58,7 @@ TAvatarBox::TAvatarBox(QWidget *parent) : QWidget(parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(64, 64));
+    Image1->setPixmap(sylwetka(80));
     Image1->setFrameShape(QFrame::StyledPanel);
 
     Image2 = new QLabel(this);

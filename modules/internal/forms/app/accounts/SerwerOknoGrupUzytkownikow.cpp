@@ -157,8 +157,8 @@ TFormSerwerOknoGrupUzytkownikow::TFormSerwerOknoGrupUzytkownikow(QWidget *parent
     ListViewEx1->AddColumn(QStringLiteral("Nazwa grupy"), 180);
     ListViewEx1->AddColumn(QStringLiteral("Opis"), TListViewEx::AutoWidth);
     ListViewEx1->AddColumn(QStringLiteral("Poziom dostępu"), 100, Qt::AlignCenter);
-    ListViewEx1->AddColumn(QStringLiteral("Ilość użytkowników"), TListViewEx::DefaultWidth, Qt::AlignCenter);
-    ListViewEx1->AddColumn(QStringLiteral("Ilość obiektów"), TListViewEx::DefaultWidth, Qt::AlignCenter);
+    ListViewEx1->AddColumn(QStringLiteral("Ilość użytkowników"), 130, Qt::AlignCenter);
+    ListViewEx1->AddColumn(QStringLiteral("Ilość obiektów"), 110, Qt::AlignCenter);
     ListViewEx1->SetIdColumn(KolIdGroup);
     ListViewEx1->OnColumnClick = [this](int Column) { PoKliknieciuNaglowka(ListViewEx1, Column); };
     ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -183,6 +183,7 @@ TFormSerwerOknoGrupUzytkownikow::TFormSerwerOknoGrupUzytkownikow(QWidget *parent
     Panel9->setObjectName(QStringLiteral("Panel9"));
     auto *uklad9 = new QVBoxLayout(Panel9);
     uklad9->setContentsMargins(0, 0, 0, 0);
+    uklad9->setSpacing(0);
     LabelWybierzGrupe = etykietaBraku(Panel9, "LabelWybierzGrupe",
                                       QStringLiteral("Wybierz grupę, aby zobaczyć jej zawartość"));
     uklad9->addWidget(LabelWybierzGrupe);
