@@ -361,20 +361,26 @@ void TestUserGroups::groupWithoutUsersLeadsToTheAccountDialog()
     QVERIFY(!konto->Button1->isEnabled());
 }
 
-// A double click on a user opens the account dialog for that account.
+// A double click on a user opens the accounts tab and the account dialog for
+// that account; its thumbnail waits until the tab's fetches are done.
 void TestUserGroups::usersListOpensTheAccount()
 {
+    const QByteArray png = AvatarFiles::raster("PNG", Qt::darkGreen);
     for (Json::Value &a : f->server().state().at("accounts").as_array())
-        a.as_object().insert_or_assign("avatar", "empty");
+        a.as_object().insert_or_assign("avatar", Json::toJsonString(AvatarFiles::dataUri(
+                                                     QStringLiteral("data:image/png;base64,"), png)));
     select(2);
     TListViewEx *users = page()->ListViewEx2;
     users->SelectRow(users->FindById(3));
     QTest::mouseDClick(users->viewport(), Qt::LeftButton, {}, users->visualRect(users->IndexOf(0)).center());
-    QVERIFY(f->waitIdle());
     TFormSerwerNowyUzytkownik *konto = FormSerwerNowyUzytkownik;
     QVERIFY(konto->isVisible());
     QCOMPARE(konto->IDEdytowanego, QStringLiteral("3"));
     QCOMPARE(konto->Edit5->text(), QStringLiteral("Agnieszka Wójcik"));
+    QVERIFY(waitFor([&] { return f->idle() && konto->PanelAvatara->Image2->isVisible(); }));
+    QCOMPARE(konto->PanelAvatara->BajtyObrazu(), png);
+    QCOMPARE(f->bodiesTo("get_users_avatar_thumbnail"),
+             QStringList{QStringLiteral("{\"func\":\"get_users_avatar_thumbnail\",\"argv\":[3]}")});
 }
 
 void TestUserGroups::refetchWithoutGroupsShowsTheHint()

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -209,17 +210,27 @@ TFormSerwerNowyUzytkownik::TFormSerwerNowyUzytkownik()
     connect(Button3, &QPushButton::clicked, this, &TFormSerwerNowyUzytkownik::Button3Click);
     connect(PanelAvatara, &TAvatarBox::Klikniety, this, &TFormSerwerNowyUzytkownik::Image1Click);
 
+    TimerAvatara_ = new QTimer(this);
+    TimerAvatara_->setSingleShot(true);
+    TimerAvatara_->setInterval(100);
+    connect(TimerAvatara_, &QTimer::timeout, this, [this] {
+        if (!isVisible() || TrybDodawania() || CzekajacyAvatar_ != IDEdytowanego.toInt())
+            return;
+        PobierzAvatar(CzekajacyAvatar_);
+    });
+
     CeleZakonczenia.FormSerwerNowyUzytkownik = TCelSerwerNowyUzytkownik{
         .WynikOperacji = [this] { return WynikOperacji; },
         .UstawWynikOperacji = [this](int Wynik) { WynikOperacji = Wynik; },
         .Close = [this] { close(); },
         .IndeksEdytowanego = [this] { return IndeksEdytowanego; },
         .WczytajObrazekZListyIWyswietlWImage =
-            [this](int Indeks) {
+            [this](int) {
                 PobieranieTrwa_ = false;
-                // A thumbnail that comes after the dialog closed or changed mode is not drawn.
+                // A thumbnail that comes after the dialog closed or changed mode is not drawn;
+                // the account is found by its id, the table may have been fetched anew.
                 if (isVisible() && !TrybDodawania())
-                    WczytajObrazekZListyIWyswietlWImage(Indeks);
+                    WczytajObrazekZListyIWyswietlWImage(TServerFunctions::getIndexInArrayOfIdUser(IDEdytowanego.toInt()));
             },
     };
 }
@@ -275,6 +286,8 @@ void TFormSerwerNowyUzytkownik::PokazOknoNowyUzytkownik(QWidget *FormaZKtorejPok
         Edit2->clear();
         WynikOperacji = 0;
         PobranyAvatar_ = -1;
+        CzekajacyAvatar_ = -1;
+        TimerAvatara_->stop();
         // Each opening starts from the placeholder: nothing of an earlier account stays.
         PanelAvatara->Wyczysc();
         PanelAvatara->PokazZastepczy();
@@ -373,11 +386,17 @@ void TFormSerwerNowyUzytkownik::WczytajObrazekZListyIWyswietlWImage(int IndeksEl
 void TFormSerwerNowyUzytkownik::PobierzAvatar(qint32 ID)
 {
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    // A thumbnail never takes the place of a task that is still pending.
-    if (!kolejka || (AktualneZadanie != 0 && AktualneZadanie != 53)) {
+    if (!kolejka) {
         PanelAvatara->PokazZastepczy();
         return;
     }
+    // A thumbnail never takes the place of a task that is still pending: it waits.
+    if (AktualneZadanie != 0 && AktualneZadanie != 53) {
+        CzekajacyAvatar_ = ID;
+        TimerAvatara_->start();
+        return;
+    }
+    CzekajacyAvatar_ = -1;
     PobranyAvatar_ = ID;
     PobieranieTrwa_ = true;
     AktualneZadanie = 53;

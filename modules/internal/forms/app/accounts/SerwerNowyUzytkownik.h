@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class TAvatarBox;
 
 class TFormSerwerNowyUzytkownik : public QWidget {
@@ -88,6 +89,9 @@ private:
     // The account whose thumbnail was asked for in this opening: asked once only.
     qint32 PobranyAvatar_ = -1;
     bool PobieranieTrwa_ = false;
+    // While another task is pending the thumbnail waits for the queue to be free.
+    QTimer *TimerAvatara_ = nullptr;
+    qint32 CzekajacyAvatar_ = -1;
 };
 
 extern TFormSerwerNowyUzytkownik *FormSerwerNowyUzytkownik;

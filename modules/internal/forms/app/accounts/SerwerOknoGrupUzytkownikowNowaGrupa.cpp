@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TFormSerwerOknoGrupUzytkownikowNowaGrupa *FormSerwerOknoGrupUzytkownikowNowaGrupa = nullptr;
@@ -138,14 +139,23 @@ TFormSerwerOknoGrupUzytkownikowNowaGrupa::TFormSerwerOknoGrupUzytkownikowNowaGru
     connect(Button2, &QPushButton::clicked, this, &TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button2Click);
     connect(PanelAvatara, &TAvatarBox::Klikniety, this, &TFormSerwerOknoGrupUzytkownikowNowaGrupa::Image1Click);
 
+    TimerAvatara_ = new QTimer(this);
+    TimerAvatara_->setSingleShot(true);
+    TimerAvatara_->setInterval(100);
+    connect(TimerAvatara_, &QTimer::timeout, this, [this] {
+        if (!isVisible() || TrybDodawania() || CzekajacyAvatar_ != IDEdytowanego)
+            return;
+        PobierzAvatar(CzekajacyAvatar_);
+    });
+
     CeleZakonczenia.FormSerwerOknoGrupUzytkownikowNowaGrupa = TCelSerwerOknoGrupUzytkownikowNowaGrupa{
         .Close = [this] { close(); },
         .IndeksEdytowanego = [this] { return IndeksEdytowanego; },
         .WczytajObrazekZListyIWyswietlWImage =
-            [this](int Indeks) {
+            [this](int) {
                 PobieranieTrwa_ = false;
                 if (isVisible() && !TrybDodawania())
-                    WczytajObrazekZListyIWyswietlWImage(Indeks);
+                    WczytajObrazekZListyIWyswietlWImage(TServerFunctions::getIndexInArrayOfIdGroup(IDEdytowanego));
             },
     };
 }
@@ -188,6 +198,8 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PokazOknoNowaGrupa(QWidget *OknoZ
         raise();
         activateWindow();
         PobranyAvatar_ = -1;
+        CzekajacyAvatar_ = -1;
+        TimerAvatara_->stop();
 
         const QString serwer = DB ? DB->SerwerNastawy.Nazwa : QString();
         if (Tryb == QLatin1String("Dodaj")) {
@@ -248,11 +260,17 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::WczytajObrazekZListyIWyswietlWIma
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PobierzAvatar(qint32 ID)
 {
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    // A thumbnail never takes the place of a task that is still pending.
-    if (!kolejka || (AktualneZadanie != 0 && AktualneZadanie != 54)) {
+    if (!kolejka) {
         PanelAvatara->PokazZastepczy();
         return;
     }
+    // A thumbnail never takes the place of a task that is still pending: it waits.
+    if (AktualneZadanie != 0 && AktualneZadanie != 54) {
+        CzekajacyAvatar_ = ID;
+        TimerAvatara_->start();
+        return;
+    }
+    CzekajacyAvatar_ = -1;
     PobranyAvatar_ = ID;
     PobieranieTrwa_ = true;
     AktualneZadanie = 54;

@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class TAvatarBox;
 
 class TFormSerwerOknoGrupUzytkownikowNowaGrupa : public QWidget {
@@ -63,6 +64,9 @@ private:
     QPointer<QWidget> Otwierajacy_;
     qint32 PobranyAvatar_ = -1;
     bool PobieranieTrwa_ = false;
+    // While another task is pending the thumbnail waits for the queue to be free.
+    QTimer *TimerAvatara_ = nullptr;
+    qint32 CzekajacyAvatar_ = -1;
 };
 
 extern TFormSerwerOknoGrupUzytkownikowNowaGrupa *FormSerwerOknoGrupUzytkownikowNowaGrupa;
