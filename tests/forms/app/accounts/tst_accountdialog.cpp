@@ -411,6 +411,16 @@ void TestAccountDialog::enterInTheDescription()
     QCOMPARE(argvs.size(), 1);
     QCOMPARE(Json::readText(argvs.first().as_array().at(0).as_array().at(0), "descriptions"),
              QStringLiteral("Zmiana nocna"));
+
+    // Also in the phone box of an account whose stored number is not digits only.
+    QVERIFY(edit(2));
+    QTest::keyClicks(d()->Edit7, "x-");
+    QCOMPARE(d()->Edit7->text(), QStringLiteral("+48 77 404 10 21")); // digits only
+    d()->Edit6->setText(QStringLiteral("Pompownia"));
+    QTest::keyClick(d()->Edit7, Qt::Key_Return);
+    QVERIFY(f->waitIdle());
+    QCOMPARE(f->bodiesTo("master_update_user"),
+             QStringList{QStringLiteral("{\"func\":\"master_update_user\",\"argv\":[\"2\",{\"office\":\"Pompownia\"}]}")});
 }
 
 // "Zapisz avatar na dysku" writes the shown picture as it is.

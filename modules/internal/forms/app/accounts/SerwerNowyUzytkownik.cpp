@@ -191,11 +191,10 @@ TFormSerwerNowyUzytkownik::TFormSerwerNowyUzytkownik()
     for (QLineEdit *e : {Edit5, Edit1, Edit12, Edit2, Edit3})
         connect(e, &QLineEdit::textChanged, this, &TFormSerwerNowyUzytkownik::Edit5Change);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormSerwerNowyUzytkownik::Edit5Change);
+    // Enter is taken before the boxes see it: the phone box's digit rule would
+    // swallow it for a stored number with other characters.
     for (QLineEdit *e : {Edit5, Edit1, Edit12, Edit2, Edit3, Edit4, Edit6, Edit7})
-        connect(e, &QLineEdit::returnPressed, this, [this] {
-            if (Button1->isEnabled())
-                Button1Click();
-        });
+        e->installEventFilter(this);
     JvMemo1->installEventFilter(this);
     connect(JvMemo1, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = JvMemo1->toPlainText();
@@ -606,8 +605,12 @@ void TFormSerwerNowyUzytkownik::keyPressEvent(QKeyEvent *event)
 
 bool TFormSerwerNowyUzytkownik::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == JvMemo1 && event->type() == QEvent::KeyPress) {
-        const int klawisz = static_cast<QKeyEvent *>(event)->key();
+    if ((watched == JvMemo1 || qobject_cast<QLineEdit *>(watched)) && event->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        const int klawisz = k->key();
+        // Digits only, also while a stored number with other characters is shown.
+        if (watched == Edit7 && !k->text().isEmpty() && k->text().at(0).isPrint() && !k->text().at(0).isDigit())
+            return true;
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
             if (Button1->isEnabled())
                 Button1Click();
