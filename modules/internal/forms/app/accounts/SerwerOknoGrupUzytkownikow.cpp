@@ -152,9 +152,9 @@ TFormSerwerOknoGrupUzytkownikow::TFormSerwerOknoGrupUzytkownikow(QWidget *parent
     PanelListy->setObjectName(QStringLiteral("PanelListy"));
     ListViewEx1 = new TListViewEx(PanelListy);
     ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
-    ListViewEx1->AddColumn(QStringLiteral("Nr"));
+    ListViewEx1->AddColumn(QStringLiteral("Nr"), 50);
     ListViewEx1->AddColumn(QStringLiteral("IdGroup"), 0, Qt::AlignLeft, true);
-    ListViewEx1->AddColumn(QStringLiteral("Nazwa grupy"), 180);
+    ListViewEx1->AddColumn(QStringLiteral("Nazwa grupy"), 170);
     ListViewEx1->AddColumn(QStringLiteral("Opis"), TListViewEx::AutoWidth);
     ListViewEx1->AddColumn(QStringLiteral("Poziom dostępu"), 100, Qt::AlignCenter);
     ListViewEx1->AddColumn(QStringLiteral("Ilość użytkowników"), 130, Qt::AlignCenter);
@@ -179,24 +179,22 @@ TFormSerwerOknoGrupUzytkownikow::TFormSerwerOknoGrupUzytkownikow(QWidget *parent
 
     PanelPrawy = new QStackedWidget(podzial);
     PanelPrawy->setObjectName(QStringLiteral("PanelPrawy"));
-    Panel9 = new QWidget(PanelPrawy);
+    auto *panel9 = new QStackedWidget(PanelPrawy);
+    Panel9 = panel9;
     Panel9->setObjectName(QStringLiteral("Panel9"));
-    auto *uklad9 = new QVBoxLayout(Panel9);
-    uklad9->setContentsMargins(0, 0, 0, 0);
-    uklad9->setSpacing(0);
     LabelWybierzGrupe = etykietaBraku(Panel9, "LabelWybierzGrupe",
                                       QStringLiteral("Wybierz grupę, aby zobaczyć jej zawartość"));
-    uklad9->addWidget(LabelWybierzGrupe);
+    panel9->addWidget(LabelWybierzGrupe);
     ListViewEx2 = new TListViewEx(Panel9);
     ListViewEx2->setObjectName(QStringLiteral("ListViewEx2"));
-    ListViewEx2->AddColumn(QStringLiteral("Nr"));
+    ListViewEx2->AddColumn(QStringLiteral("Nr"), 50);
     ListViewEx2->AddColumn(QStringLiteral("IdUser"), 0, Qt::AlignLeft, true);
     ListViewEx2->AddColumn(QStringLiteral("Nazwa użytkownika"), 180);
     ListViewEx2->AddColumn(QStringLiteral("Opis"), TListViewEx::AutoWidth);
     ListViewEx2->SetIdColumn(KolIdUser);
     ListViewEx2->OnColumnClick = [this](int Column) { PoKliknieciuNaglowka(ListViewEx2, Column); };
     ListViewEx2->viewport()->installEventFilter(this);
-    uklad9->addWidget(ListViewEx2);
+    panel9->addWidget(ListViewEx2);
     PanelPrawy->addWidget(Panel9);
     PanelBrakUzytkownikow = new QWidget(PanelPrawy);
     PanelBrakUzytkownikow->setObjectName(QStringLiteral("PanelBrakUzytkownikow"));
@@ -298,8 +296,8 @@ bool TFormSerwerOknoGrupUzytkownikow::eventFilter(QObject *watched, QEvent *even
 
 void TFormSerwerOknoGrupUzytkownikow::PokazListeUzytkownikow(bool Pokaz)
 {
-    ListViewEx2->setVisible(Pokaz);
-    LabelWybierzGrupe->setVisible(!Pokaz);
+    static_cast<QStackedWidget *>(Panel9)->setCurrentWidget(Pokaz ? static_cast<QWidget *>(ListViewEx2)
+                                                                  : static_cast<QWidget *>(LabelWybierzGrupe));
 }
 
 void TFormSerwerOknoGrupUzytkownikow::PoKliknieciuNaglowka(TListViewEx *Lista, int Column)
