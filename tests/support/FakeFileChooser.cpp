@@ -8,21 +8,21 @@ FakeFileChooser::FakeFileChooser() : previous_(FileChoosers::service())
 FakeFileChooser::~FakeFileChooser()
 {
     if (FileChoosers::service() == this)
-        FileChoosers::setService(previous_);
+        FileChoosers::setService(nullptr);
 }
 
 QString FakeFileChooser::next(bool save, const QString &caption, const QString &filter)
 {
-    calls_.append(Call{save, caption, filter});
-    return paths_.isEmpty() ? QString() : paths_.takeFirst();
+    calls.append({save, caption, filter});
+    return answers.isEmpty() ? QString() : answers.takeFirst();
 }
 
-QString FakeFileChooser::openFileName(QWidget *, const QString &caption, const QString &filter)
+QString FakeFileChooser::openFile(QWidget *, const QString &caption, const QString &filter)
 {
     return next(false, caption, filter);
 }
 
-QString FakeFileChooser::saveFileName(QWidget *, const QString &caption, const QString &filter)
+QString FakeFileChooser::saveFile(QWidget *, const QString &caption, const QString &filter)
 {
     return next(true, caption, filter);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A scripted file chooser: while it lives it is the installed chooser, answers
-// from a queue of paths (an empty path is a cancel) and records every call.
+// A scripted file chooser: while it lives it is the installed service, answers
+// from a queue of names (empty: cancelled) and records every call.
 
-#include "FileChooserService.h"
+#include "FileChooser.h"
 
 #include <QList>
 #include <QString>
@@ -20,18 +20,16 @@ public:
     FakeFileChooser(const FakeFileChooser &) = delete;
     FakeFileChooser &operator=(const FakeFileChooser &) = delete;
 
-    // The paths of the next choosers, in order; once they run out a chooser is cancelled.
-    void choose(const QString &path) { paths_.append(path); }
-    QList<Call> calls() const { return calls_; }
-    int pending() const { return int(paths_.size()); }
+    // The next chosen names, in order; once they run out, the user cancels.
+    void choose(const QString &path) { answers.append(path); }
 
-    QString openFileName(QWidget *parent, const QString &caption, const QString &filter) override;
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    QList<Call> calls;
+    QList<QString> answers;
+
+    QString openFile(QWidget *parent, const QString &caption, const QString &filter) override;
+    QString saveFile(QWidget *parent, const QString &caption, const QString &filter) override;
 
 private:
     QString next(bool save, const QString &caption, const QString &filter);
-
-    QList<QString> paths_;
-    QList<Call> calls_;
     IFileChooser *previous_;
 };

@@ -435,7 +435,7 @@ void TestAccountDialog::savesTheShownAvatar()
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), png);
-    QVERIFY(chooser->calls().last().save);
+    QVERIFY(chooser->calls.last().save);
 
     // A cancelled chooser writes nothing.
     box()->Zapiszavatarnadysku1->trigger();

@@ -1,7 +1,7 @@
 #include "AvatarBox.h"
 
 #include "AvatarText.h"
-#include "FileChooserService.h"
+#include "FileChooser.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerOknoCzekania.h"
@@ -278,7 +278,7 @@ bool TAvatarBox::ZapiszGrafikeNaDysku(const QString &SciezkaDoPliku)
 void TAvatarBox::Zapisz()
 {
     const QString sciezka =
-        FileChoosers::service()->saveFileName(window(), QStringLiteral("Zapisz avatar na dysku"), FiltrZapisu);
+        FileChoosers::service()->saveFile(window(), QStringLiteral("Zapisz avatar na dysku"), FiltrZapisu);
     if (!ZapiszGrafikeNaDysku(sciezka))
         TServerFunctions::Komunikat(QStringLiteral("Błąd pliku"), QStringLiteral("Nie udało się zapisać pliku!"),
                                     MB_OK | MB_ICONWARNING | MB_TOPMOST);

@@ -2,7 +2,7 @@
 
 #include "AvatarBox.h"
 #include "Communication.h"
-#include "FileChooserService.h"
+#include "FileChooser.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
@@ -288,7 +288,7 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Edit5Change()
 
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Image1Click()
 {
-    const QString plik = FileChoosers::service()->openFileName(
+    const QString plik = FileChoosers::service()->openFile(
         this, QStringLiteral("Wybierz avatar"),
         QStringLiteral("Graphics (*.png *.gif *.svg *.bmp);;Portable Network Graphics (*.png);;Bitmap (*.bmp);;"
                        "Graphics Interchange Format (*.gif);;All Files (*)"));
