@@ -43,6 +43,23 @@ SimulatedReply badArgv()
     return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_BAD_ARGV"), QStringLiteral("bad argv")));
 }
 
+SimulatedReply duplicate()
+{
+    return SimulatedReply::error(
+        SimulatedReply::errorObject(QStringLiteral("ER_DUP_ENTRY"), QStringLiteral("duplicate entry")));
+}
+
+qint64 nextId(const Json::Array &rows, const char *key)
+{
+    qint64 top = 0;
+    for (const Json::Value &r : rows) {
+        qint64 id = 0;
+        if (const Json::Value *m = Json::findMember(r, key); m && idOf(*m, id))
+            top = std::max(top, id);
+    }
+    return top + 1;
+}
+
 } // namespace
 
 void installAccountChanges(SimulatedOstrelServer &server)
@@ -100,4 +117,57 @@ void installAccountChanges(SimulatedOstrelServer &server)
         }
         return SimulatedReply::results(true);
     });
+    server.setFunc(QStringLiteral("add_users"), [&server](const Json::Value &argv, const RecordedRequest &) {
+        Json::Array *accounts = accountsOf(server);
+        if (!accounts || !argv.is_array() || argv.get_array().size() != 1 || !argv.get_array()[0].is_array())
+            return badArgv();
+        const Json::Array &added = argv.get_array()[0].get_array();
+        Json::Array made;
+        for (const Json::Value &a : added) {
+            const Json::Value *login = Json::findMember(a, "login");
+            const Json::Value *password = Json::findMember(a, "password");
+            if (!a.is_object() || !login || !login->is_string() || !password || !password->is_string())
+                return badArgv();
+            for (const char *unique : {"login", "email"}) {
+                const Json::Value *wanted = Json::findMember(a, unique);
+                for (const Json::Value &other : *accounts)
+                    if (wanted && Json::findMember(other, unique) && *Json::findMember(other, unique) == *wanted)
+                        return duplicate();
+            }
+        }
+        for (const Json::Value &a : added) {
+            Json::Object row;
+            const qint64 id = nextId(*accounts, "id_user");
+            row.emplace("id_user", id);
+            for (const auto &m : a.get_object()) {
+                if (m.key() == "password")
+                    row.insert_or_assign("password_hash", m.value());
+                else if (m.key() != "avatar" || !(m.value().is_string() && m.value().get_string().empty()))
+                    row.insert_or_assign(m.key(), m.value());
+            }
+            accounts->push_back(std::move(row));
+            made.push_back(id);
+        }
+        return SimulatedReply::results(made);
+    });
+
+    server.setFunc(QStringLiteral("get_users_avatar_thumbnail"),
+                   [&server](const Json::Value &argv, const RecordedRequest &) {
+                       Json::Array *accounts = accountsOf(server);
+                       qint64 id = 0;
+                       if (!accounts || !argv.is_array() || argv.get_array().size() != 1
+                           || !idOf(argv.get_array()[0], id))
+                           return badArgv();
+                       for (const Json::Value &a : *accounts) {
+                           if (!hasId(a, id))
+                               continue;
+                           Json::Object results;
+                           results.emplace("id_user", id);
+                           const Json::Value *avatar = Json::findMember(a, "avatar");
+                           results.emplace("avatar", avatar ? *avatar : Json::Value(""));
+                           return SimulatedReply::results(results);
+                       }
+                       return SimulatedReply::error(
+                           SimulatedReply::errorObject(QStringLiteral("ER_NO_USER"), QStringLiteral("no such user")));
+                   });
 }

@@ -7,6 +7,12 @@
 //                              becomes the password of the next login; a "login" or
 //                              "email" that another account has is refused with
 //                              {"code": "ER_DUP_ENTRY"}
+//   func "add_users"           argv: [[{account}, ...]]; each gets the next "id_user",
+//                              "password" becomes the hash of its logins, an empty
+//                              "avatar" is none; a "login" or "email" that an account
+//                              has already refuses them all with {"code": "ER_DUP_ENTRY"}
+//   func "get_users_avatar_thumbnail"  argv: [id_user]; {"id_user", "avatar"}, the
+//                              account's "avatar" or "" when it has none
 
 class SimulatedOstrelServer;
 

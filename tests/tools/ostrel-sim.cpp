@@ -8,6 +8,7 @@
 #include "SimulatedService.h"
 #include "SimulatedVirtualObjects.h"
 #include "SimulatedMap.h"
+#include "SimulatedGroups.h"
 #include "SimulatedOstrelServer.h"
 #include "SimulatedSettings.h"
 
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
     SimulatedService::registerHandlers(server);
     SimulatedVirtualObjects::registerHandlers(server);
     SimulatedMap::registerHandlers(server);
+    SimulatedGroups::registerHandlers(server);
     if (parser.isSet(suffixOption))
         server.setPasswordSuffix(parser.value(suffixOption));
     if (!server.start(quint16(port), &error)) {

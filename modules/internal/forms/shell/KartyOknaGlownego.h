@@ -2,9 +2,7 @@
 // The page-opening procedures: each opens its page as a tab of the main
 // window, or brings the tab to the front when it is open, and lets the page
 // redraw itself. Every menu item, tree node and button that opens a page calls
-// its procedure. A page that has no form of its own yet opens as an empty page
-// named after its future global instance; its procedure moves to the page's own
-// unit with the page.
+// its procedure; each procedure lives in its page's unit.
 
 void PokazKarteOgolne();
 void PokazKarteKomunikacja();

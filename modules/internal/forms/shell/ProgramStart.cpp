@@ -10,6 +10,8 @@
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
+#include "app/accounts/SerwerNowyUzytkownik.h"
+#include "app/accounts/SerwerOknoGrupUzytkownikowNowaGrupa.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
 #include "app/map/AddLayer.h"
 #include "app/map/EditLayer.h"
@@ -182,14 +184,16 @@ void createWindows()
     FormSerwerEdytujUrzadzenie = new TFormSerwerEdytujUrzadzenie(); // 5
     // 6, 7
     FormSerwerNoweUrzadzenie = new TFormSerwerNoweUrzadzenie();     // 8
-    // 9
+    FormSerwerNowyUzytkownik = new TFormSerwerNowyUzytkownik();     // 9
     FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();      // 10
     FormSerwerOknoGlowne = new TFormSerwerOknoGlowne();          // 11
     FormOknoWyboru->WlaczTrybSerwisowyOknaGlownego = [] {
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12 to 15
+    // 12
+    FormSerwerOknoGrupUzytkownikowNowaGrupa = new TFormSerwerOknoGrupUzytkownikowNowaGrupa(); // 13
+    // 14, 15
     FormSerwerNowyWirtualnyObiekt = new TFormSerwerNowyWirtualnyObiekt();                                   // 16
     FormSerwerWirtualnyObiektPrzypisanieZmiennych = new TFormSerwerWirtualnyObiektPrzypisanieZmiennych();   // 17
     FormSerwerNowaNazwa = new TFormSerwerNowaNazwa();                                                       // 18
@@ -276,10 +280,14 @@ void destroyWindows()
     delete FormSerwerNowaNazwa;
     delete FormSerwerWirtualnyObiektPrzypisanieZmiennych;
     delete FormSerwerNowyWirtualnyObiekt;
+    delete FormSerwerOknoGrupUzytkownikowNowaGrupa;
+    FormSerwerOknoGrupUzytkownikowNowaGrupa = nullptr;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;
     FormSerwerOknoCzekania = nullptr;
+    delete FormSerwerNowyUzytkownik;
+    FormSerwerNowyUzytkownik = nullptr;
     delete FormSerwerZawartoscDebug;
     FormSerwerZawartoscDebug = nullptr;
     delete FormSerwerOknoLogowanie;

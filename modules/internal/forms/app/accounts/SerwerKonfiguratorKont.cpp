@@ -6,6 +6,7 @@
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
+#include "SerwerNowyUzytkownik.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
@@ -180,12 +181,6 @@ TFormSerwerKonfiguratorKont::TFormSerwerKonfiguratorKont(QWidget *parent) : QWid
     Usunkonto1 = pozycja("Usunkonto1", QStringLiteral("Usuń konto"));
     Usunwybranekonta1 = pozycja("Usunwybranekonta1", QStringLiteral("Usuń wybrane konta"));
 
-    // Adding and editing wait for the account dialog.
-    for (QToolButton *b : {RzToolButton2, RzToolButton3})
-        b->setEnabled(false);
-    for (QAction *a : {Dodajkonto1, Edytujkonto1})
-        a->setEnabled(false);
-
     connect(RzToolButton1, &QToolButton::clicked, this, &TFormSerwerKonfiguratorKont::RzToolButton1Click);
     connect(RzToolButton2, &QToolButton::clicked, this, &TFormSerwerKonfiguratorKont::RzToolButton2Click);
     connect(RzToolButton3, &QToolButton::clicked, this, &TFormSerwerKonfiguratorKont::RzToolButton3Click);
@@ -314,9 +309,10 @@ int TFormSerwerKonfiguratorKont::IndeksWybranegoKonta()
     return indeks;
 }
 
-void TFormSerwerKonfiguratorKont::PokazOknoKonta(const QString &, int)
+void TFormSerwerKonfiguratorKont::PokazOknoKonta(const QString &Tryb, int IndeksElementu)
 {
-    // The account dialog is not part of the program yet: nothing opens.
+    if (FormSerwerNowyUzytkownik)
+        FormSerwerNowyUzytkownik->PokazOknoNowyUzytkownik(oknoGlowne(this), Tryb, IndeksElementu, -1);
 }
 
 void TFormSerwerKonfiguratorKont::RzToolButton1Click()

@@ -77,7 +77,7 @@ private:
     int IndeksKontaWiersza(int Row) const;
     // The selected row's account, or -1 (then the list is redrawn) when it is gone.
     int IndeksWybranegoKonta();
-    // The account dialog over the main window; it is not part of the program yet.
+    // The account dialog over the main window.
     void PokazOknoKonta(const QString &Tryb, int IndeksElementu);
     void PoKliknieciuNaglowka(int Column);
 
