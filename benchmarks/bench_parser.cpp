@@ -241,9 +241,16 @@ std::vector<Answer> &answers()
     return a;
 }
 
+// As the analysers do: a section with a streamed form reads its rows while the
+// answer is parsed; the others parse the tree first.
 void parseAndFill(const Answer &a)
 {
     Json::Value v;
+    if (std::unique_ptr<TWynikiStrumieniowe> stream = TWynikiStrumieniowe::Dla(a.section)) {
+        stream->Parsuj(a.bytes, v);
+        stream->Zastosuj(Json::member(v, "results"));
+        return;
+    }
     Json::parse(a.bytes, v);
     TServerFunctions::PrzeanalizujDaneOdebraneZBazyDanych(a.section, Json::member(v, "results"));
 }

@@ -3,6 +3,7 @@
 #include "SimulatedDevices.h"
 #include "SimulatedVirtualObjects.h"
 #include "SimulatedOstrelServer.h"
+#include "SimulatedSettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -52,6 +53,20 @@ int main(int argc, char *argv[])
     }
     SimulatedDevices::registerHandlers(server);
     SimulatedVirtualObjects::registerHandlers(server);
+    SimulatedSettings::registerHandlers(server);
+    // Something to find when adding a device, and the machine-settings password.
+    Json::Object &state = server.state();
+    if (!state.contains("service_password"))
+        state["service_password"] = "serwis";
+    if (SimulatedDevices::waitingRoom(server).empty())
+        SimulatedDevices::waitingRoom(server).emplace_back(Json::Object{
+            {"mac_address", "AA:BB:CC:00:00:01"}, {"sn", "VW2-009001"}, {"display_name_device", "Nowy moduł"},
+            {"hardware", 1}, {"admin_password", "admin"}});
+    if (SimulatedDevices::probeDevices(server).empty())
+        SimulatedDevices::probeDevices(server).emplace_back(Json::Object{
+            {"ip", "10.0.0.5"}, {"port", 502}, {"type", "VW-200"}, {"hardware", 1}, {"software", "2.4.1"},
+            {"sn", "VW2-009002"}, {"display_name", "Moduł pod adresem"}, {"mac_address", "AA:BB:CC:00:00:02"},
+            {"admin_password", "admin"}});
     if (parser.isSet(suffixOption))
         server.setPasswordSuffix(parser.value(suffixOption));
     if (!server.start(quint16(port), &error)) {
@@ -65,6 +80,9 @@ int main(int argc, char *argv[])
     std::printf("In the program's dat/cfg/service.cfg set \"ca_file\" to that path and "
                 "\"password_suffix\" to \"%s\".\n",
                 qPrintable(server.passwordSuffix()));
+    std::printf("For the network settings set \"service_password\" to \"%s\".\n",
+                qPrintable(Json::toText(state["service_password"])));
+    std::printf("Devices to add: one in the waiting room, one at 10.0.0.5:502 (administrator password \"admin\").\n");
     if (server.port() != 443)
         std::printf("A port other than 443 needs the program's service mode.\n");
     std::printf("Accounts (login / password):\n");

@@ -79,6 +79,10 @@ public:
     {
         note("section " + Sekcja + " " + Json::writeText(Wyniki));
     }
+    void PrzeanalizujDane(TWynikiStrumieniowe &Strumien, const Json::Value &Wyniki) override
+    {
+        note("section " + Strumien.Sekcja() + (Strumien.Strumieniowane() ? " streamed " : " ") + Json::writeText(Wyniki));
+    }
     void TimerEnabled(bool Tryb) override
     {
         note(Tryb ? "timer on" : "timer off");
@@ -531,7 +535,10 @@ void tst_Analysers::rows()
         {"get_all_sources", "SkonfigurowaneUrządzenia"},
     };
     for (const auto &[f, section] : sections) {
-        db(f, ok("[7]"), {QStringLiteral("section %1 [7]").arg(QString::fromUtf8(section))}, {}, "[]", " good");
+        const bool streamed = QByteArray(f) == "getAllVariables";
+        db(f, ok("[7]"),
+           {QStringLiteral("section %1 %2").arg(QString::fromUtf8(section), streamed ? "streamed []" : "[7]")}, {},
+           "[]", " good");
         db(f, refused(), {}, {}, "[]", " refused");
     }
     db("get_all_sources", ok("[7]"), {"section SkonfigurowaneUrządzeniaIdCheck [7]"}, "deviceCheck", "[]",

@@ -247,6 +247,24 @@ void tst_AnswerParser::check(const Summary &summary)
     QCOMPARE(summary(db), expected);
     QCOMPARE(log, logged);
     QCOMPARE(calls, called);
+
+    // A section read row by row while its answer is parsed ends the same way.
+    std::unique_ptr<TWynikiStrumieniowe> stream = TWynikiStrumieniowe::Dla(section);
+    if (!stream)
+        return;
+    TDB second;
+    seed(second);
+    DB = &second;
+    log.clear();
+    calls.clear();
+    Json::Value envelope;
+    QVERIFY(stream->Parsuj(std::string(R"({"err":null,"results":)") + results.toStdString() + "}", envelope));
+    stream->Zastosuj(Json::member(envelope, "results"));
+    DB = &db;
+    QVERIFY(!Json::RelaxedNulls::active());
+    QCOMPARE(summary(second), expected);
+    QCOMPARE(log, logged);
+    QCOMPARE(calls, called);
 }
 
 void tst_AnswerParser::init()
@@ -441,6 +459,9 @@ void tst_AnswerParser::variables_data()
         << "501:Ciśnienie:bar:2.5:7:t2:a4:s1:-1.5..6 | n=1 | 100=[]" << QStringList{kFailure + s}
         << QStringList();
     QTest::newRow("empty list") << s << QByteArray("[]") << " | n=0 | 100=[]" << QStringList() << QStringList();
+    QTest::newRow("null") << s << QByteArray("null") << " | n=0 | 100=[]" << QStringList() << QStringList();
+    QTest::newRow("an object instead of a list")
+        << s << QByteArray(R"({"a":1})") << " | n=0 | 100=[]" << QStringList{kFailure + s} << QStringList();
 }
 
 void tst_AnswerParser::variables()

@@ -1,4 +1,5 @@
 #include "Json.h"
+#include "JsonRows.h"
 
 #include <QtTest>
 
@@ -175,6 +176,68 @@ private slots:
         QVERIFY(!m.contains(QStringLiteral("md5")));
         QVERIFY(!m.contains(QStringLiteral("klucz")));
         QVERIFY(m.contains(QStringLiteral("\"a\":[")));
+    }
+
+    // Streaming the rows and putting them back gives the tree a plain parse gives.
+    void streamsTheRowsOfTheResultsList_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("streamed");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("objects") << QByteArray(R"({"err":null,"results":[{"a":1,"b":{"c":[1,2]}},{"a":"ł"}],"z":3})")
+                                 << true << 2;
+        QTest::newRow("scalars and lists")
+            << QByteArray(R"({"results":[1,"x",null,true,2.5,-3,18446744073709551615,[],[[1]],{}]})") << true << 10;
+        QTest::newRow("results before err") << QByteArray(R"({"results":[{"r":[{"results":[9]}]}],"err":{"code":"E"}})")
+                                            << true << 1;
+        QTest::newRow("empty list") << QByteArray(R"({"err":null,"results":[]})") << true << 0;
+        QTest::newRow("results null") << QByteArray(R"({"err":null,"results":null})") << false << 0;
+        QTest::newRow("results an object") << QByteArray(R"({"results":{"results":[1]}})") << false << 0;
+        QTest::newRow("nested results only") << QByteArray(R"({"x":{"results":[1,2]}})") << false << 0;
+        QTest::newRow("top-level list") << QByteArray(R"([{"results":[1]}])") << false << 0;
+        QTest::newRow("long strings") << QByteArray("{\"results\":[\"" + QByteArray(20000, 'q') + "\"],\"k\":\"" +
+                                                    QByteArray(5000, 'w') + "\"}")
+                                      << true << 1;
+    }
+    void streamsTheRowsOfTheResultsList()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, streamed);
+        QFETCH(int, rows);
+        Json::Array got;
+        Json::Value envelope;
+        bool wasStreamed = false;
+        QVERIFY(Json::parseStreamingRows(text.toStdString(), "results", [&](const Json::Value &r) { got.push_back(r); },
+                                         envelope, wasStreamed));
+        QCOMPARE(wasStreamed, streamed);
+        QCOMPARE(int(got.size()), rows);
+        Json::Value whole;
+        QVERIFY(Json::parse(text, whole));
+        if (streamed) {
+            QVERIFY(envelope.at("results").as_array().empty());
+            envelope.as_object()["results"] = got;
+        }
+        QCOMPARE(Json::write(envelope), Json::write(whole));
+    }
+
+    void streamingRefusesBrokenText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("cut inside a row") << QByteArray(R"({"results":[{"a":1},{"a":)");
+        QTest::newRow("trailing garbage") << QByteArray(R"({"results":[1]} x)");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("too deep") << QByteArray("{\"results\":[" + QByteArray("[").repeated(300) + QByteArray("]").repeated(300) + "]}");
+    }
+    void streamingRefusesBrokenText()
+    {
+        QFETCH(QByteArray, text);
+        Json::Value envelope = 1;
+        bool streamed = false;
+        std::string error;
+        QVERIFY(!Json::parseStreamingRows(text.toStdString(), "results", [](const Json::Value &) {}, envelope, streamed,
+                                          &error));
+        QVERIFY(envelope.is_null());
+        QVERIFY(!error.empty());
     }
 };
 

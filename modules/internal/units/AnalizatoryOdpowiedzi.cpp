@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -60,6 +61,24 @@ Json::Value parsujOdpowiedz(const QString &Response)
     return v;
 }
 
+// The answers of these funcs are read row by row into their section (a
+// variables answer can be tens of megabytes).
+const struct {
+    QStringView func;
+    QStringView sekcja;
+} kOdpowiedziStrumieniowe[] = {
+    {u"getAllVariables", u"Zmienne"},
+};
+
+Json::Value parsujOdpowiedz(const QString &Response, TWynikiStrumieniowe &Strumien)
+{
+    const QByteArray tekst = Response.toUtf8();
+    Json::Value v;
+    if (!Strumien.Parsuj(std::string_view(tekst.constData(), size_t(tekst.size())), v) || !v.is_object())
+        throw Json::JsonError("answer is no JSON object");
+    return v;
+}
+
 // Our own body: anything that does not parse counts as a body without members.
 Json::Value parsujZapytanie(const QString &Request)
 {
@@ -69,9 +88,23 @@ Json::Value parsujZapytanie(const QString &Request)
     return v;
 }
 
+std::shared_ptr<TWynikiStrumieniowe> strumienOdpowiedzi(const Json::Value &zapytanie)
+{
+    const Json::Value *func = Json::findMember(zapytanie, "func");
+    if (!func || !func->is_string())
+        return nullptr;
+    const QString nazwa = Json::fromJsonString(func->get_string());
+    for (const auto &s : kOdpowiedziStrumieniowe)
+        if (s.func == nazwa)
+            return TWynikiStrumieniowe::Dla(s.sekcja.toString());
+    return nullptr;
+}
+
 struct TOdpowiedz {
     Json::Value zapytanie;
     Json::Value odpowiedz;
+    // Set when the rows of "results" were read into their section while parsing.
+    std::shared_ptr<TWynikiStrumieniowe> strumien;
 
     const Json::Value &err() const { return Json::member(odpowiedz, "err"); }
     bool sukces() const { return err().is_null(); }
@@ -292,7 +325,13 @@ struct TWiersz {
     TKrok porazka; // nullptr: nothing
 };
 
-#define SEKCJA(Nazwa) [](K &k, const TOdpowiedz &o) { k.PrzeanalizujDane(QStringLiteral(Nazwa), o.wyniki()); }
+#define SEKCJA(Nazwa)                                                                                         \
+    [](K &k, const TOdpowiedz &o) {                                                                           \
+        if (o.strumien)                                                                                       \
+            k.PrzeanalizujDane(*o.strumien, o.wyniki());                                                      \
+        else                                                                                                  \
+            k.PrzeanalizujDane(QStringLiteral(Nazwa), o.wyniki());                                            \
+    }
 #define ZESTAW(Zestaw) [](K &k, const TOdpowiedz &) { Zestaw(k); }
 
 const TWiersz kWiersze[] = {
@@ -550,9 +589,18 @@ void TSerwerWatekKolejkaZapytan::PrzeanalizujDane(const QString &Sekcja, const J
     TServerFunctions::PrzeanalizujDaneOdebraneZBazyDanych(Sekcja, Wyniki);
 }
 
+void TSerwerWatekKolejkaZapytan::PrzeanalizujDane(TWynikiStrumieniowe &Strumien, const Json::Value &Wyniki)
+{
+    const TParserKolejki parser(this);
+    Strumien.Zastosuj(Wyniki);
+}
+
 void TSerwerWatekKolejkaZapytan::AnalizujZapytanieDBForwarding(const QString &Request, const QString &Response)
 {
-    TOdpowiedz o{parsujZapytanie(Request), parsujOdpowiedz(Response)};
+    TOdpowiedz o;
+    o.zapytanie = parsujZapytanie(Request);
+    o.strumien = strumienOdpowiedzi(o.zapytanie);
+    o.odpowiedz = o.strumien ? parsujOdpowiedz(Response, *o.strumien) : parsujOdpowiedz(Response);
     const bool sukces = o.sukces();
     if (!Json::hasMembers(o.zapytanie))
         return;

@@ -33,6 +33,7 @@ class QNetworkReply;
 class QNetworkRequest;
 class QTimer;
 class TSerwerWatekKolejkaZapytan;
+class TWynikiStrumieniowe;
 
 // What the server link asks of the windows. The GUI fills these; an empty hook
 // does nothing (and a hook that answers gives false / nothing).
@@ -263,6 +264,8 @@ public:
     // The answer parser and the file store of downloaded files; the request hands
     // them their data. While the parser runs, its queue hooks reach this queue.
     virtual void PrzeanalizujDane(const QString &Sekcja, const Json::Value &Wyniki);
+    // The same for a section whose rows were read while its answer was parsed.
+    virtual void PrzeanalizujDane(TWynikiStrumieniowe &Strumien, const Json::Value &Wyniki);
     virtual void ZapiszPobranyPlik(const QString &URL, const QByteArray &Tresc);
 
     // The URL of a path on this session's server.

@@ -1,6 +1,7 @@
 #include "SerwerFunkcjeParser.h"
 
 #include "Gzip.h"
+#include "JsonRows.h"
 #include "Log.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcjeKonwersje.h"
@@ -247,6 +248,34 @@ void urzadzeniaWPoczekalni(TDB &db, const Value &dane)
     }
 }
 
+// One "Zmienne" row into db's variable table; false when the row is skipped.
+bool dodajZmienna(TDB &db, const Value &row)
+{
+    if (!Json::hasMembers(row) || !Json::equalsNumber(Json::member(row, "isActive"), 1))
+        return false;
+    const Value &settings = Json::member(row, "settings");
+    if (!Json::hasMembers(settings))
+        return false;
+    const qint32 id = Json::readInt(row, "id_record");
+    const qint32 idDevice = Json::readInt(row, "id_device");
+    const qint32 idObject = Json::readInt(row, "id_object");
+    const qint32 noObject = Json::readInt(row, "object");
+    const qint32 idConfig = Json::readInt(row, "id_config");
+    const qint32 number = Json::readInt(row, "number");
+    const QString displayName = Json::readText(row, "display_name");
+    const QString unit = Json::readText(row, "unit");
+    const quint8 isActive = Json::readByte(row, "isActive");
+    const QString value = Json::readText(row, "value");
+    const qint32 history = Json::readInt(row, "record_history_index");
+    const quint8 typ = Json::readByte(settings, "Rodzaj");
+    const quint8 attribute = Json::readByte(settings, "Atrybut");
+    const bool onSynopsis = Json::readBool(settings, "onSynopsis");
+    const double min = Json::readReal(settings, "AlarmLo");
+    const double max = Json::readReal(settings, "AlarmHi");
+    return db.DodajZmiennaDoTablicyZmiennych(id, idDevice, idObject, noObject, idConfig, number, displayName, unit,
+                                             isActive, 0, value, history, 0, typ, attribute, onSynopsis, min, max, 0);
+}
+
 void zmienne(TDB &db, const Value &dane)
 {
     db.WyczyscSerwerTablicaZmiennych();
@@ -255,35 +284,49 @@ void zmienne(TDB &db, const Value &dane)
     if (rows.empty())
         return;
     db.SerwerTablicaZmiennych.reserve(qsizetype(rows.size()));
-    for (const Value &row : rows) {
-        if (!Json::hasMembers(row) || !Json::equalsNumber(Json::member(row, "isActive"), 1))
-            continue;
-        const Value &settings = Json::member(row, "settings");
-        if (!Json::hasMembers(settings))
-            continue;
-        const qint32 id = Json::readInt(row, "id_record");
-        const qint32 idDevice = Json::readInt(row, "id_device");
-        const qint32 idObject = Json::readInt(row, "id_object");
-        const qint32 noObject = Json::readInt(row, "object");
-        const qint32 idConfig = Json::readInt(row, "id_config");
-        const qint32 number = Json::readInt(row, "number");
-        const QString displayName = Json::readText(row, "display_name");
-        const QString unit = Json::readText(row, "unit");
-        const quint8 isActive = Json::readByte(row, "isActive");
-        const QString value = Json::readText(row, "value");
-        const qint32 history = Json::readInt(row, "record_history_index");
-        const quint8 typ = Json::readByte(settings, "Rodzaj");
-        const quint8 attribute = Json::readByte(settings, "Atrybut");
-        const bool onSynopsis = Json::readBool(settings, "onSynopsis");
-        const double min = Json::readReal(settings, "AlarmLo");
-        const double max = Json::readReal(settings, "AlarmHi");
-        if (db.DodajZmiennaDoTablicyZmiennych(id, idDevice, idObject, noObject, idConfig, number, displayName, unit,
-                                               isActive, 0, value, history, 0, typ, attribute, onSynopsis, min,
-                                               max, 0))
+    for (const Value &row : rows)
+        if (dodajZmienna(db, row))
             ++db.SerwerStatystyki.IloscZmiennych;
-    }
     TServerLookups::PrzypiszZmienneDoObiektowRzeczywistych();
 }
+
+// "Zmienne" row by row: the rows gather in a table of their own and replace
+// DB's at the end, the same rows that zmienne() would leave there.
+class TZmienneStrumieniowo : public TWynikiStrumieniowe {
+public:
+    TZmienneStrumieniowo() : TWynikiStrumieniowe(QStringLiteral("Zmienne")) {}
+
+protected:
+    void Wiersz(const Value &row) override
+    {
+        ++wiersze_;
+        if (blad_)
+            return;
+        try {
+            if (dodajZmienna(zebrane_, row))
+                ++ilosc_;
+        } catch (...) {
+            blad_ = true;
+        }
+    }
+    void Zatwierdz() override
+    {
+        TDB &db = *DB;
+        db.WyczyscSerwerTablicaZmiennych();
+        db.SerwerTablicaZmiennych.swap(zebrane_.SerwerTablicaZmiennych);
+        db.SerwerStatystyki.IloscZmiennych = ilosc_;
+        if (blad_)
+            fail("row");
+        if (wiersze_ > 0)
+            TServerLookups::PrzypiszZmienneDoObiektowRzeczywistych();
+    }
+
+private:
+    TDB zebrane_;
+    qint32 ilosc_ = 0;
+    qsizetype wiersze_ = 0;
+    bool blad_ = false;
+};
 
 // One row of a virtual object's variables; false when its source variable is unknown.
 bool dodajZmiennaWirtualna(TDB &db, int objectIndex, const Value &row, const IdIndex &variables)
@@ -917,4 +960,34 @@ void TServerAnswerParser::PrzeanalizujDaneOdebraneZBazyDanych(const QString &CoM
         return;
     }
     DodajWpisDoLogu(kErrorApp, QStringLiteral("Brak analizy funkcji = ") + CoMamAnalizowac);
+}
+
+std::unique_ptr<TWynikiStrumieniowe> TWynikiStrumieniowe::Dla(const QString &CoMamAnalizowac)
+{
+    if (CoMamAnalizowac == u"Zmienne")
+        return std::make_unique<TZmienneStrumieniowo>();
+    return nullptr;
+}
+
+bool TWynikiStrumieniowe::Parsuj(std::string_view Tekst, Json::Value &Odpowiedz)
+{
+    const Json::RelaxedNulls relaxed;
+    return Json::parseStreamingRows(
+        Tekst, "results", [this](const Value &row) { Wiersz(row); }, Odpowiedz, Strumieniowane_);
+}
+
+void TWynikiStrumieniowe::Zastosuj(const Json::Value &Wyniki)
+{
+    if (!Strumieniowane_) {
+        TServerAnswerParser::PrzeanalizujDaneOdebraneZBazyDanych(Sekcja_, Wyniki);
+        return;
+    }
+    const Json::RelaxedNulls relaxed;
+    try {
+        if (!DB)
+            fail("no model");
+        Zatwierdz();
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR Nie udało mi się analizować danych ") + Sekcja_);
+    }
 }

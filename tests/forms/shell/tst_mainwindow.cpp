@@ -599,6 +599,10 @@ void TestMainWindow::wholeProjectRefresh()
     boxes->answer(answer);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    // Showing opens "Ogólne", whose new page fetches the settings first.
+    session->fetches.clear();
+    FormSerwerOknoCzekania->UkryjSerwerOknoCzekania(w);
+    AktualneZadanie = 0;
 
     action("Refresh1")->trigger();
 

@@ -28,16 +28,6 @@ void pokazPustaKarte(const QString &Nazwa, const QString &Forma, bool Samouczek 
 
 } // namespace
 
-void PokazKarteOgolne()
-{
-    pokazPustaKarte(QStringLiteral("Ogólne"), QStringLiteral("FormSerwerOknoOgolne"));
-}
-
-void PokazKarteKomunikacja()
-{
-    pokazPustaKarte(QStringLiteral("Komunikacja"), QStringLiteral("FormOknoKomunikacja"));
-}
-
 void PokazKarteDostepDoSystemu()
 {
     pokazPustaKarte(QStringLiteral("Dostęp do systemu"), QStringLiteral("FormOknoDostepu"));

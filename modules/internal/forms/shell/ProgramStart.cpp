@@ -14,6 +14,8 @@
 #include "app/objects/virtual/SerwerNowaNazwa.h"
 #include "app/objects/virtual/SerwerNowyWirtualnyObiekt.h"
 #include "app/objects/virtual/SerwerWirtualnyObiektPrzypisanieZmiennych.h"
+#include "app/devices/SerwerEdytujUrzadzenie.h"
+#include "app/devices/SerwerNoweUrzadzenie.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
 
@@ -67,7 +69,10 @@ void createWindows()
 
     // Shown from the main window's "DEBUG" menu, not at start.
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();  // 4
-    // 5 to 9
+    FormSerwerEdytujUrzadzenie = new TFormSerwerEdytujUrzadzenie(); // 5
+    // 6, 7
+    FormSerwerNoweUrzadzenie = new TFormSerwerNoweUrzadzenie();     // 8
+    // 9
     FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();      // 10
     FormSerwerOknoGlowne = new TFormSerwerOknoGlowne();          // 11
     FormOknoWyboru->WlaczTrybSerwisowyOknaGlownego = [] {
@@ -116,6 +121,10 @@ void destroyWindows()
     delete FormSerwerNowaNazwa;
     delete FormSerwerWirtualnyObiektPrzypisanieZmiennych;
     delete FormSerwerNowyWirtualnyObiekt;
+    delete FormSerwerNoweUrzadzenie;
+    FormSerwerNoweUrzadzenie = nullptr;
+    delete FormSerwerEdytujUrzadzenie;
+    FormSerwerEdytujUrzadzenie = nullptr;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;
