@@ -5,6 +5,7 @@
 #include "../../accounts/AccountsFixture.h"
 
 #include "app/objects/virtual/CardPanel.h"
+#include "app/objects/virtual/RysunekSVG.h"
 #include "ListViewEx.h"
 #include "SimulatedVirtualObjects.h"
 #include "app/objects/virtual/SerwerNowaNazwa.h"

@@ -113,7 +113,8 @@ void TestVirtualObjectEditor::opensAnObjectForEditing()
 
     // The background was fetched and is shown, with the save icon over it.
     QCOMPARE(e()->IdWybranejGrafiki, 31);
-    QVERIFY(e()->SVGPodklad->renderer()->isValid());
+    QVERIFY(!e()->SVGPodklad->CzyPusty());
+    QVERIFY(e()->SVGPodklad->TekstSVG().contains("<svg"));
     QVERIFY(!e()->LabelBrakGrafiki->isVisible());
     QVERIFY(e()->SVGZapiszV);
     QCOMPARE(e()->SVGZapiszV->parentWidget(), e()->Panel21);
@@ -171,11 +172,12 @@ void TestVirtualObjectEditor::newObjectEndToEnd()
     QCOMPARE(Json::writeText(Json::member(o, "cards")), QStringLiteral("[{\"Aktywnosc\":1,\"Nazwa\":\"Ciśnienia\"}]"));
     QCOMPARE(Json::writeText(Json::member(o, "variables")), QStringLiteral("[1001,1006]"));
     QCOMPARE(Json::writeText(Json::member(o, "cards_variables")), QStringLiteral("{\"1001\":1,\"1006\":1}"));
+    // The default font state after the assignment: the base size without a background, 10.
     const int attribute = TServerFunctions::getVariableInfo(1001).Attribute;
     QCOMPARE(Json::writeText(Json::member(Json::member(o, "other"), "1001")),
              QStringLiteral("{\"display_name\":\"Poziom dynamiczny\",\"onSynopsis\":0,\"onCharts\":1,"
                             "\"synopsis_settings\":{\"CoordX\":0,\"CoordY\":0,\"Attribute\":%1,\"text\":{"
-                            "\"font-size\":\"0pt\",\"color\":\"#000000\",\"font-weight\":\"normal\","
+                            "\"font-size\":\"10pt\",\"color\":\"#000000\",\"font-weight\":\"normal\","
                             "\"font-style\":\"normal\",\"text-decoration\":\"none\"}}}")
                  .arg(attribute));
 

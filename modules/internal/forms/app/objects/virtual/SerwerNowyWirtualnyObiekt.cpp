@@ -5,6 +5,7 @@
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "RysunekSVG.h"
 #include "SerwerFunkcje.h"
 #include "SerwerNowaNazwa.h"
 #include "SerwerOknoCzekania.h"
@@ -396,13 +397,11 @@ void TFormSerwerNowyWirtualnyObiekt::UtworzKontrolki()
     pokoloruj(Panel21, QColor(255, 255, 255));
     Panel21->installEventFilter(this);
     synoptyka->addWidget(Panel21);
-    SVGPodklad = new QSvgWidget(Panel21);
+    SVGPodklad = new TRysunekSVG(Panel21);
     SVGPodklad->setObjectName(QStringLiteral("SVGPodklad"));
-    SVGPodklad->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
-    SVGZmienne = new QSvgWidget(Panel21);
+    SVGZmienne = new TRysunekSVG(Panel21);
     SVGZmienne->setObjectName(QStringLiteral("SVGZmienne"));
-    SVGZmienne->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
-    SVGZmienne->setAttribute(Qt::WA_TranslucentBackground);
+    RysunekZmiennych = SVGZmienne;
     LabelBrakGrafiki = new QLabel(
         QStringLiteral("Nie wybrano grafiki. Proszę wybrać plik graficzny z przybornika \"Właściwości\""), Panel21);
     LabelBrakGrafiki->setObjectName(QStringLiteral("LabelBrakGrafiki"));
@@ -574,14 +573,6 @@ bool TFormSerwerNowyWirtualnyObiekt::WyczyscKartyObiektu()
     }
 }
 
-int TFormSerwerNowyWirtualnyObiekt::getIndexVariable(qint32 IdRecord) const
-{
-    for (int i = 0; i < TablicaZmiennych.size(); ++i)
-        if (TablicaZmiennych.at(i).ID == IdRecord)
-            return i;
-    return -1;
-}
-
 // --- Opening and closing ----------------------------------------------------
 
 void TFormSerwerNowyWirtualnyObiekt::PokazOknoWirtualnegoObiektu(QWidget *FormaZKtorejPokazuje, const QString &Tryb,
@@ -622,10 +613,10 @@ void TFormSerwerNowyWirtualnyObiekt::PokazOknoWirtualnegoObiektu(QWidget *FormaZ
                 Opcja1->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
                 Opis.clear();
                 TablicaZmiennych.clear();
-                SVGZmienne->load(QByteArray());
+                SVGZmienne->Wyczysc();
             } else if (Tryb == kEdytuj && obiektIstnieje) {
                 const TTObject &obiekt = DB->SerwerTablicaObiektow.at(IndeksElementu);
-                SVGZmienne->load(QByteArray());
+                SVGZmienne->Wyczysc();
                 setWindowTitle(serwer + QStringLiteral(" - Edytuj wirtualny obiekt - ") + obiekt.Nazwa);
                 Opcja1->setText(QStringLiteral("Zapisz zmiany w obiekcie"));
                 Opcja1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -921,8 +912,8 @@ void TFormSerwerNowyWirtualnyObiekt::UstawIndexGrafikiWComboWyboruGrafiki(qint32
 
 void TFormSerwerNowyWirtualnyObiekt::WyczyscPodklad()
 {
-    SVGPodklad->load(QByteArray());
-    SVGPodklad->update();
+    m_tekstPodkladu.clear();
+    SVGPodklad->Wyczysc();
     LabelBrakGrafiki->show();
     LabelBrakGrafiki->raise();
     if (WlasciwosciIstnieja() && Wlasciwosci.BlokujRozmiarCzcionkiObiekt)
@@ -938,12 +929,13 @@ void TFormSerwerNowyWirtualnyObiekt::WyswietlWybranyPodklad(qint32 ID)
     LabelBrakGrafiki->hide();
     SVGPodklad->raise();
     // The server's SVG text is held as Latin-1 code units.
-    SVGPodklad->load(DB->SerwerTablicaGrafik.at(indeks).SVG.toLatin1());
-    SVGPodklad->update();
+    m_tekstPodkladu = DB->SerwerTablicaGrafik.at(indeks).SVG;
+    SVGPodklad->UstawSVGTekst(m_tekstPodkladu.toLatin1());
     SVGZmienne->raise();
+    ObliczSkalowanie();
     GenerujPodstaweSVGZmiennych();
     UstawStanPoczatkowyCzcionki();
-    // SYNOPTYKA: draw every element of the layer here (WyswietlZmienneSVG).
+    WyswietlZmienneSVG();
     if (WlasciwosciIstnieja() && Wlasciwosci.BlokujRozmiarCzcionkiObiekt)
         Wlasciwosci.BlokujRozmiarCzcionkiObiekt(true);
     SVGZmienne->update();
@@ -958,12 +950,9 @@ void TFormSerwerNowyWirtualnyObiekt::WyswietlWybranyPodklad(qint32 ID)
 
 // --- The synoptic layer -----------------------------------------------------
 
-void TFormSerwerNowyWirtualnyObiekt::GenerujPodstaweSVGZmiennych()
-{
-    // SYNOPTYKA: the layer's header lines come from the synoptic document.
-}
+QString TFormSerwerNowyWirtualnyObiekt::SVGPodkladu() const { return m_tekstPodkladu; }
 
-void TFormSerwerNowyWirtualnyObiekt::ZmienTrybWyswietlaniaZmiennych(int Tryb)
+void TFormSerwerNowyWirtualnyObiekt::ZmienTrybWyswietlaniaZmiennych(qint32 Tryb)
 {
     const QList<QAction *> tryby{Rzeczywiste1, Symulowane1, Wspolrzedne1, NumeryZmiennych1, Nazwy1, Jednostki1};
     if (Tryb < 0 || Tryb >= tryby.size())
@@ -971,13 +960,7 @@ void TFormSerwerNowyWirtualnyObiekt::ZmienTrybWyswietlaniaZmiennych(int Tryb)
     for (QAction *a : tryby)
         a->setChecked(false);
     tryby.at(Tryb)->setChecked(true);
-    TrybWyswietlaniaZmiennych = Tryb;
-    // SYNOPTYKA: redraw every element in the new mode (WyswietlZmienneSVG).
-}
-
-void TFormSerwerNowyWirtualnyObiekt::UstawStanPoczatkowyCzcionki()
-{
-    // SYNOPTYKA: default fonts of the layer's elements.
+    TSynoptykaZmiennych::ZmienTrybWyswietlaniaZmiennych(Tryb);
 }
 
 // --- Cards --------------------------------------------------------------------

@@ -6,12 +6,16 @@
 // that page until it closes. Everything here changes only the working tables;
 // saving sends them to the server in one "updateVirtualObject" request.
 //
+// The synoptic layer (its document, TablicaZmiennych, the display mode and the
+// element drawing) is TSynoptykaZmiennych, drawn into SVGZmienne.
+//
 // Docked inside it: the assigned-variables pane at the left and the properties
 // window at the right. The properties window is built elsewhere and reaches
 // the editor through UtworzWlasciwosci; without it there is none.
 
 #include "Json.h"
 #include "SerwerDB.h"
+#include "SynoptykaZmiennych.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -32,6 +36,7 @@ class QScrollArea;
 class QStackedWidget;
 class QSvgWidget;
 class QToolButton;
+class TRysunekSVG;
 class QVBoxLayout;
 class TCardPanel;
 class TListViewEx;
@@ -49,7 +54,7 @@ struct TWlasciwosciObiektu {
     std::function<void(qint32 IdRecord)> PokazWlasciwosciZmiennej;
 };
 
-class TFormSerwerNowyWirtualnyObiekt : public QMainWindow {
+class TFormSerwerNowyWirtualnyObiekt : public QMainWindow, public TSynoptykaZmiennych {
     Q_OBJECT
 public:
     TFormSerwerNowyWirtualnyObiekt();
@@ -64,7 +69,6 @@ public:
     QString Tryb;                 // "Nowy" or "Edytuj"
     int IndeksEdytowanego = -1;   // in SerwerTablicaObiektow; -1 for a new object
     QPointer<QWidget> FormaZKtorejPokazalem;
-    QVector<TVariable> TablicaZmiennych;
     QVector<TCards> TablicaKart;
     int IloscKartWlasnych = 0;
     int IndeksKarty = 0;          // one above the highest card number
@@ -84,8 +88,6 @@ public:
     int ColumnToSort = 0;
     bool SortType = false;
 
-    // The synoptic view.
-    int TrybWyswietlaniaZmiennych = 0;
     // Dragging from the assigned-variables pane.
     bool LewyPrzyciskWDole = false;
     bool CiagneZListy = false;
@@ -104,8 +106,6 @@ public:
     bool WyczyscZmienne();
     bool DodajKarteDoObiektu(qint32 Noumber, quint8 Activity, const QString &DisplayName);
     bool WyczyscKartyObiektu();
-    // The first entry of TablicaZmiennych with that ID, or -1.
-    int getIndexVariable(qint32 IdRecord) const;
 
     // Activity indicator over the synoptic view.
     void Spinner(bool Active);
@@ -140,11 +140,10 @@ public:
     // The object as "updateVirtualObject" sends it; with IdObject first when given.
     Json::Object ObiektDoZapisu(const qint32 *IdObject) const;
 
-    // The synoptic view.
-    void GenerujPodstaweSVGZmiennych();
-    void ZmienTrybWyswietlaniaZmiennych(int Tryb);
-    void UstawStanPoczatkowyCzcionki();
+    // The synoptic view: the mode's menu item is ticked, then the layer redrawn.
+    void ZmienTrybWyswietlaniaZmiennych(qint32 Tryb);
     void WyswietlWybranyPodklad(qint32 ID);
+    QString SVGPodkladu() const override;
 
     // Docked windows.
     void UtworzPanelPrzypisanychZmiennych(bool Zadokuj);
@@ -188,8 +187,8 @@ public:
     QLabel *LabelBrak = nullptr;
     QWidget *ScrollBoxSynoptyka = nullptr;
     QWidget *Panel21 = nullptr;
-    QSvgWidget *SVGPodklad = nullptr;
-    QSvgWidget *SVGZmienne = nullptr;
+    TRysunekSVG *SVGPodklad = nullptr;
+    TRysunekSVG *SVGZmienne = nullptr;
     QLabel *LabelBrakGrafiki = nullptr;
     QProgressBar *ActivityIndicator1 = nullptr;
     QWidget *Panel7 = nullptr;
@@ -247,6 +246,7 @@ private:
     void ListViewEx1ContextMenu(const QPoint &Punkt);
     void Wyslij(Json::Object Obiekt);
 
+    QString m_tekstPodkladu; // the SVG text of the background shown
     QPointer<QDockWidget> m_dokPrzypisane;
     QPointer<QDockWidget> m_dokWlasciwosci;
 };
