@@ -106,6 +106,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::UtworzKontrolki()
     przewijanie->setObjectName(QStringLiteral("ScrollBox1"));
     przewijanie->setFrameShape(QFrame::NoFrame);
     przewijanie->setWidgetResizable(true);
+    przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *tresc = new QWidget;
     tresc->setObjectName(QStringLiteral("Panel1"));
     auto *uklad = new QVBoxLayout(tresc);
@@ -248,6 +249,10 @@ void TFormSerwerWirtualnyObiektWlasciwosci::UtworzKontrolki()
     h->addStretch(1);
     UtworzMenuKolorow();
 
+    for (QComboBox *c : {ComboBox30, ComboBox6}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(10);
+    }
     const QList<QPair<QWidget *, QWidget *>> wiersze{
         {Label11, LabelID}, {Label4, Edit2},   {Label5, CheckBox1}, {Label6, ComboBox30}, {Label32, CheckBox5},
         {Label31, ComboBox6}, {Label2, x},     {Label3, y},         {Label12, rozmiar},   {Label13, opcje}};
