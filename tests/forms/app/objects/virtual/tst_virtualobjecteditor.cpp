@@ -40,6 +40,8 @@ private slots:
     void cleanup();
 
     void opensAnObjectForEditing();
+    void reopeningStartsAtTheSynopticCard();
+    void propertiesWindowIsAskedAboutTheGraphic();
     void newObjectEndToEnd();
     void editedObjectIsSaved();
     void refusedSaveKeepsTheEditor();
@@ -119,6 +121,60 @@ void TestVirtualObjectEditor::opensAnObjectForEditing()
     QVERIFY(e()->SVGZapiszV);
     QCOMPARE(e()->SVGZapiszV->parentWidget(), e()->Panel21);
     QVERIFY(!e()->SVGDodajV);
+}
+
+// "Edytuj" with index -1 keeps the texts of the previous opening and adds no
+// cards; every opening starts at the synoptic card.
+void TestVirtualObjectEditor::reopeningStartsAtTheSynopticCard()
+{
+    QVERIFY(f->open(QStringLiteral("Edytuj"), 201));
+    e()->DodajNowaKarte();
+    QCOMPARE(e()->AktualnieWybranaKarta, 1);
+    e()->CosZrobilem = false;
+    e()->close();
+    QVERIFY(!e()->isVisible());
+
+    QVERIFY(f->open(QStringLiteral("Edytuj")));
+    QCOMPARE(e()->windowTitle(), QStringLiteral("SUW Brzeg - Edytuj wirtualny obiekt - ") + kSeedName);
+    QCOMPARE(e()->LabelNazwaObiektu->text(), kSeedName);
+    QCOMPARE(e()->Opcja1->text(), QStringLiteral("Zapisz zmiany w obiekcie"));
+    QVERIFY(e()->TablicaKart.isEmpty());
+    QCOMPARE(f->cardTitles(), (QStringList{QStringLiteral("Synoptyka"), QStringLiteral("Historia")}));
+    QCOMPARE(e()->AktualnieWybranaKarta, 0);
+    QVERIFY(e()->PanelKarty(0)->Wybrana());
+    QCOMPARE(e()->Widoki->currentWidget(), e()->ScrollBoxSynoptyka);
+    QVERIFY(!e()->CosZrobilem);
+}
+
+// The properties window, when one is built, is told the graphic chosen; a
+// graphic id that no graphic has selects "Brak" and clears the background.
+void TestVirtualObjectEditor::propertiesWindowIsAskedAboutTheGraphic()
+{
+    QList<int> chosen;
+    QList<bool> fontSizes;
+    int shown = 0;
+    TFormSerwerNowyWirtualnyObiekt::UtworzWlasciwosci = [&](TFormSerwerNowyWirtualnyObiekt *) {
+        TWlasciwosciObiektu w;
+        w.Okno = new QLabel(QStringLiteral("Właściwości"));
+        w.PokazWlasciwosciObiektu = [&shown] { ++shown; };
+        w.WybierzPozycjeGrafiki = [&chosen](int p) { chosen << p; };
+        w.BlokujRozmiarCzcionkiObiekt = [&fontSizes](bool b) { fontSizes << b; };
+        return w;
+    };
+    QVERIFY(f->open(QStringLiteral("Edytuj"), 201));
+    QVERIFY(e()->DokWlasciwosci() && e()->DokWlasciwosci()->isVisible());
+    QCOMPARE(chosen, QList<int>{TServerFunctions::getIndexInArrayOfIdGraphic(31) + 1});
+    QCOMPARE(fontSizes, QList<bool>{true});
+    QVERIFY(shown >= 1);
+
+    e()->UstawIndexGrafikiWComboWyboruGrafiki(999);
+    QCOMPARE(chosen.last(), 0);
+    QCOMPARE(fontSizes.last(), false);
+    QVERIFY(e()->SVGPodklad->CzyPusty());
+    QVERIFY(e()->LabelBrakGrafiki->isVisible());
+    // The id chosen last stays what a save sends.
+    QCOMPARE(e()->IdWybranejGrafiki, 31);
+    TFormSerwerNowyWirtualnyObiekt::UtworzWlasciwosci = nullptr;
 }
 
 // A new object: renamed, given a card and variables shown on it, and added by
@@ -435,7 +491,7 @@ void TestVirtualObjectEditor::cards()
 
     // A new card after them: "Historia" moves down one.
     e()->PanelKarty(3)->PozycjaDodaj->trigger();
-    QCOMPARE(f->cardTitles(), (QStringList{"Synoptyka", "A", "Cc", "Nowa karta 4", "Historia"}));
+    QTRY_COMPARE(f->cardTitles(), (QStringList{"Synoptyka", "A", "Cc", "Nowa karta 4", "Historia"}));
     QCOMPARE(e()->TablicaKart.last().Noumber, 4);
     QCOMPARE(e()->AktualnieWybranaKarta, 3);
     QCOMPARE(e()->IndeksKartyHistoria, 4);

@@ -997,7 +997,8 @@ TCardPanel *TFormSerwerNowyWirtualnyObiekt::UtworzPanelKarty(const QByteArray &O
         }
     });
     connect(karta, &TCardPanel::FPopupMenuOnPopup, this, &TFormSerwerNowyWirtualnyObiekt::KartaPopup);
-    connect(karta, &TCardPanel::FPopupMenuDodajKarte, this, [this] { DodajNowaKarte(); });
+    // Adding frees the "Historia" panel, which may be the one whose menu is still running.
+    connect(karta, &TCardPanel::FPopupMenuDodajKarte, this, [this] { DodajNowaKarte(); }, Qt::QueuedConnection);
     connect(karta, &TCardPanel::FPopupMenuZmienNazwe, this, [this](TCardPanel *k) {
         if (FormSerwerNowaNazwa)
             FormSerwerNowaNazwa->PokazOkno(this, QStringLiteral("Karta"), k->IndeksKarty);
