@@ -372,6 +372,8 @@ void TFormSerwerWirtualnyObiektWlasciwosci::PokazWlasciwosciObiektu()
     if (TFormSerwerNowyWirtualnyObiekt *e = edytor()) {
         Edit3->setText(e->LabelNazwaObiektu->text());
         Edit5->setText(e->Opis);
+        Edit3->setCursorPosition(0);
+        Edit5->setCursorPosition(0);
     }
 }
 
@@ -547,6 +549,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::PokazWlasciwosciZmiennej(qint32 IdRe
             CheckBox1->setChecked(v.IsActive != 0);
             UstawIndexTypuZmiennej(ComboBox30, v.Typ);
             Edit2->setText(v.DisplayName);
+            Edit2->setCursorPosition(0);
             CheckBox5->setChecked(v.SynopsisVisibility);
             Edit6->setText(SvgLiczba(v.SynopsisX));
             Edit1->setText(SvgLiczba(v.SynopsisY));
