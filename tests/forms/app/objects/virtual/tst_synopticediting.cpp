@@ -542,6 +542,12 @@ void TestSynopticEditing::dockingAndClosing()
     QVERIFY(props()->Dock);
     QVERIFY(e()->DokWlasciwosci()->isVisible());
     QVERIFY(!props()->PanelWlasciwosci->isVisibleTo(props()));
+
+    // The floating window's own close frees it too.
+    QTest::mouseClick(props()->RzToolButton2, Qt::LeftButton);
+    QVERIFY(e()->DokWlasciwosci()->isFloating());
+    e()->DokWlasciwosci()->close();
+    QVERIFY(waitFor([] { return !props(); }));
 }
 
 void TestSynopticEditing::screenshots()

@@ -345,11 +345,17 @@ void TFormSerwerWirtualnyObiektWlasciwosci::FormShow()
 {
     UkryjWlasciwosciZmiennej();
     ButtonTest->setVisible(FunkcjeSerwisoweWidoczne);
+    // Closing the floating window frees it, as "Ukryj okno" does.
+    if (QDockWidget *d = OknoDokowania())
+        d->installEventFilter(this);
 }
 
 bool TFormSerwerWirtualnyObiektWlasciwosci::eventFilter(QObject *Obiekt, QEvent *Zdarzenie)
 {
-    return TFormaDokowana::eventFilter(Obiekt, Zdarzenie);
+    const bool wynik = TFormaDokowana::eventFilter(Obiekt, Zdarzenie);
+    if (Zdarzenie->type() == QEvent::Close && Obiekt == OknoDokowania() && Zdarzenie->isAccepted())
+        Obiekt->deleteLater();
+    return wynik;
 }
 
 void TFormSerwerWirtualnyObiektWlasciwosci::Docked()
