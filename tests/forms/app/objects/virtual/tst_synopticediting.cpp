@@ -42,6 +42,7 @@ private slots:
     void pressOffsetIsKeptWhileMoving();
     void clicksShowAndHideTheVariable();
     void severalRowsPlaceNothing();
+    void dragEndedElsewhere();
     void iconsFollowThePanel();
     void noneClearsTheBackground();
     void graphicShownOrFetched();
@@ -193,7 +194,7 @@ void TestSynopticEditing::fitAndDrop()
     e()->LewyPrzyciskWDole = true;
     e()->CiagneZListy = true;
     e()->CiagneZListyJedenID = 1017;
-    mouse(QEvent::MouseMove, pixel, Qt::NoButton);
+    mouse(QEvent::MouseMove, pixel, Qt::LeftButton);
     QCOMPARE(props()->LabelX->text(), QStringLiteral("X: ") + QString::number(placed.x(), 'g', 7));
     QCOMPARE(props()->LabelY->text(), QStringLiteral("Y: ") + QString::number(placed.y(), 'g', 7));
     drop(pixel);
@@ -307,7 +308,7 @@ void TestSynopticEditing::severalRowsPlaceNothing()
     e()->LewyPrzyciskWDole = true;
     e()->CiagneZListy = true;
     e()->CiagneZListyJedenID = -1;
-    mouse(QEvent::MouseMove, QPointF(250, 250), Qt::NoButton);
+    mouse(QEvent::MouseMove, QPointF(250, 250), Qt::LeftButton);
     drop(QPointF(250, 250));
     QCOMPARE(e()->SVGDoc.Tekst(), layer);
     for (int i = 0; i < before.size(); ++i) {
@@ -315,6 +316,31 @@ void TestSynopticEditing::severalRowsPlaceNothing()
         QCOMPARE(e()->TablicaZmiennych.at(i).SynopsisVisibility, before.at(i).SynopsisVisibility);
     }
     QVERIFY(!e()->CiagneZListy && !e()->LewyPrzyciskWDole);
+}
+
+// A drag from the pane dropped elsewhere: the next move over the layer draws
+// nothing and a later drop places nothing.
+void TestSynopticEditing::dragEndedElsewhere()
+{
+    QVERIFY(openWithLayer(100, 100, 500, 500));
+    label(1002, 20, 50);
+    TListViewEx *list = f->pane()->ListViewEx1;
+    list->clearSelection();
+    list->SelectRow(list->FindById(1002));
+    // Pressed and released once, so a copy of it is at hand.
+    const std::optional<QRectF> box = e()->SVGZmienne->ObszarElementu(QStringLiteral("var_1002"));
+    QVERIFY(box);
+    mouse(QEvent::MouseButtonPress, toPixel(box->center().x(), box->center().y()), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, toPixel(box->center().x(), box->center().y()), Qt::NoButton);
+    const QString layer = e()->SVGDoc.Tekst();
+    e()->LewyPrzyciskWDole = true;
+    e()->CiagneZListy = true;
+    e()->CiagneZListyJedenID = 1002;
+    mouse(QEvent::MouseMove, QPointF(400, 400), Qt::NoButton);
+    QCOMPARE(e()->SVGDoc.Tekst(), layer);
+    QVERIFY(!e()->CiagneZListy && !e()->LewyPrzyciskWDole);
+    drop(QPointF(400, 400));
+    QCOMPARE(e()->TablicaZmiennych.at(e()->getIndexVariable(1002)).SynopsisX, 20.0);
 }
 
 void TestSynopticEditing::iconsFollowThePanel()

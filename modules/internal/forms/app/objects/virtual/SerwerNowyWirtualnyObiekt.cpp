@@ -1752,6 +1752,12 @@ bool TFormSerwerNowyWirtualnyObiekt::ZdarzenieRysunku(QEvent *Zdarzenie)
     }
     case QEvent::MouseMove: {
         auto *m = static_cast<QMouseEvent *>(Zdarzenie);
+        // A drag from the pane that ended somewhere else leaves nothing to follow the pointer.
+        if (CiagneZListy && !(m->buttons() & Qt::LeftButton)) {
+            CiagneZListy = false;
+            LewyPrzyciskWDole = false;
+            CiagneZListyJedenID = -1;
+        }
         // A moving element stays under the pointer; the boxes are not measured again.
         const bool przesuwam = LewyPrzyciskWDole && IDKliknietejZmiennej >= 0 && !CiagneZListy;
         const QString id = przesuwam ? IdElementu(IDKliknietejZmiennej) : ElementPodKursorem(m->position());
