@@ -485,7 +485,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::UpDown4Click(TPrzyciskStrzalki Butto
             e->ZmienRozmiarCzcionkiObiektu(*roznica);
             e->OdswiezNiektoreZmienne();
             e->PowiekszenieCzcionki = OdczytajLiczbe(Edit7->text().trimmed()).value_or(e->PowiekszenieCzcionki);
-            if (PanelWlasciwosci->isVisible() && IdKliknietej > 0 && IndeksWTablicy >= 0
+            if (!PanelWlasciwosci->isHidden() && IdKliknietej > 0 && IndeksWTablicy >= 0
                 && IndeksWTablicy < e->TablicaZmiennych.size())
                 Edit4->setText(liczbaCalkowita(e->TablicaZmiennych.at(IndeksWTablicy).FontSize));
         }
