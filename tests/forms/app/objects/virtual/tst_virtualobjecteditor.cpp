@@ -49,6 +49,7 @@ private slots:
     void closingAsksAboutChanges();
     void savedBody_data();
     void savedBody();
+    void variableSettingsRequest();
     void cards();
     void cardMenuStopsAt32Cards();
     void historyCardLists();
@@ -433,6 +434,35 @@ void TestVirtualObjectEditor::savedBody()
                  .arg(size));
 }
 
+// "editVirtualVariable" names the entries that have an IdVariable; positions go
+// only with variables on the synoptic; nothing is sent without such entries.
+void TestVirtualObjectEditor::variableSettingsRequest()
+{
+    QVERIFY(f->open(QStringLiteral("Edytuj"), 201));
+    f->server().clearRequests();
+    e()->TablicaZmiennych.resize(2);
+    e()->TablicaZmiennych[1].IdVariable = 0;
+    e()->DodajZmienna(1003, 0, 0, 0, 0, 0, QString(), QString(), 1, 1003, QString(), 0, 0, 0, 2, true, 0, 0, 5099,
+                      1.5, 2, 0, false, false, false, QStringLiteral("#000000"));
+    e()->TablicaZmiennych[0].SynopsisVisibility = false;
+    e()->EdytujWlasciwosciZmiennych();
+    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(f->waitIdle());
+    const QList<RecordedRequest> sent = f->server().requestsTo(QStringLiteral("editVirtualVariable"));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(QString::fromUtf8(sent.first().body),
+             QStringLiteral("{\"func\":\"editVirtualVariable\",\"argv\":[{\"5001\":{\"onSynopsis\":0,"
+                            "\"onCharts\":1},\"5099\":{\"onSynopsis\":1,\"onCharts\":1,\"synopsis_settings\":{"
+                            "\"CoordX\":1.5,\"CoordY\":2,\"Attribute\":2}}}]}"));
+
+    f->server().clearRequests();
+    for (TVariable &v : e()->TablicaZmiennych)
+        v.IdVariable = 0;
+    e()->EdytujWlasciwosciZmiennych();
+    QVERIFY(f->waitIdle());
+    QVERIFY(f->server().requestsTo(QStringLiteral("editVirtualVariable")).isEmpty());
+}
+
 // Building the column and adding cards.
 void TestVirtualObjectEditor::cards()
 {
@@ -754,6 +784,10 @@ void TestVirtualObjectEditor::screenshots()
     e()->grab().save(QStringLiteral("/tmp/vobj_editor_synoptic.png"));
     QTest::mouseClick(e()->PanelKarty(e()->IndeksKartyHistoria)->FPanelTitle, Qt::LeftButton);
     e()->grab().save(QStringLiteral("/tmp/vobj_editor_history.png"));
+    e()->DodajNowaKarte();
+    QTest::mouseClick(e()->SVG2Image2, Qt::LeftButton);
+    QTest::qWait(50); // layouts settle on the event loop
+    e()->grab().save(QStringLiteral("/tmp/vobj_editor_card.png"));
     e()->PrzypisaneZmienne1->trigger();
     f->dialog()->grab().save(QStringLiteral("/tmp/vobj_assignment.png"));
     f->dialog()->close();
