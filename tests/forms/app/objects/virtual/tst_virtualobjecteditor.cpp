@@ -682,6 +682,17 @@ void TestVirtualObjectEditor::assignmentDialog()
     QCOMPARE(f->tableIds(), (QList<qint32>{1001, 1017, 1020}));
     QCOMPARE(f->pane()->ListViewEx1->RowCount(), 3);
     QVERIFY(e()->CosUsunalem && e()->CosZrobilem);
+
+    // Everything assigned: the table follows the pane row for row.
+    e()->PrzypisaneZmienne1->trigger();
+    QTest::mouseClick(d->RzToolButton6, Qt::LeftButton);
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+    const QList<qint64> listed = f->rowIds(f->pane()->ListViewEx1);
+    QCOMPARE(listed.size(), 54);
+    QList<qint32> expected;
+    for (qint64 id : listed)
+        expected << qint32(id);
+    QCOMPARE(f->tableIds(), expected);
 }
 
 // In mode "Edytuj" kept variables keep their settings and new ones get the defaults.

@@ -1,6 +1,7 @@
 #include "GrupyZmiennych.h"
 
 #include "ListViewEx.h"
+#include "SerwerFunkcje.h"
 
 #include <QSet>
 
@@ -63,4 +64,28 @@ bool MaGrupe(const QVector<TGrupaZmiennych> &Grupy, qint32 IdObject)
         if (g.IdObject == IdObject)
             return true;
     return false;
+}
+
+TIndeksZmiennych::TIndeksZmiennych(qsizetype IloscZapytan)
+{
+    if (!DB || IloscZapytan <= 8)
+        return;
+    const QVector<TVariable> &t = DB->SerwerTablicaZmiennych;
+    m_pozycje.reserve(t.size());
+    for (int i = int(t.size()) - 1; i >= 0; --i)
+        m_pozycje.insert(t.at(i).ID, i);
+    m_zbudowany = true;
+}
+
+int TIndeksZmiennych::operator()(qint32 ID) const
+{
+    if (!m_zbudowany)
+        return TServerFunctions::getIndexInArrayOfIdRecord(ID);
+    return m_pozycje.value(ID, -1);
+}
+
+const TVariable *TIndeksZmiennych::Zmienna(qint32 ID) const
+{
+    const int i = (*this)(ID);
+    return i < 0 || !DB || i >= DB->SerwerTablicaZmiennych.size() ? nullptr : &DB->SerwerTablicaZmiennych.at(i);
 }

@@ -6,6 +6,7 @@
 
 #include "SerwerDB.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -35,3 +36,19 @@ void PonumerujGrupami(TListViewEx *Lista, const QVector<TGrupaZmiennych> &Grupy)
 
 // True when Grupy holds a group of that object.
 bool MaGrupe(const QVector<TGrupaZmiennych> &Grupy, qint32 IdObject);
+
+// Positions in SerwerTablicaZmiennych by ID (the first row of each id), for
+// loops that look many rows up: with more than a few look-ups coming the table
+// is indexed once instead of scanned per row.
+class TIndeksZmiennych {
+public:
+    explicit TIndeksZmiennych(qsizetype IloscZapytan);
+    // -1 when no variable has that ID.
+    int operator()(qint32 ID) const;
+    // The variable of that ID, or null.
+    const TVariable *Zmienna(qint32 ID) const;
+
+private:
+    bool m_zbudowany = false;
+    QHash<qint32, int> m_pozycje;
+};

@@ -1,6 +1,7 @@
 #include "SerwerNowyWirtualnyObiekt.h"
 
 #include "CardPanel.h"
+#include "GrupyZmiennych.h"
 #include "Communication.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -1125,16 +1126,19 @@ void TFormSerwerNowyWirtualnyObiekt::WyswietlZmiennePrzypisaneDoKartyObiektu(int
             ++c;
         };
         if (IndeksKarty == IndeksKartyHistoria) {
-            if (TListViewEx *lista = listaPanelu())
+            if (TListViewEx *lista = listaPanelu()) {
+                const TIndeksZmiennych indeks(lista->RowCount());
                 for (int r = 0; r < lista->RowCount(); ++r) {
-                    const TVariable v = TServerFunctions::getVariableInfo(qint32(lista->RecordId(r)));
-                    if (v.ID == 0)
+                    const TVariable *z = indeks.Zmienna(qint32(lista->RecordId(r)));
+                    if (!z || z->ID == 0)
                         continue;
+                    const TVariable &v = *z;
                     if ((v.HistoryIndex > 0 && v.IsActive == 1) || (v.Noumber >= 1 && v.Noumber <= 3)) {
                         const int e = getIndexVariable(v.ID);
                         dodaj(v, e < 0 ? 0 : TablicaZmiennych.at(e).IdVariable);
                     }
                 }
+            }
         } else if (IndeksKarty >= 1 && IndeksKarty <= MaksymalnaIloscKart) {
             for (const TVariable &v : std::as_const(TablicaZmiennych))
                 if (TServerFunctions::GetBit(v.VisibleInCards, quint8(IndeksKarty - 1)))
@@ -1183,15 +1187,17 @@ void TFormSerwerNowyWirtualnyObiekt::PrzypiszZaznaczoneZmienneDoKarty(int Indeks
         BlokadaOdswiezania blokada(this);
         ListViewEx1->BeginUpdate();
         int c = 0;
-        for (int r : lista->SelectedRows()) {
+        const QList<int> wybrane = lista->SelectedRows();
+        const TIndeksZmiennych indeks(wybrane.size());
+        for (int r : wybrane) {
             const qint32 id = qint32(lista->RecordId(r));
             if (ListViewEx1->FindById(id) >= 0)
                 continue;
-            const TVariable v = TServerFunctions::getVariableInfo(id);
-            if (v.ID == 0)
+            const TVariable *v = indeks.Zmienna(id);
+            if (!v || v->ID == 0)
                 continue;
             ListViewEx1->AddRow({QString::number(c + 1), lista->Text(r, 1), lista->Text(r, 2), lista->Text(r, 4),
-                                 v.Value, lista->Text(r, 5)},
+                                 v->Value, lista->Text(r, 5)},
                                 id);
             const int e = getIndexVariable(id);
             if (e >= 0) {

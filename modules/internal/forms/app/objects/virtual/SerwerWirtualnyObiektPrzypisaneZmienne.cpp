@@ -233,8 +233,9 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlPrzypisaneZmienne(cons
         if (ListViewEx1->RowCount() > 0 && edytor && DB) {
             const TTObject &obiekt = DB->SerwerTablicaObiektow.at(IndeksElementu);
             edytor->WyczyscZmienne();
+            const TIndeksZmiennych indeks(ListViewEx1->RowCount());
             for (int r = 0; r < ListViewEx1->RowCount(); ++r) {
-                const int s = TServerFunctions::getIndexInArrayOfIdRecord(qint32(ListViewEx1->RecordId(r)));
+                const int s = indeks(qint32(ListViewEx1->RecordId(r)));
                 if (s < 0 || r >= obiekt.AssignedVariables.size())
                     continue;
                 const TVariable &z = DB->SerwerTablicaZmiennych.at(s);

@@ -397,10 +397,8 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::PrzypiszZmienneDoNowegoWirt
         GdziePyszpisac->Grupy = Grupy;
     QVector<TListViewExRow> wiersze = WierszeListy(ListViewEx2);
     if (!wiersze.isEmpty()) {
-        auto zmiennaSerwera = [](const TListViewExRow &w) -> const TVariable * {
-            const int s = TServerFunctions::getIndexInArrayOfIdRecord(qint32(w.Id));
-            return s < 0 ? nullptr : &DB->SerwerTablicaZmiennych.at(s);
-        };
+        const TIndeksZmiennych indeks(wiersze.size());
+        auto zmiennaSerwera = [&indeks](const TListViewExRow &w) { return indeks.Zmienna(qint32(w.Id)); };
         const bool nowy = edytor->Tryb == QLatin1String("Nowy");
         if (nowy || cel->RowCount() == 0) {
             PrzebudujListe(cel, GdziePyszpisac->Grupy, wiersze);
