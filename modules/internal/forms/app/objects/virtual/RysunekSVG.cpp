@@ -1,5 +1,7 @@
 #include "RysunekSVG.h"
 
+#include "SkalowanieSynoptyki.h"
+
 #include <QPainter>
 
 TRysunekSVG::TRysunekSVG(QWidget *parent) : QWidget(parent)
@@ -45,6 +47,7 @@ QSvgRenderer &TRysunekSVG::renderer() const
 {
     if (m_nieaktualny) {
         m_nieaktualny = false;
+        m_obszaryNieaktualne = true;
         if (m_zLinii)
             m_dane = SynoptykaTekstDoRysowania(m_linie);
         if (m_dane.isEmpty())
@@ -80,5 +83,36 @@ void TRysunekSVG::paintEvent(QPaintEvent *)
     if (!r.isValid() || CzyPusty())
         return;
     QPainter p(this);
-    r.render(&p, QRectF(rect()));
+    r.render(&p, ProstokatRysunku());
+}
+
+QRectF TRysunekSVG::ProstokatRysunku() const
+{
+    const QRectF vb = renderer().viewBoxF();
+    TSkalowanieSynoptyki s;
+    if (!s.ObliczSkalowanie(width(), height(), vb.width(), vb.height()))
+        return QRectF(rect());
+    return s.ProstokatWarstwy(width(), height(), vb.width(), vb.height());
+}
+
+QString TRysunekSVG::ElementW(const QPointF &Punkt, const QString &Przedrostek) const
+{
+    QSvgRenderer &r = renderer();
+    if (!r.isValid())
+        return {};
+    if (m_obszaryNieaktualne || m_przedrostekObszarow != Przedrostek) {
+        m_obszaryNieaktualne = false;
+        m_przedrostekObszarow = Przedrostek;
+        m_obszary.clear();
+        for (const QString &linia : m_linie) {
+            const QString id = IdElementuLinii(linia);
+            if (!id.isEmpty() && id.startsWith(Przedrostek) && r.elementExists(id))
+                m_obszary.append({id, r.boundsOnElement(id)});
+        }
+    }
+    // Later lines are drawn over earlier ones.
+    for (auto it = m_obszary.crbegin(); it != m_obszary.crend(); ++it)
+        if (it->second.contains(Punkt))
+            return it->first;
+    return {};
 }

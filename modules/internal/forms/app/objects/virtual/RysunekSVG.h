@@ -7,7 +7,9 @@
 #include "SynoptykaDokument.h"
 
 #include <QByteArray>
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -29,6 +31,13 @@ public:
     std::optional<QRectF> ObszarElementu(const QString &ID) override;
     std::optional<QRectF> ZmierzElement(const QString &Linia, const QString &ID) override;
 
+    // The id of the topmost element line whose id starts with `Przedrostek` and
+    // whose bounding box holds `Punkt` (layer units); empty when none. The
+    // boxes are measured once per text shown.
+    QString ElementW(const QPointF &Punkt, const QString &Przedrostek) const;
+    // Where the drawing lands in the control: fitted inside, centred.
+    QRectF ProstokatRysunku() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -40,4 +49,7 @@ private:
     mutable bool m_zLinii = false;
     mutable bool m_nieaktualny = false;
     mutable QSvgRenderer m_renderer;
+    mutable QVector<QPair<QString, QRectF>> m_obszary;
+    mutable QString m_przedrostekObszarow;
+    mutable bool m_obszaryNieaktualne = true;
 };

@@ -13,6 +13,7 @@
 #include "SerwerOknoCzekania.h"
 #include "SerwerWirtualnyObiektPrzypisaneZmienne.h"
 #include "SerwerWirtualnyObiektPrzypisanieZmiennych.h"
+#include "SerwerWirtualnyObiektWlasciwosci.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
 
@@ -40,12 +41,14 @@
 #include <QSvgWidget>
 #include <QToolButton>
 #include <QThread>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 TFormSerwerNowyWirtualnyObiekt *FormSerwerNowyWirtualnyObiekt = nullptr;
-std::function<TWlasciwosciObiektu(TFormSerwerNowyWirtualnyObiekt *)> TFormSerwerNowyWirtualnyObiekt::UtworzWlasciwosci;
+std::function<TWlasciwosciObiektu(TFormSerwerNowyWirtualnyObiekt *)> TFormSerwerNowyWirtualnyObiekt::UtworzWlasciwosci =
+    UtworzOknoWlasciwosci;
 
 namespace {
 
@@ -409,6 +412,9 @@ void TFormSerwerNowyWirtualnyObiekt::UtworzKontrolki()
     SVGZmienne = new TRysunekSVG(Panel21);
     SVGZmienne->setObjectName(QStringLiteral("SVGZmienne"));
     RysunekZmiennych = SVGZmienne;
+    SVGZmienne->setMouseTracking(true);
+    SVGZmienne->setAcceptDrops(true);
+    SVGZmienne->installEventFilter(this);
     LabelBrakGrafiki = new QLabel(
         QStringLiteral("Nie wybrano grafiki. Proszę wybrać plik graficzny z przybornika \"Właściwości\""), Panel21);
     LabelBrakGrafiki->setObjectName(QStringLiteral("LabelBrakGrafiki"));
@@ -1487,19 +1493,350 @@ bool TFormSerwerNowyWirtualnyObiekt::eventFilter(QObject *Obiekt, QEvent *Zdarze
         const int m = t == QEvent::Enter ? 7 : 8;
         SVG2Image2->setContentsMargins(m, m, m, m);
     }
-    if ((Obiekt == Panel20 || Obiekt == Panel21) && t == QEvent::Resize) {
-        UlozIkony();
-        if (Obiekt == Panel21) {
-            const QRect r = Panel21->rect();
-            SVGPodklad->setGeometry(r);
-            SVGZmienne->setGeometry(r);
-            LabelBrakGrafiki->setGeometry(r.adjusted(20, 20, -20, -20));
-            ActivityIndicator1->move((r.width() - ActivityIndicator1->width()) / 2,
-                                     (r.height() - ActivityIndicator1->height()) / 2);
-        }
-    }
+    if (Obiekt == Panel20 && t == QEvent::Resize)
+        Panel20Resize();
+    if (Obiekt == Panel21 && t == QEvent::Resize)
+        Panel21Resize();
+    if (Obiekt == SVGZmienne && ZdarzenieRysunku(Zdarzenie))
+        return true;
     if ((Obiekt == ListViewEx1->viewport() || Obiekt == LabelBrak)
         && (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop))
         return PrzyjmijPrzeciaganie(Zdarzenie);
     return QMainWindow::eventFilter(Obiekt, Zdarzenie);
+}
+
+// --- Scaling, dropping and moving on the synoptic ---------------------------
+
+void TFormSerwerNowyWirtualnyObiekt::ObliczSkalowanie()
+{
+    if (!SVGPodklad)
+        return;
+    if (!Skalowanie.ObliczSkalowanie(SVGPodklad->width(), SVGPodklad->height(), viewBoxMaxX, viewBoxMaxY))
+        return;
+    PowiekszenieCzcionki = Skalowanie.PowiekszenieCzcionki;
+    if (FormSerwerWirtualnyObiektWlasciwosci)
+        FormSerwerWirtualnyObiektWlasciwosci->WyswietlRozmiarCzcionki();
+}
+
+bool TFormSerwerNowyWirtualnyObiekt::NaJednostkiWarstwy(const QPointF &Piksel, double &X, double &Y) const
+{
+    return SVGPodklad
+           && Skalowanie.NaJednostki(SVGPodklad->width(), SVGPodklad->height(), viewBoxMaxX, viewBoxMaxY,
+                                     Piksel.x(), Piksel.y(), X, Y);
+}
+
+QString TFormSerwerNowyWirtualnyObiekt::ElementPodKursorem(const QPointF &Piksel) const
+{
+    double x = 0, y = 0;
+    if (!NaJednostkiWarstwy(Piksel, x, y))
+        return {};
+    return SVGZmienne->ElementW(QPointF(x, y), QStringLiteral("var_"));
+}
+
+void TFormSerwerNowyWirtualnyObiekt::PokazOdczyt(double X, double Y)
+{
+    if (TFormSerwerWirtualnyObiektWlasciwosci *w = FormSerwerWirtualnyObiektWlasciwosci) {
+        w->LabelX->setText(QStringLiteral("X: ") + TSkalowanieSynoptyki::Odczyt(X));
+        w->LabelY->setText(QStringLiteral("Y: ") + TSkalowanieSynoptyki::Odczyt(Y));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UstawTekstyKliknietej()
+{
+    SynoptykaStringDoWyswietleniaNaSynoptyce = TServerFunctions::getStringToShowAtSynopsis(
+        TrybWyswietlaniaZmiennych, TServerFunctions::getVariableInfo(KliknietaVariable.ID));
+    Prefix = TServerFunctions::getPrefixOfVariableName(KliknietaVariable.DisplayName);
+    RealUnit = TServerFunctions::getRealUnit(KliknietaVariable.UnitName);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ObslugaPrzesuwaniaZmiennychNaSynoptyce(double X, double Y)
+{
+    if (!LewyPrzyciskWDole)
+        return;
+    try {
+        if (CiagneZListy) {
+            TListViewEx *lista = listaPanelu();
+            if (!lista || lista->SelectedCount() != 1 || CiagneZListyJedenID <= 0 || KliknietaVariable.ID <= 0)
+                return;
+        } else if (IDKliknietejZmiennej < 0 || KliknietaVariable.ID <= 0) {
+            return;
+        }
+        RysujElementZmiennej(KliknietaVariable, getIndexVariable(KliknietaVariable.ID), X, Y,
+                             SynoptykaStringDoWyswietleniaNaSynoptyce, RealUnit, Prefix, false);
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się przesunąć zmiennej na synoptyce!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ZmienRozmiarCzcionkiObiektu(double DeltaFontSize)
+{
+    for (TVariable &v : TablicaZmiennych)
+        v.FontSize += DeltaFontSize;
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ZmienRozmiarCzcionkiZmiennej(qint32 ID, double DeltaFontSize)
+{
+    const qint32 i = getIndexVariable(ID);
+    if (i >= 0)
+        TablicaZmiennych[i].FontSize += DeltaFontSize;
+}
+
+bool TFormSerwerNowyWirtualnyObiekt::SVGZmienneDragOver(QDragMoveEvent *Zdarzenie)
+{
+    if (!qobject_cast<TListViewEx *>(Zdarzenie->source())) {
+        Zdarzenie->ignore();
+        return false;
+    }
+    Zdarzenie->acceptProposedAction();
+    double x = 0, y = 0;
+    if (LewyPrzyciskWDole && NaJednostkiWarstwy(Zdarzenie->position(), x, y))
+        PokazOdczyt(x, y);
+    return true;
+}
+
+void TFormSerwerNowyWirtualnyObiekt::SVGZmienneDragDrop(QDropEvent *Zdarzenie)
+{
+    try {
+        double x = 0, y = 0;
+        if (CiagneZListy && CiagneZListyJedenID >= 0 && NaJednostkiWarstwy(Zdarzenie->position(), x, y)) {
+            const qint32 i = getIndexVariable(CiagneZListyJedenID);
+            if (i >= 0) {
+                KliknietaVariable = TablicaZmiennych.at(i);
+                UstawTekstyKliknietej();
+                const QString id = IdElementu(KliknietaVariable.ID);
+                const bool narysowany = RysujElementZmiennej(KliknietaVariable, i, x, y,
+                                                             SynoptykaStringDoWyswietleniaNaSynoptyce, RealUnit,
+                                                             Prefix, false);
+                WyslijSVGDoRysunku();
+                if (narysowany && SVGDoc.Znajdz(id) > 0) {
+                    TVariable &v = TablicaZmiennych[i];
+                    v.SynopsisX = v.SynopsisX1 = x;
+                    v.SynopsisY = v.SynopsisY1 = y;
+                    v.SynopsisVisibility = true;
+                    if (panel())
+                        panel()->UstawStanSynoptykiNaLiscie(v.ID, true);
+                    if (const std::optional<QRectF> box = SVGZmienne->ObszarElementu(id)) {
+                        v.SynopsisX2 = box->width();
+                        v.SynopsisY2 = box->height();
+                    }
+                }
+            }
+        }
+        Zdarzenie->acceptProposedAction();
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się upuścić zmiennej na synoptykę!"));
+    }
+    CiagneZListy = false;
+    LewyPrzyciskWDole = false;
+    if (FormSerwerWirtualnyObiektWlasciwosci)
+        FormSerwerWirtualnyObiektWlasciwosci->PokazWlasciwosciZmiennej(CiagneZListyJedenID);
+    CiagneZListyJedenID = -1;
+    IDKliknietejZmiennej = -1;
+}
+
+void TFormSerwerNowyWirtualnyObiekt::SVGZmienneSVGEvent(TZdarzenieSVG Rodzaj, const QString &IdElementu,
+                                                        const QPointF &Piksel)
+{
+    try {
+        switch (Rodzaj) {
+        case TZdarzenieSVG::MouseDown: {
+            IDKliknietejZmiennej = TServerFunctions::getVariableIDAtSynopsis(IdElementu);
+            if (IDKliknietejZmiennej < 0)
+                break;
+            const qint32 i = getIndexVariable(IDKliknietejZmiennej);
+            if (i < 0) {
+                IDKliknietejZmiennej = -1;
+                break;
+            }
+            KliknietaVariable = TablicaZmiennych.at(i);
+            UstawTekstyKliknietej();
+            if (FormSerwerWirtualnyObiektWlasciwosci)
+                FormSerwerWirtualnyObiektWlasciwosci->PokazWlasciwosciZmiennej(IDKliknietejZmiennej);
+            if (panel())
+                panel()->ZaznaczZmiennaNaLiscie(IDKliknietejZmiennej);
+            double x = 0, y = 0;
+            if (NaJednostkiWarstwy(Piksel, x, y)) {
+                KlikDeltaX = x - KliknietaVariable.SynopsisX;
+                KlikDeltaY = y - KliknietaVariable.SynopsisY;
+            }
+            break;
+        }
+        case TZdarzenieSVG::MouseMove:
+            if (IDKliknietejZmiennej >= 0)
+                LewyPrzyciskWDole = true;
+            break;
+        case TZdarzenieSVG::MouseUp:
+            IDKliknietejZmiennej = -1;
+            break;
+        case TZdarzenieSVG::MouseOut:
+            SVGZmienne->unsetCursor();
+            QToolTip::hideText();
+            break;
+        case TZdarzenieSVG::MouseOver: {
+            SVGZmienne->setCursor(Qt::SizeAllCursor);
+            const qint32 i = getIndexVariable(TServerFunctions::getVariableIDAtSynopsis(IdElementu));
+            if (i >= 0)
+                QToolTip::showText(SVGZmienne->mapToGlobal(Piksel.toPoint()) + QPoint(12, 12),
+                                   TablicaZmiennych.at(i).DisplayName, SVGZmienne);
+            break;
+        }
+        case TZdarzenieSVG::Klik:
+            break;
+        case TZdarzenieSVG::Brak:
+            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nieznany event!"));
+            break;
+        }
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się odebrać eventu!"));
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::SVGZmienneMouseMove(const QPointF &Piksel)
+{
+    double x = 0, y = 0;
+    if (!NaJednostkiWarstwy(Piksel, x, y))
+        return;
+    PokazOdczyt(x, y);
+    // An unchanged layer is not handed to the drawing again.
+    if (CiagneZListy && LewyPrzyciskWDole) {
+        ObslugaPrzesuwaniaZmiennychNaSynoptyce(x, y);
+        WyslijSVGDoRysunku();
+    } else if (!CiagneZListy && IDKliknietejZmiennej >= 0 && LewyPrzyciskWDole) {
+        ObslugaPrzesuwaniaZmiennychNaSynoptyce(x - KlikDeltaX, y - KlikDeltaY);
+        WyslijSVGDoRysunku();
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::SVGZmienneMouseUp(const QPointF &Piksel)
+{
+    try {
+        double x = 0, y = 0;
+        if (LewyPrzyciskWDole && IDKliknietejZmiennej >= 0 && NaJednostkiWarstwy(Piksel, x, y)) {
+            const qint32 i = getIndexVariable(IDKliknietejZmiennej);
+            if (i >= 0) {
+                TVariable &v = TablicaZmiennych[i];
+                v.SynopsisX = v.SynopsisX1 = x - KlikDeltaX;
+                v.SynopsisY = v.SynopsisY1 = y - KlikDeltaY;
+                if (const std::optional<QRectF> box = SVGZmienne->ObszarElementu(IdElementu(v.ID))) {
+                    v.SynopsisX2 = box->width();
+                    v.SynopsisY2 = box->height();
+                }
+            }
+            if (FormSerwerWirtualnyObiektWlasciwosci)
+                FormSerwerWirtualnyObiektWlasciwosci->PokazWlasciwosciZmiennej(IDKliknietejZmiennej);
+        } else if (!LewyPrzyciskWDole && IDKliknietejZmiennej == -1) {
+            // A click on empty space.
+            if (FormSerwerWirtualnyObiektWlasciwosci)
+                FormSerwerWirtualnyObiektWlasciwosci->UkryjWlasciwosciZmiennej();
+        }
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się zapisać położenia zmiennej!"));
+    }
+    LewyPrzyciskWDole = false;
+    CiagneZListy = false;
+    IDKliknietejZmiennej = -1;
+    CiagneZListyJedenID = -1;
+}
+
+void TFormSerwerNowyWirtualnyObiekt::SVGZmienneMouseEnter() {}
+
+void TFormSerwerNowyWirtualnyObiekt::SVGZmienneMouseLeave()
+{
+    if (TFormSerwerWirtualnyObiektWlasciwosci *w = FormSerwerWirtualnyObiektWlasciwosci) {
+        w->LabelX->clear();
+        w->LabelY->clear();
+    }
+    SVGZmienne->unsetCursor();
+}
+
+// The drawing's own events turned into element events and the layer's handlers.
+bool TFormSerwerNowyWirtualnyObiekt::ZdarzenieRysunku(QEvent *Zdarzenie)
+{
+    switch (Zdarzenie->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *m = static_cast<QMouseEvent *>(Zdarzenie);
+        if (m->button() != Qt::LeftButton)
+            return false;
+        const QString id = ElementPodKursorem(m->position());
+        if (!id.isEmpty())
+            SVGZmienneSVGEvent(TZdarzenieSVG::MouseDown, id, m->position());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *m = static_cast<QMouseEvent *>(Zdarzenie);
+        // A drag from the pane that ended somewhere else leaves nothing to follow the pointer.
+        if (CiagneZListy && !(m->buttons() & Qt::LeftButton)) {
+            CiagneZListy = false;
+            LewyPrzyciskWDole = false;
+            CiagneZListyJedenID = -1;
+        }
+        // A moving element stays under the pointer; the boxes are not measured again.
+        const bool przesuwam = LewyPrzyciskWDole && IDKliknietejZmiennej >= 0 && !CiagneZListy;
+        const QString id = przesuwam ? IdElementu(IDKliknietejZmiennej) : ElementPodKursorem(m->position());
+        if (id != m_elementPodKursorem) {
+            if (!m_elementPodKursorem.isEmpty())
+                SVGZmienneSVGEvent(TZdarzenieSVG::MouseOut, m_elementPodKursorem, m->position());
+            m_elementPodKursorem = id;
+            if (!id.isEmpty())
+                SVGZmienneSVGEvent(TZdarzenieSVG::MouseOver, id, m->position());
+        }
+        if (!id.isEmpty() && (m->buttons() & Qt::LeftButton))
+            SVGZmienneSVGEvent(TZdarzenieSVG::MouseMove, id, m->position());
+        SVGZmienneMouseMove(m->position());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *m = static_cast<QMouseEvent *>(Zdarzenie);
+        if (m->button() != Qt::LeftButton)
+            return false;
+        SVGZmienneMouseUp(m->position());
+        return true;
+    }
+    case QEvent::Enter:
+        SVGZmienneMouseEnter();
+        return false;
+    case QEvent::Leave:
+        if (!m_elementPodKursorem.isEmpty())
+            SVGZmienneSVGEvent(TZdarzenieSVG::MouseOut, m_elementPodKursorem, QPointF());
+        m_elementPodKursorem.clear();
+        SVGZmienneMouseLeave();
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        SVGZmienneDragOver(static_cast<QDragMoveEvent *>(Zdarzenie));
+        return true;
+    case QEvent::Drop:
+        SVGZmienneDragDrop(static_cast<QDropEvent *>(Zdarzenie));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormSerwerNowyWirtualnyObiekt::Panel21Resize()
+{
+    const QRect r = Panel21->rect();
+    SVGPodklad->setGeometry(r);
+    SVGZmienne->setGeometry(r);
+    LabelBrakGrafiki->setGeometry(r.adjusted(20, 20, -20, -20));
+    ActivityIndicator1->move((r.width() - ActivityIndicator1->width()) / 2,
+                             (r.height() - ActivityIndicator1->height()) / 2);
+    if (AktualnieWybranaKarta == IndeksKartySynoptyka) {
+        if (SVGZapiszV && SVGZapiszV->parentWidget() == Panel21)
+            PolozIkone(SVGZapiszV, Panel21, 95, 95);
+        if (SVGDodajV && SVGDodajV->parentWidget() == Panel21)
+            PolozIkone(SVGDodajV, Panel21, 100, 100);
+    }
+    ObliczSkalowanie();
+    WyslijSVGDoRysunku();
+}
+
+void TFormSerwerNowyWirtualnyObiekt::Panel20Resize()
+{
+    if (AktualnieWybranaKarta == IndeksKartySynoptyka)
+        return;
+    if (SVGZapiszV && SVGZapiszV->parentWidget() == Panel20)
+        PolozIkone(SVGZapiszV, Panel20, 80, 80);
+    if (SVGDodajV && SVGDodajV->parentWidget() == Panel20)
+        PolozIkone(SVGDodajV, Panel20, 100, 100);
 }

@@ -15,6 +15,7 @@
 
 #include "Json.h"
 #include "SerwerDB.h"
+#include "SkalowanieSynoptyki.h"
 #include "SynoptykaZmiennych.h"
 
 #include <QByteArray>
@@ -27,6 +28,8 @@
 
 class QAction;
 class QDockWidget;
+class QDragMoveEvent;
+class QDropEvent;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -92,6 +95,37 @@ public:
     bool LewyPrzyciskWDole = false;
     bool CiagneZListy = false;
     qint32 CiagneZListyJedenID = -1;
+
+    // Scaling of the synoptic drawing and moving its elements.
+    TSkalowanieSynoptyki Skalowanie; // fit factors and offsets
+    qint32 IDKliknietejZmiennej = -1;
+    TVariable KliknietaVariable;     // the pressed or dropped variable, drawn while it moves
+    QString SynoptykaStringDoWyswietleniaNaSynoptyce;
+    QString Prefix;
+    QString RealUnit;
+    double KlikDeltaX = 0;
+    double KlikDeltaY = 0;
+
+    // Element events of the drawing.
+    enum class TZdarzenieSVG { Brak, Klik, MouseDown, MouseUp, MouseOut, MouseMove, MouseOver };
+
+    void ObliczSkalowanie() override;
+    // Pointer pixels of the drawing to layer units; false without a layer size.
+    bool NaJednostkiWarstwy(const QPointF &Piksel, double &X, double &Y) const;
+    // The id of the topmost element under the pointer pixel; empty when none.
+    QString ElementPodKursorem(const QPointF &Piksel) const;
+    void ObslugaPrzesuwaniaZmiennychNaSynoptyce(double X, double Y);
+    void ZmienRozmiarCzcionkiObiektu(double DeltaFontSize);
+    void ZmienRozmiarCzcionkiZmiennej(qint32 ID, double DeltaFontSize);
+    bool SVGZmienneDragOver(QDragMoveEvent *Zdarzenie);
+    void SVGZmienneDragDrop(QDropEvent *Zdarzenie);
+    void SVGZmienneSVGEvent(TZdarzenieSVG Rodzaj, const QString &IdElementu, const QPointF &Piksel);
+    void SVGZmienneMouseMove(const QPointF &Piksel);
+    void SVGZmienneMouseUp(const QPointF &Piksel);
+    void SVGZmienneMouseEnter();
+    void SVGZmienneMouseLeave();
+    void Panel20Resize();
+    void Panel21Resize();
 
     // Opening and the working tables.
     void PokazOknoWirtualnegoObiektu(QWidget *FormaZKtorejPokazuje, const QString &Tryb, int IndeksElementu);
@@ -247,6 +281,10 @@ private:
     void Wyslij(Json::Object Obiekt);
 
     QString m_tekstPodkladu; // the SVG text of the background shown
+    void PokazOdczyt(double X, double Y);
+    void UstawTekstyKliknietej();
+    bool ZdarzenieRysunku(QEvent *Zdarzenie);
+    QString m_elementPodKursorem; // the element the pointer is over
     QPointer<QDockWidget> m_dokPrzypisane;
     QPointer<QDockWidget> m_dokWlasciwosci;
 };
