@@ -27,7 +27,7 @@ State &state()
 
 constexpr Key kAll[] = {Key::PasswordSuffix, Key::ServiceModeCode, Key::ServicePassword,
                         Key::DefaultAdminPassword, Key::ServiceDiskKey, Key::ServiceDiskIv,
-                        Key::CaFile, Key::PublisherPublicKey, Key::GeocodingUrl};
+                        Key::CaFile, Key::PublisherPublicKey, Key::GeocodingUrl, Key::UpdateUrl};
 
 void createEmpty(const QString &file)
 {
@@ -84,6 +84,7 @@ const char *name(Key key)
     case Key::CaFile: return "ca_file";
     case Key::PublisherPublicKey: return "publisher_public_key";
     case Key::GeocodingUrl: return "geocoding_url";
+    case Key::UpdateUrl: return "update_url";
     }
     return "";
 }

@@ -18,6 +18,7 @@ enum class Key {
     CaFile,                // "ca_file": an optional extra CA certificate file
     PublisherPublicKey,    // "publisher_public_key": Ed25519 key of downloaded programs (PEM)
     GeocodingUrl,          // "geocoding_url": base address of the geocoding service (not a secret)
+    UpdateUrl,             // "update_url": address of the version endpoints (not a secret)
 };
 
 // The member name of a key in the file.

@@ -1,5 +1,7 @@
 #include "SprawdzanieWersji.h"
 
+#include "ServiceConfig.h"
+
 #include "Json.h"
 #include "SerwerZaufanie.h"
 
@@ -10,6 +12,12 @@
 #include <QSaveFile>
 
 namespace SprawdzanieWersji {
+
+QUrl AdresSerweraWersji()
+{
+    const QString tekst = ServiceConfig::value(ServiceConfig::Key::UpdateUrl).value_or(QString()).trimmed();
+    return QUrl(tekst.isEmpty() ? QStringLiteral("https://kestrova.example") : tekst);
+}
 
 std::optional<int> WartoscWersji(const QString &Wersja)
 {

@@ -18,6 +18,10 @@ class QTimer;
 
 namespace SprawdzanieWersji {
 
+// The address of the version endpoints: "update_url" of service.cfg, else the
+// publisher's own address.
+QUrl AdresSerweraWersji();
+
 // The value of a version text d.d.d.d (exactly 7 characters, one digit per
 // part): d1 * 1000 + d2 * 100 + d3 * 10 + d4. Nothing for any other text.
 std::optional<int> WartoscWersji(const QString &Wersja);

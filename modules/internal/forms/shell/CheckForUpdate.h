@@ -3,6 +3,8 @@
 // download of the archive it names and the installation of the signed program
 // it holds over the running one.
 
+#include "SprawdzanieWersji.h"
+
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -48,7 +50,7 @@ public:
     int CzasSprawdzeniaUpdate = 0;
 
     // Settings and platform hooks (tests set their own).
-    QUrl AdresSerweraWersji = QUrl(QStringLiteral("https://kestrova.example"));
+    QUrl AdresSerweraWersji = SprawdzanieWersji::AdresSerweraWersji();
     // The executable's folder: the archive goes there and the program is replaced there.
     QString FolderProgramu;
     std::function<bool()> PolaczenieZInternetem;

@@ -3,6 +3,8 @@
 // endpoint, the download of the archive it names, and the installation of the
 // signed configurator into the program's "Tovask" folder.
 
+#include "SprawdzanieWersji.h"
+
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -22,7 +24,7 @@ public:
     // The configurator's executable name inside the archive and once installed.
     static constexpr const char *NazwaKonfiguratora = "Tovask";
 
-    QUrl AdresSerweraWersji = QUrl(QStringLiteral("https://kestrova.example"));
+    QUrl AdresSerweraWersji = SprawdzanieWersji::AdresSerweraWersji();
 
     // Opens the window over F and starts the check and the download into Sciezka.
     virtual void PokazOkno(QWidget *OknoZKtoregoPokazalem, const QString &Sciezka);
