@@ -30,7 +30,7 @@ void TestGraphicsUpload::gzipMemberHasFixedHeader_data()
 void TestGraphicsUpload::gzipMemberHasFixedHeader()
 {
     QFETCH(QByteArray, data);
-    const QByteArray gz = FormatGrafiki::SpakujGzip(data);
+    const QByteArray gz = Gzip::deflate(data);
     QVERIFY(gz.size() >= 18);
     QCOMPARE(gz.left(10), QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x00", 10));
     QByteArray back;

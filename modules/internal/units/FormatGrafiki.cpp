@@ -2,38 +2,7 @@
 
 #include "SerwerFunkcjeKonwersje.h"
 
-#include <zlib.h>
-
 namespace FormatGrafiki {
-
-QByteArray SpakujGzip(const QByteArray &Dane)
-{
-    z_stream zs{};
-    // Raw deflate: the header and the trailer are written here, with fixed fields.
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-    QByteArray out;
-    out.append("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x00", 10);
-    const qsizetype naglowek = out.size();
-    out.resize(naglowek + qsizetype(deflateBound(&zs, uLong(Dane.size()))));
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(Dane.constData()));
-    zs.avail_in = uInt(Dane.size());
-    zs.next_out = reinterpret_cast<Bytef *>(out.data() + naglowek);
-    zs.avail_out = uInt(out.size() - naglowek);
-    const int rc = deflate(&zs, Z_FINISH);
-    const qsizetype spakowane = qsizetype(zs.total_out);
-    deflateEnd(&zs);
-    if (rc != Z_STREAM_END)
-        return {};
-    out.resize(naglowek + spakowane);
-    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(Dane.constData()), uInt(Dane.size()));
-    const quint32 rozmiar = quint32(quint64(Dane.size()) & 0xFFFFFFFFu);
-    for (int i = 0; i < 4; ++i)
-        out.append(char((crc >> (8 * i)) & 0xFF));
-    for (int i = 0; i < 4; ++i)
-        out.append(char((rozmiar >> (8 * i)) & 0xFF));
-    return out;
-}
 
 Json::Object ObiektGrafiki(qint32 IdPliku, const QString &Nazwa, const QString &Opis, bool ZPlikiem,
                            qint64 RozmiarPrzedKompresja, const QByteArray &Spakowany)

@@ -14,9 +14,6 @@ namespace FormatGrafiki {
 // A compressed upload must stay below this many bytes.
 constexpr qint64 MaksymalnyRozmiarPliku = 4 * 1024 * 1024;
 
-// One gzip member of Dane: header 31 139 8, flags 0, time 0, extra flags 0,
-// system 0, no name, no comment; raw deflate; CRC-32 and the input size.
-QByteArray SpakujGzip(const QByteArray &Dane);
 
 // The upload object, keys in the order the server expects. IdPliku < 0 leaves
 // out "id_file" (a new file); without ZPlikiem "ext", "decompress_size" and

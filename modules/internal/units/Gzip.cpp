@@ -55,6 +55,11 @@ QByteArray deflate(const QByteArray &Data)
     z_stream zs{};
     if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return {};
+    gz_header header{}; // os 0 instead of zlib's own system code
+    if (deflateSetHeader(&zs, &header) != Z_OK) {
+        deflateEnd(&zs);
+        return {};
+    }
     QByteArray out;
     out.resize(qsizetype(deflateBound(&zs, uLong(Data.size()))));
     zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(Data.constData()));

@@ -14,7 +14,8 @@ constexpr qint64 MaxUnpacked = 64 * 1024 * 1024;
 // Limit. Bytes after the member are ignored.
 bool inflate(const QByteArray &Packed, qint64 Limit, QByteArray &Unpacked);
 
-// Data as one gzip member at zlib's default level.
+// Data as one gzip member at zlib's default level, with the fixed header the
+// server's uploads expect: flags, time, extra flags and system all 0, no name.
 QByteArray deflate(const QByteArray &Data);
 
 } // namespace Gzip

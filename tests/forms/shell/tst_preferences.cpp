@@ -2,6 +2,7 @@
 #include "Ustawienia.h"
 
 #include "CheckForUpdate.h"
+#include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
 #include "ProgramFolder.h"
 #include "SerwerFunkcje.h"
@@ -149,22 +150,19 @@ void TestPreferences::choosingTheConfiguratorPath()
     QFile f(tool);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    QString title;
-    FormUstawienia->WybierzPlik = [&](QWidget *, const QString &t) {
-        title = t;
-        return tool;
-    };
+    FakeFileChooser chooser;
+    chooser.choose(tool);
     FormUstawienia->PokazOknoPreferencji(opener, 1);
     QVERIFY(!FormUstawienia->Button3->isEnabled());
     FormUstawienia->Button1->click();
-    QCOMPARE(title, QStringLiteral("Kestrova - Ścieżka \"Tovask\""));
+    QCOMPARE(chooser.calls.size(), 1);
+    QCOMPARE(chooser.calls.first().caption, QStringLiteral("Kestrova - Ścieżka \"Tovask\""));
     QCOMPARE(FormUstawienia->Memo1->toPlainText(), tool);
     QVERIFY(!FormUstawienia->Button3->isEnabled());
     FormUstawienia->close();
     FormUstawienia->PokazOknoPreferencji(opener, 1);
     QVERIFY(FormUstawienia->Button3->isEnabled());
     // A cancelled choice keeps the path.
-    FormUstawienia->WybierzPlik = [](QWidget *, const QString &) { return QString(); };
     FormUstawienia->Button1->click();
     QCOMPARE(FormUstawienia->Memo1->toPlainText(), tool);
 }

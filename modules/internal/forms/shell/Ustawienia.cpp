@@ -1,5 +1,7 @@
 #include "Ustawienia.h"
 
+#include "FileChooser.h"
+
 #include "Docking.h"
 #include "MessageBoxService.h"
 #include "OknoDialogowe.h"
@@ -12,7 +14,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,9 +35,6 @@ TFormUstawienia::TFormUstawienia()
     setWindowTitle(QStringLiteral("Kestrova - Ustawienia"));
     setAttribute(Qt::WA_QuitOnClose, false);
     FormUstawienia = this;
-    WybierzPlik = [](QWidget *rodzic, const QString &tytul) {
-        return QFileDialog::getOpenFileName(rodzic, tytul, QString(), QStringLiteral("Tovask (Tovask Tovask.exe);;Any File (*)"));
-    };
 
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -224,7 +222,8 @@ void TFormUstawienia::ZastosujUstawienia(const TProgramSettings &Ustawienia)
 
 void TFormUstawienia::Button1Click()
 {
-    const QString plik = WybierzPlik ? WybierzPlik(this, QStringLiteral("Kestrova - Ścieżka \"Tovask\"")) : QString();
+    const QString plik = FileChoosers::service()->openFile(this, QStringLiteral("Kestrova - Ścieżka \"Tovask\""),
+                                                           QStringLiteral("Tovask (Tovask Tovask.exe);;Any File (*)"));
     if (!plik.isEmpty() && QFileInfo(plik).isFile())
         Memo1->setPlainText(QFileInfo(plik).absoluteFilePath());
 }

@@ -26,9 +26,6 @@ public:
 
     // The page last asked for: 0 the root page, 1 the general page.
     quint8 OstatniaKarta = 0;
-    // Chooses the configurator's executable; an empty text when cancelled.
-    std::function<QString(QWidget *Rodzic, const QString &Tytul)> WybierzPlik;
-
     virtual void WygenerujDrzewoUstawien();
     virtual void PrzygotujOkno();
     virtual void PokazStroneUstawien();

@@ -2,7 +2,7 @@
 
 #include "app/map/AddLayer.h"
 #include "app/map/MapLayerRekord.h"
-#include "app/map/WyborKoloru.h"
+#include "WyborKoloru.h"
 #include "app/map/MapLayersList.h"
 #include "app/map/OknaEdytoraMapy.h"
 

@@ -1,12 +1,12 @@
 #include "GisFixture.h"
 
-#include "app/devices/StrzalkiUpDown.h"
+#include "StrzalkiUpDown.h"
 #include "app/map/AddLayer.h"
 #include "app/map/EditLayer.h"
 #include "app/map/MapEditorEditLayer.h"
 #include "app/map/MapLayerRekord.h"
 #include "app/map/MapLayersList.h"
-#include "app/map/WyborKoloru.h"
+#include "WyborKoloru.h"
 
 #include "KartyOknaGlownego.h"
 #include "SimulatedLayers.h"

@@ -1,4 +1,5 @@
 #include "app/map/MapEditGroup.h"
+#include "WyborKoloru.h"
 #include "app/map/MapLayersMapEditor.h"
 #include "app/map/MapSearch.h"
 #include "app/map/MapLoading.h"
@@ -495,7 +496,7 @@ void TestMapEditor::groupDialogAddsAndEdits()
     QTest::keyClick(d->Edit1, Qt::Key_Return);
     QVERIFY(server->requestsTo(QStringLiteral("add_default_manage_group")).isEmpty());
     d->Edit1->setText(QStringLiteral("Oczyszczalnia"));
-    d->RzColorEdit1->SetSelectedColor(TColor::fromRgb(0x12, 0xAB, 0xEF));
+    d->RzColorEdit1->UstawKolor(TColor::fromRgb(0x12, 0xAB, 0xEF));
     QTest::keyClick(d->Edit1, Qt::Key_Return);
     QCOMPARE(d->WynikOperacji, -1);
     QVERIFY(waitFor([this] { return idle(); }));

@@ -6,7 +6,7 @@
 #include "app/map/DefaultSubGroupsObjects.h"
 #include "app/map/InterfaceWWW.h"
 #include "app/map/KafelekObiektu.h"
-#include "app/map/WyborKoloru.h"
+#include "WyborKoloru.h"
 
 #include "KartyOknaGlownego.h"
 #include "ListViewEx.h"

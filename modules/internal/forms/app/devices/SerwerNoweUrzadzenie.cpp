@@ -1,7 +1,7 @@
 #include "app/devices/SerwerNoweUrzadzenie.h"
 
 #include "app/devices/SerwerListaUrzadzen.h"
-#include "app/devices/StrzalkiUpDown.h"
+#include "StrzalkiUpDown.h"
 #include "Communication.h"
 #include "ListViewEx.h"
 #include "Log.h"

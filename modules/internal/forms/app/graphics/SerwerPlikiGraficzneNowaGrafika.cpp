@@ -1,7 +1,9 @@
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 
 #include "Communication.h"
+#include "FileChooser.h"
 #include "FormatGrafiki.h"
+#include "Gzip.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
@@ -13,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -176,14 +177,6 @@ TFormSerwerPlikiGraficzneNowaGrafika::TFormSerwerPlikiGraficzneNowaGrafika()
     przyciski->addWidget(Button1);
     przyciski->addWidget(Button2);
     uklad->addLayout(przyciski);
-
-    WybierzPlik = [](QWidget *rodzic) {
-        QFileDialog d(rodzic);
-        d.setDefaultSuffix(QStringLiteral("svg"));
-        d.setNameFilters({QStringLiteral("Scalable Vector Graphics (*.svg)"), QStringLiteral("All Files (*.*)")});
-        d.setFileMode(QFileDialog::ExistingFile);
-        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
-    };
 
     connect(Button1, &QPushButton::clicked, this, &TFormSerwerPlikiGraficzneNowaGrafika::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormSerwerPlikiGraficzneNowaGrafika::Button2Click);
@@ -361,7 +354,8 @@ bool TFormSerwerPlikiGraficzneNowaGrafika::eventFilter(QObject *watched, QEvent 
 
 void TFormSerwerPlikiGraficzneNowaGrafika::ObrazekClick()
 {
-    const QString plik = WybierzPlik ? WybierzPlik(this) : QString();
+    const QString plik = FileChoosers::service()->openFile(
+        this, QString(), QStringLiteral("Scalable Vector Graphics (*.svg);;All Files (*.*)"));
     if (!plik.isEmpty())
         WczytajObrazekZDyskuIWyswietlWImage(Tryb, IndeksElementu, plik);
 }
@@ -390,7 +384,7 @@ void TFormSerwerPlikiGraficzneNowaGrafika::WczytajObrazekZDyskuIWyswietlWImage(c
         // One character per byte, as the file is stored.
         QString wstawiony;
         const QString tekst = FormatGrafiki::DodajViewBox(QString::fromLatin1(bajty), &wstawiony);
-        const QByteArray spakowany = FormatGrafiki::SpakujGzip(bajty);
+        const QByteArray spakowany = Gzip::deflate(bajty);
         if (spakowany.isEmpty()) {
             DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udalo mi sie wczytać grafiki!"));
             return;

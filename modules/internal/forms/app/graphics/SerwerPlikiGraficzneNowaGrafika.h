@@ -34,9 +34,6 @@ public:
     int PodgladObrazkaID = 0;
     int PodgladObrazkaIndex = -1;
 
-    // The file chooser; a file dialog unless replaced (tests). Empty: cancelled.
-    std::function<QString(QWidget *Rodzic)> WybierzPlik;
-
     void PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Tryb, int IndeksElementu);
     void WczytajObrazekZDyskuIWyswietlWImage(const QString &Tryb, int Indeks, const QString &Sciezka);
     void UstawObrazekWRekordziePlikiGrafiki(const QString &SVG);

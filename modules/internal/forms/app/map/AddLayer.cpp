@@ -1,8 +1,8 @@
 #include "app/map/AddLayer.h"
 
 #include "app/map/OknaEdytoraMapy.h"
-#include "app/devices/StrzalkiUpDown.h"
-#include "app/map/WyborKoloru.h"
+#include "StrzalkiUpDown.h"
+#include "WyborKoloru.h"
 
 #include "Communication.h"
 #include "Log.h"

@@ -1,7 +1,7 @@
 #include "app/map/DefaultSubGroupsEditGroup.h"
 
 #include "app/map/DefaultSubGroupsEditor.h"
-#include "app/map/WyborKoloru.h"
+#include "WyborKoloru.h"
 
 #include "Communication.h"
 #include "SerwerDB.h"

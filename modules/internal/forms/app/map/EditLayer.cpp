@@ -1,7 +1,7 @@
 #include "app/map/EditLayer.h"
 
-#include "app/devices/StrzalkiUpDown.h"
-#include "app/map/WyborKoloru.h"
+#include "StrzalkiUpDown.h"
+#include "WyborKoloru.h"
 
 #include "Communication.h"
 #include "Log.h"

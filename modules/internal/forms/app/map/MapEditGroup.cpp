@@ -6,21 +6,16 @@
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 #include "StanProgramu.h"
+#include "WyborKoloru.h"
 #include "ZakonczenieZadania.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 TFormMapEditGroup *FormMapEditGroup = nullptr;
 
@@ -28,67 +23,7 @@ namespace {
 
 const TColor kNiebieski = TColor::fromRgb(0, 147, 255);
 
-QColor qkolor(TColor c) { return QColor(c.red(), c.green(), c.blue()); }
-
-QIcon probka(TColor c)
-{
-    QPixmap p(16, 16);
-    p.fill(qkolor(c));
-    return QIcon(p);
-}
-
 } // namespace
-
-TColorEdit::TColorEdit(QWidget *parent) : QWidget(parent)
-{
-    auto *uklad = new QHBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    Przycisk = new QToolButton(this);
-    Przycisk->setObjectName(QStringLiteral("RzColorEdit1Przycisk"));
-    Przycisk->setPopupMode(QToolButton::InstantPopup);
-    Przycisk->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    Przycisk->setMinimumWidth(160);
-    uklad->addWidget(Przycisk);
-
-    auto *menu = new QMenu(Przycisk);
-    auto *standard = new QWidget(menu);
-    auto *siatka = new QGridLayout(standard);
-    siatka->setSpacing(2);
-    siatka->addWidget(new QLabel(QStringLiteral("Standard"), standard), 0, 0, 1, 8);
-    static const QRgb kolory[] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
-                                  0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-    for (int i = 0; i < 16; ++i) {
-        const QColor q = QColor::fromRgb(kolory[i]);
-        const TColor c = TColor::fromRgb(q.red(), q.green(), q.blue());
-        auto *b = new QToolButton(standard);
-        b->setIcon(probka(c));
-        b->setAutoRaise(true);
-        connect(b, &QToolButton::clicked, this, [this, c, menu] {
-            SetSelectedColor(c);
-            menu->close();
-        });
-        siatka->addWidget(b, 1 + i / 8, i % 8);
-    }
-    auto *akcja = new QWidgetAction(menu);
-    akcja->setDefaultWidget(standard);
-    menu->addAction(akcja);
-    menu->addSeparator();
-    QAction *wiecej = menu->addAction(QStringLiteral("Więcej"));
-    connect(wiecej, &QAction::triggered, this, [this] {
-        const QColor q = QColorDialog::getColor(qkolor(Kolor_), this);
-        if (q.isValid())
-            SetSelectedColor(TColor::fromRgb(q.red(), q.green(), q.blue()));
-    });
-    Przycisk->setMenu(menu);
-    SetSelectedColor(kNiebieski);
-}
-
-void TColorEdit::SetSelectedColor(TColor Kolor)
-{
-    Kolor_ = Kolor;
-    Przycisk->setIcon(probka(Kolor));
-    Przycisk->setText(TServerFunctions::ColorToHtml(Kolor));
-}
 
 TFormMapEditGroup::TFormMapEditGroup() : QWidget(nullptr, Qt::Window)
 {
@@ -104,7 +39,8 @@ TFormMapEditGroup::TFormMapEditGroup() : QWidget(nullptr, Qt::Window)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(30);
     Edit1->setPlaceholderText(QStringLiteral("Nazwa grupy"));
-    RzColorEdit1 = new TColorEdit(this);
+    RzColorEdit1 = new TWyborKoloru(this);
+    RzColorEdit1->setMinimumWidth(160);
     RzColorEdit1->setObjectName(QStringLiteral("RzColorEdit1"));
     RzColorEdit1->setToolTip(QStringLiteral("Kolor"));
     Button1 = new QPushButton(QStringLiteral("Zapisz"), this);
@@ -164,7 +100,7 @@ void TFormMapEditGroup::Pokaz(const QString &Co, QWidget *Forma, int Indeks)
             IndexGrupy = Indeks;
             if (FormOknoEdycjaMapy) {
                 Edit1->setText(FormOknoEdycjaMapy->RzPageControl1->tabText(Indeks));
-                RzColorEdit1->SetSelectedColor(FormOknoEdycjaMapy->KolorKarty(Indeks));
+                RzColorEdit1->UstawKolor(FormOknoEdycjaMapy->KolorKarty(Indeks));
             }
         }
     } else {
@@ -172,7 +108,7 @@ void TFormMapEditGroup::Pokaz(const QString &Co, QWidget *Forma, int Indeks)
         setWindowTitle(QStringLiteral("Kestrova - Dodaj grupę"));
         Label2->setText(QStringLiteral("Dodaj grupę"));
         Edit1->setText(QStringLiteral("Nowa grupa ") + QString::number(DB ? DB->SerwerTablicaSubGrup.size() : 0));
-        RzColorEdit1->SetSelectedColor(kNiebieski);
+        RzColorEdit1->UstawKolor(kNiebieski);
     }
     Button1->setEnabled(!Edit1->text().isEmpty());
     Edit1->selectAll();
@@ -188,7 +124,7 @@ void TFormMapEditGroup::Button1Click()
         return;
     Json::Object grupa;
     grupa.emplace("display_name_group", Json::toJsonString(Edit1->text()));
-    grupa.emplace("color_group", Json::toJsonString(TServerFunctions::ColorToHtml(RzColorEdit1->SelectedColor())));
+    grupa.emplace("color_group", Json::toJsonString(TServerFunctions::ColorToHtml(RzColorEdit1->Kolor())));
     Json::Array parametry;
     if (CoRobie == QLatin1String("Edytuj")) {
         const int g = IndexGrupy - 1;

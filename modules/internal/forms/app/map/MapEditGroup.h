@@ -10,21 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
-
-// The colour box: a button showing its colour with the standard colours and
-// "Więcej" (any colour) in its menu.
-class TColorEdit : public QWidget {
-    Q_OBJECT
-public:
-    explicit TColorEdit(QWidget *parent = nullptr);
-    TColor SelectedColor() const { return Kolor_; }
-    void SetSelectedColor(TColor Kolor);
-    QToolButton *Przycisk;
-
-private:
-    TColor Kolor_;
-};
+class TWyborKoloru;
 
 class TFormMapEditGroup : public QWidget {
     Q_OBJECT
@@ -40,7 +26,7 @@ public:
 
     QLabel *Label2;
     QLineEdit *Edit1;
-    TColorEdit *RzColorEdit1;
+    TWyborKoloru *RzColorEdit1;
     QPushButton *Button1;
     QPushButton *Button2;
 

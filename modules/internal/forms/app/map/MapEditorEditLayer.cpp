@@ -1,8 +1,8 @@
 #include "app/map/MapEditorEditLayer.h"
 
 #include "app/map/EditLayer.h"
-#include "app/devices/StrzalkiUpDown.h"
-#include "app/map/WyborKoloru.h"
+#include "StrzalkiUpDown.h"
+#include "WyborKoloru.h"
 
 #include "Communication.h"
 #include "Log.h"

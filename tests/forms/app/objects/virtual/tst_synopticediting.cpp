@@ -1,7 +1,8 @@
 #include "VirtualObjectFixture.h"
 
 #include "app/objects/virtual/SerwerWirtualnyObiektWlasciwosci.h"
-#include "app/devices/StrzalkiUpDown.h"
+#include "StrzalkiUpDown.h"
+#include "WyborKoloru.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -536,8 +537,8 @@ void TestSynopticEditing::nameAndFont()
     QCOMPARE(e()->TablicaZmiennych.at(e()->getIndexVariable(1002)).FontColor, QStringLiteral("#12ABEF"));
     const QString line = e()->SVGDoc.Linia(e()->SVGDoc.Znajdz(QStringLiteral("var_1002")));
     QVERIFY2(line.contains(QStringLiteral("#12ABEF")), qPrintable(line));
-    QCOMPARE(props()->MenuKolorow->actions().first()->text(), QStringLiteral("Standard"));
-    QCOMPARE(props()->MenuKolorow->actions().last()->text(), QStringLiteral("Więcej"));
+    QCOMPARE(props()->RzColorEdit1->menu()->actions().first()->text(), QStringLiteral("Standard"));
+    QCOMPARE(props()->RzColorEdit1->menu()->actions().last()->text(), QStringLiteral("Więcej"));
 
     // The object's name and description.
     props()->Edit3->setText(QStringLiteral("Obiekt A"));

@@ -10,10 +10,10 @@
 #include "SynoptykaAtrybuty.h"
 #include "SynoptykaDokument.h"
 #include "SynoptykaZmiennych.h"
-#include "app/devices/StrzalkiUpDown.h"
+#include "StrzalkiUpDown.h"
+#include "WyborKoloru.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFrame>
@@ -21,17 +21,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 #include <cmath>
 
@@ -64,15 +60,6 @@ int pozycjaTypu(quint8 Typ)
 
 QString liczbaCalkowita(double v) { return QString::number(qint64(std::round(v))); }
 
-QIcon probkaKoloru(const QColor &Kolor)
-{
-    QPixmap p(16, 16);
-    p.fill(Kolor);
-    QPainter m(&p);
-    m.setPen(Qt::gray);
-    m.drawRect(0, 0, 15, 15);
-    return QIcon(p);
-}
 
 QLabel *naglowek(const QString &Tekst, QWidget *Rodzic)
 {
@@ -239,15 +226,16 @@ void TFormSerwerWirtualnyObiektWlasciwosci::UtworzKontrolki()
     f = RzToolButton5->font();
     f.setUnderline(true);
     RzToolButton5->setFont(f);
-    RzColorEdit1 = new QToolButton(opcje);
+    RzColorEdit1 = new TWyborKoloru(opcje);
     nazwij(RzColorEdit1, "RzColorEdit1");
-    RzColorEdit1->setPopupMode(QToolButton::InstantPopup);
     RzColorEdit1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    RzColorEdit1->setMinimumWidth(0);
     RzColorEdit1->setFixedSize(40, 24);
+    RzColorEdit1->UstawKolor(TColor::fromRgb(0, 0, 0));
+    connect(RzColorEdit1, &TWyborKoloru::KolorZmieniony, this, [this] { RzColorEdit1Change(); });
     h->addSpacing(6);
     h->addWidget(RzColorEdit1);
     h->addStretch(1);
-    UtworzMenuKolorow();
 
     for (QComboBox *c : {ComboBox30, ComboBox6}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -288,57 +276,20 @@ void TFormSerwerWirtualnyObiektWlasciwosci::UtworzKontrolki()
     PanelWlasciwosci->hide();
 }
 
-void TFormSerwerWirtualnyObiektWlasciwosci::UtworzMenuKolorow()
-{
-    MenuKolorow = new QMenu(RzColorEdit1);
-    MenuKolorow->setObjectName(QStringLiteral("MenuKolorow"));
-    QAction *standard = MenuKolorow->addAction(QStringLiteral("Standard"));
-    standard->setObjectName(QStringLiteral("KolorStandard"));
-    standard->setIcon(probkaKoloru(Qt::black));
-    connect(standard, &QAction::triggered, this, [this] { UstawKolor(Qt::black, true); });
-    MenuKolorow->addSeparator();
-    auto *siatka = new QWidget(MenuKolorow);
-    auto *g = new QGridLayout(siatka);
-    g->setContentsMargins(4, 4, 4, 4);
-    g->setSpacing(2);
-    static const char *const kolory[] = {"#000000", "#800000", "#008000", "#808000", "#000080", "#800080",
-                                         "#008080", "#808080", "#C0C0C0", "#FF0000", "#00FF00", "#FFFF00",
-                                         "#0000FF", "#FF00FF", "#00FFFF", "#FFFFFF"};
-    int n = 0;
-    for (const char *k : kolory) {
-        const QColor c(QString::fromLatin1(k));
-        auto *b = new QToolButton(siatka);
-        b->setIcon(probkaKoloru(c));
-        b->setAutoRaise(true);
-        b->setToolTip(QString::fromLatin1(k));
-        connect(b, &QToolButton::clicked, this, [this, c] {
-            MenuKolorow->close();
-            UstawKolor(c, true);
-        });
-        g->addWidget(b, n / 8, n % 8);
-        ++n;
-    }
-    auto *akcja = new QWidgetAction(MenuKolorow);
-    akcja->setDefaultWidget(siatka);
-    MenuKolorow->addAction(akcja);
-    MenuKolorow->addSeparator();
-    QAction *wiecej = MenuKolorow->addAction(QStringLiteral("Więcej"));
-    wiecej->setObjectName(QStringLiteral("KolorWiecej"));
-    connect(wiecej, &QAction::triggered, this, [this] {
-        const QColor c = QColorDialog::getColor(m_kolor, this, QStringLiteral("Więcej"));
-        if (c.isValid())
-            UstawKolor(c, true);
-    });
-    RzColorEdit1->setMenu(MenuKolorow);
-    RzColorEdit1->setIcon(probkaKoloru(m_kolor));
-}
-
 void TFormSerwerWirtualnyObiektWlasciwosci::UstawKolor(const QColor &Kolor, bool Zmiana)
 {
-    m_kolor = Kolor;
-    RzColorEdit1->setIcon(probkaKoloru(Kolor));
+    {
+        const QSignalBlocker cicho(RzColorEdit1);
+        RzColorEdit1->UstawKolor(TColor::fromRgb(quint8(Kolor.red()), quint8(Kolor.green()), quint8(Kolor.blue())));
+    }
     if (Zmiana)
         RzColorEdit1Change();
+}
+
+QColor TFormSerwerWirtualnyObiektWlasciwosci::Kolor() const
+{
+    const TColor k = RzColorEdit1->Kolor();
+    return QColor(k.red(), k.green(), k.blue());
 }
 
 void TFormSerwerWirtualnyObiektWlasciwosci::FormShow()
@@ -696,8 +647,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::ZmienUstawienieZminnej(qint32 IdReco
             e->OdswiezJednaZmienna(IdRecord);
             break;
         case 6:
-            v.FontColor = TServerConversions::ColorToHtml(
-                TColor::fromRgb(quint8(m_kolor.red()), quint8(m_kolor.green()), quint8(m_kolor.blue())));
+            v.FontColor = TServerConversions::ColorToHtml(RzColorEdit1->Kolor());
             e->OdswiezJednaZmienna(IdRecord);
             break;
         default:

@@ -21,10 +21,10 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QToolButton;
 class TFormSerwerNowyWirtualnyObiekt;
 class TUpDown;
+class TWyborKoloru;
 struct TWlasciwosciObiektu;
 enum class TPrzyciskStrzalki;
 
@@ -56,7 +56,7 @@ public:
     Q_INVOKABLE void UnDocked() override;
 
     // The colour of the picker; Zmiana runs its change handler.
-    QColor Kolor() const { return m_kolor; }
+    QColor Kolor() const;
     void UstawKolor(const QColor &Kolor, bool Zmiana);
 
     // Handlers.
@@ -112,8 +112,7 @@ public:
     QToolButton *RzToolButton3 = nullptr;
     QToolButton *RzToolButton4 = nullptr;
     QToolButton *RzToolButton5 = nullptr;
-    QToolButton *RzColorEdit1 = nullptr;
-    QMenu *MenuKolorow = nullptr;
+    TWyborKoloru *RzColorEdit1 = nullptr;
     // Readout.
     QLabel *LabelX = nullptr;
     QLabel *LabelY = nullptr;
@@ -124,13 +123,11 @@ protected:
 
 private:
     void UtworzKontrolki();
-    void UtworzMenuKolorow();
     // The font-size step shared by both up-downs: the difference stepped, or
     // nothing when the box holds no number.
     static std::optional<double> Krok(TPrzyciskStrzalki Button, QLineEdit *Edit);
     TVariable *Zmienna();
 
-    QColor m_kolor = Qt::black;
     bool m_rozmiarOdblokowany = true;
 };
 

@@ -1,4 +1,4 @@
-#include "app/devices/StrzalkiUpDown.h"
+#include "StrzalkiUpDown.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

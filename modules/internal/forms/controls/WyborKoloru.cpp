@@ -1,8 +1,7 @@
-#include "app/map/WyborKoloru.h"
+#include "WyborKoloru.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -36,12 +35,11 @@ TWyborKoloru::TWyborKoloru(QWidget *parent)
     setMinimumWidth(120);
 
     auto *menu = new QMenu(this);
+    menu->addSection(QStringLiteral("Standard"));
     auto *panel = new QWidget(menu);
     auto *siatka = new QGridLayout(panel);
     siatka->setContentsMargins(6, 4, 6, 4);
     siatka->setSpacing(3);
-    auto *naglowek = new QLabel(QStringLiteral("Standard"), panel);
-    siatka->addWidget(naglowek, 0, 0, 1, 6);
     int i = 0;
     for (const TColor k : kStandardowe) {
         auto *b = new QPushButton(panel);
@@ -52,7 +50,7 @@ TWyborKoloru::TWyborKoloru(QWidget *parent)
             menu->close();
             UstawKolor(k);
         });
-        siatka->addWidget(b, 1 + i / 6, i % 6);
+        siatka->addWidget(b, i / 6, i % 6);
         ++i;
     }
     auto *akcja = new QWidgetAction(menu);
