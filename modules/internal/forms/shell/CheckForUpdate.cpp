@@ -355,7 +355,7 @@ void TFormUpdate::ProceduraInstlacjiNowejWersji()
     const QString stary = program + QStringLiteral(".old");
     bool udane = false;
     {
-        OknoDialogowe::KursorOczekiwania kursor;
+        KursorOczekiwania kursor;
         try {
             if (z.isEmpty())
                 throw std::runtime_error("archive name");

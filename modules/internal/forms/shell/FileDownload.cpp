@@ -221,7 +221,7 @@ void TFormFileDownload::ProceduraInstlacji()
     const QString cel = e.filePath(QStringLiteral("Tovask/") + nazwa);
     bool udane = false;
     {
-        OknoDialogowe::KursorOczekiwania kursor;
+        KursorOczekiwania kursor;
         try {
             if (z.isEmpty())
                 throw std::runtime_error("archive name");

@@ -104,7 +104,7 @@ TFormListaSerwerow::~TFormListaSerwerow()
 
 void TFormListaSerwerow::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QString &, int)
 {
-    OknoDialogowe::KursorOczekiwania kursor;
+    KursorOczekiwania kursor;
     try {
         show();
         OknoDialogowe::WycentrujNad(this, OknoZKtoregoPokazuje);

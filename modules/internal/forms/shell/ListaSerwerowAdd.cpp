@@ -72,7 +72,7 @@ TFormListaSerwerowAdd::~TFormListaSerwerowAdd()
 
 void TFormListaSerwerowAdd::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QString &Tryb, int IndeksElementu)
 {
-    OknoDialogowe::KursorOczekiwania kursor;
+    KursorOczekiwania kursor;
     try {
         show();
         OknoDialogowe::WycentrujNad(this, OknoZKtoregoPokazuje);

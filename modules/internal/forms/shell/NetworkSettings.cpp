@@ -129,7 +129,7 @@ TFormNetworkSettings::~TFormNetworkSettings()
 
 void TFormNetworkSettings::PokazOkno(QWidget *FormaZKtorejPokazuje)
 {
-    OknoDialogowe::KursorOczekiwania kursor;
+    KursorOczekiwania kursor;
     try {
         show();
         OknoDialogowe::WycentrujNad(this, FormaZKtorejPokazuje);
@@ -180,7 +180,7 @@ void TFormNetworkSettings::Button1Click()
 {
     Button1->setEnabled(false);
     {
-        OknoDialogowe::KursorOczekiwania kursor;
+        KursorOczekiwania kursor;
         UtworzDyskSerwisowy();
     }
     Button1->setEnabled(true);

@@ -1,6 +1,8 @@
 #pragma once
-// Small pieces shared by the shell's dialogs: the hour-glass cursor for the
-// length of a call, centring over the opening window, the blue header strip.
+// Small pieces shared by the shell's dialogs: centring over the opening
+// window, the blue header strip.
+
+#include "KursorOczekiwania.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -9,14 +11,6 @@
 #include <QWidget>
 
 namespace OknoDialogowe {
-
-// The hour-glass cursor while it lives.
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 // Left := opener's left + opener's width / 2 - own width / 2 (halves rounded
 // down), top likewise, on the frames as the screen shows them.

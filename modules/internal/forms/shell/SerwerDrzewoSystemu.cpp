@@ -2,6 +2,7 @@
 #include "app/map/OknoEdycjaMapy.h"
 
 #include "KartyOknaGlownego.h"
+#include "KursorOczekiwania.h"
 #include "Log.h"
 #include "ProgramFolder.h"
 #include "SerwerDB.h"
@@ -33,14 +34,6 @@ std::function<void(TStronaDrzewa)> TFormSerwerDrzewoSystemu::OtworzStrone =
 namespace {
 
 const char *const kNazwa = "FormSerwerDrzewoSystemu";
-
-// The hour-glass for the lifetime of the guard.
-struct TKlepsydra {
-    TKlepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TKlepsydra() { QApplication::restoreOverrideCursor(); }
-    TKlepsydra(const TKlepsydra &) = delete;
-    TKlepsydra &operator=(const TKlepsydra &) = delete;
-};
 
 // Drawing of a widget stays off for the lifetime of the guard. Only the
 // widget's own switch is put back: one that follows a locked parent must not
@@ -246,7 +239,7 @@ void TFormSerwerDrzewoSystemu::OtworzStroneDomyslnie(TStronaDrzewa Strona)
     case TStronaDrzewa::Warstwy: PokazKarteWarstwy(); break;
     case TStronaDrzewa::Uzytkownicy: PokazKarteUzytkownicy(); break;
     case TStronaDrzewa::PodgladMapy: {
-        TKlepsydra klepsydra;
+        KursorOczekiwania klepsydra;
         PokazEdytorMapy(-1);
         break;
     }

@@ -3,6 +3,7 @@
 #include "Communication.h"
 #include "Docking.h"
 #include "KartyOknaGlownego.h"
+#include "KursorOczekiwania.h"
 #include "Log.h"
 #include "ProgramFolder.h"
 #include "MessageBoxService.h"
@@ -102,14 +103,6 @@ bool zapytaj(const std::function<bool()> &Hak)
 {
     return Hak && Hak();
 }
-
-// The hour-glass cursor while it lives.
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 // The window's drawing is locked while it lives.
 struct BlokadaRysowania {

@@ -82,7 +82,7 @@ TFormSerwerTrybSerwisowyLogowanie::~TFormSerwerTrybSerwisowyLogowanie()
 
 void TFormSerwerTrybSerwisowyLogowanie::PokazOkno(QWidget *FormaZKtorejPokazuje)
 {
-    OknoDialogowe::KursorOczekiwania kursor;
+    KursorOczekiwania kursor;
     try {
         show();
         OknoDialogowe::WycentrujNad(this, FormaZKtorejPokazuje);

@@ -2,6 +2,7 @@
 
 #include "AvatarText.h"
 #include "FileChooser.h"
+#include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerOknoCzekania.h"
@@ -23,13 +24,6 @@
 #include <cmath>
 
 namespace {
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 // The placeholder: a grey head and shoulders.
 QPixmap sylwetka(int bok)

@@ -1,6 +1,7 @@
 #include "SerwerKonfiguratorKont.h"
 
 #include "Communication.h"
+#include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -35,13 +36,6 @@ enum Kolumna { KolNr, KolIdUser, KolGrupa, KolNazwa, KolStanowisko, KolOpis, Kol
 
 // The request code of "deleteUsers".
 constexpr int KodUsunKonta = 6;
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 // Only a lock of its own is undone: a window that locks drawing around this one
 // leaves it drawing again when it unlocks.

@@ -1,6 +1,7 @@
 #include "SerwerNowyUzytkownik.h"
 
 #include "app/objects/ListaObiektow.h"
+#include "KursorOczekiwania.h"
 
 #include "AvatarBox.h"
 #include "Communication.h"
@@ -42,13 +43,6 @@ constexpr int KodEdycjiUzytkownika = 5;    // "master_update_user"
 constexpr int KodAvataraUzytkownika = 53;  // "get_users_avatar_thumbnail"
 constexpr int MinimalnaDlugoscHasla = 8;
 constexpr int DlugoscOpisu = 500;
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QRect prostokatNaEkranie(const QWidget *w)
 {

@@ -2,6 +2,7 @@
 
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
+#include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -39,13 +40,6 @@ enum KolumnaGrup { KolNr, KolIdGroup, KolNazwa, KolOpis, KolPoziom, KolUzytkowni
 enum KolumnaUzytkownikow { KolUNr, KolIdUser, KolUNazwa, KolUOpis };
 
 constexpr int KodUsunGrupy = 10; // "delete_user_groups"
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 struct BlokadaRysowania {
     explicit BlokadaRysowania(QWidget *w) : w_(w), byly_(w->testAttribute(Qt::WA_ForceUpdatesDisabled))

@@ -3,6 +3,7 @@
 #include "AvatarBox.h"
 #include "Communication.h"
 #include "FileChooser.h"
+#include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
@@ -33,13 +34,6 @@ const QString kErrorApp = QStringLiteral("ERROR_APP");
 constexpr int KodDodajGrupe = 3;       // "add_user_group"
 constexpr int KodEdycjiGrupy = 9;      // "update_user_group"
 constexpr int KodAvataraGrupy = 54;    // "get_users_group_avatar_thumbnail"
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QRect prostokatNaEkranie(const QWidget *w)
 {

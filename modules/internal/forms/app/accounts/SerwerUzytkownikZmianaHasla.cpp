@@ -1,6 +1,7 @@
 #include "SerwerUzytkownikZmianaHasla.h"
 
 #include "Communication.h"
+#include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
@@ -27,13 +28,6 @@ const QString kErrorApp = QStringLiteral("ERROR_APP");
 // The request code of "master_update_user".
 constexpr int KodEdycjiUzytkownika = 5;
 constexpr int MinimalnaDlugoscHasla = 8;
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QRect prostokatNaEkranie(const QWidget *w)
 {

@@ -1,6 +1,7 @@
 #include "app/devices/SerwerEdytujUrzadzenie.h"
 
 #include "app/devices/SerwerListaUrzadzen.h"
+#include "KursorOczekiwania.h"
 #include "StrzalkiUpDown.h"
 #include "Communication.h"
 #include "Log.h"
@@ -31,13 +32,6 @@ namespace {
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 // "edit_source" passes its body through.
 constexpr int KodEdycjiUrzadzenia = 17;
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QRect prostokatNaEkranie(const QWidget *w)
 {

@@ -1,6 +1,7 @@
 #include "app/devices/SerwerNoweUrzadzenie.h"
 
 #include "app/devices/SerwerListaUrzadzen.h"
+#include "KursorOczekiwania.h"
 #include "StrzalkiUpDown.h"
 #include "Communication.h"
 #include "ListViewEx.h"
@@ -46,13 +47,6 @@ constexpr int KodDodaniaUrzadzenia = 15;
 constexpr int KodPoczekalni = 38;
 constexpr int KodOpisuUrzadzenia = 40;
 constexpr int DomyslnyInterwal = 60;
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QRect prostokatNaEkranie(const QWidget *w)
 {

@@ -4,6 +4,7 @@
 #include "FileChooser.h"
 #include "FormatGrafiki.h"
 #include "Gzip.h"
+#include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
@@ -36,13 +37,6 @@ TFormSerwerPlikiGraficzneNowaGrafika *FormSerwerPlikiGraficzneNowaGrafika = null
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QRect prostokatNaEkranie(const QWidget *w)
 {

@@ -1,6 +1,7 @@
 #include "app/map/AddLayer.h"
 
 #include "app/map/OknaEdytoraMapy.h"
+#include "KursorOczekiwania.h"
 #include "StrzalkiUpDown.h"
 #include "WyborKoloru.h"
 
@@ -50,13 +51,6 @@ const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kBlad = QStringLiteral("Błąd!");
 const QString kArchiwum = QStringLiteral("dat/tmp/file.zip");
 constexpr int KodDodaniaWarstwy = 58;
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QRect prostokatNaEkranie(const QWidget *w)
 {

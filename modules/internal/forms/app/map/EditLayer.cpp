@@ -1,5 +1,6 @@
 #include "app/map/EditLayer.h"
 
+#include "KursorOczekiwania.h"
 #include "StrzalkiUpDown.h"
 #include "WyborKoloru.h"
 
@@ -8,7 +9,6 @@
 #include "NumberEdits.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
-#include "SerwerZaufanie.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
 
@@ -20,13 +20,9 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 TFormEditLayer *FormEditLayer = nullptr;
@@ -34,15 +30,7 @@ TFormEditLayer *FormEditLayer = nullptr;
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
-const QString kErrorSer = QStringLiteral("ERROR_SER");
 constexpr int KodEdycjiWarstwy = 57;
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QRect prostokatNaEkranie(const QWidget *w)
 {
@@ -67,76 +55,11 @@ Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc)
 // --- preview
 
 EditLayer::TPobierzWarstweZSerwera::TPobierzWarstweZSerwera(const QString &Dane, int Id_layer, const QString &Format,
-                                                 int Width, int Height, QObject *parent)
-    : QObject(parent), Dane(Dane), Id_layer(Id_layer), Format(Format), Width(Width), Height(Height)
+                                                            int Width, int Height, QObject *parent)
+    : TZapytanieWarstwy(QStringLiteral("gis_get_layer"), Dane, QStringLiteral("POST pobierania warstwy z serwera!"),
+                        parent),
+      Id_layer(Id_layer), Format(Format), Width(Width), Height(Height)
 {
-    try {
-        HTTP = new QNetworkAccessManager(this);
-        if (TSerwerWatekKolejkaZapytan *k = SerwerWatekKolejkaZapytan) {
-            m_token = k->Token;
-            m_host = k->SerwerAdresIP;
-            m_port = k->SerwerPort;
-        }
-    } catch (...) {
-        DodajWpisDoLogu(kErrorSer, QStringLiteral("ERROR! Nie udalo sie uruchomic watku pobierania warstwy z serwera"));
-    }
-}
-
-EditLayer::TPobierzWarstweZSerwera::~TPobierzWarstweZSerwera()
-{
-    // Nothing of a cut request reaches the dialog.
-    m_zakonczone = true;
-    if (m_odpowiedz) {
-        m_odpowiedz->disconnect(this);
-        m_odpowiedz->abort();
-    }
-}
-
-void EditLayer::TPobierzWarstweZSerwera::Execute()
-{
-    TSerwerWatekKolejkaZapytan *k = SerwerWatekKolejkaZapytan;
-    // The session's port rule holds here too; the token only ever goes over TLS.
-    if (Dane.isEmpty() || !k || !k->WysylanieDozwolone() || k->NumerPortu() == 0) {
-        QTimer::singleShot(0, this, &EditLayer::TPobierzWarstweZSerwera::Zakoncz);
-        return;
-    }
-    QNetworkRequest r(k->AdresZapytania(QStringLiteral("gis_get_layer")));
-    r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    r.setSslConfiguration(k->SSL);
-    r.setTransferTimeout(10000);
-    r.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("qXv"));
-    r.setRawHeader("Accept", "application/json");
-    r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    r.setRawHeader("Connection", "keep-alive");
-    r.setRawHeader("Authorization", QByteArrayLiteral("Bearer ") + m_token.toUtf8());
-    m_odpowiedz = HTTP->post(r, Dane.toUtf8());
-    const QString host = m_host;
-    const int port = k->NumerPortu();
-    QNetworkReply *odp = m_odpowiedz;
-    // Only a certificate that is already trusted: nobody is asked for a preview.
-    connect(odp, &QNetworkReply::sslErrors, this, [odp, host, port](const QList<QSslError> &bledy) {
-        const QSslCertificate cert = odp->sslConfiguration().peerCertificate();
-        if (SerwerZaufanie::Ocen(host, port, cert) == SerwerZaufanie::TOcena::Zaakceptowany)
-            odp->ignoreSslErrors(bledy);
-    });
-    connect(odp, &QNetworkReply::finished, this, [this, odp] {
-        if (odp->error() == QNetworkReply::NoError)
-            ImageStream = odp->readAll();
-        else
-            DodajWpisDoLogu(kErrorSer, QStringLiteral("POST pobierania warstwy z serwera!"));
-        odp->deleteLater();
-        Zakoncz();
-    });
-}
-
-void EditLayer::TPobierzWarstweZSerwera::Zakoncz()
-{
-    if (m_zakonczone)
-        return;
-    m_zakonczone = true;
-    emit Zakonczone(ImageStream);
-    deleteLater();
 }
 
 // --- dialog

@@ -6,6 +6,7 @@
 
 #include "Json.h"
 #include "SerwerDB.h"
+#include "ZapytanieWarstwy.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -15,8 +16,6 @@
 
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QPushButton;
 class TActivityIndicator;
 class TUpDown;
@@ -29,38 +28,29 @@ Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc);
 // in its module's namespace.
 namespace EditLayer {
 
-// Fetches one rendered picture of a layer: a POST to "gis_get_layer" with its
-// own HTTP client, the session's TLS settings and a copy of its token taken at
-// creation. Frees itself when done.
-class TPobierzWarstweZSerwera : public QObject {
+// One rendered picture of a layer for the preview ("gis_get_layer").
+// Zakonczone follows in every case (at once when nothing may be sent); the
+// object frees itself after it.
+class TPobierzWarstweZSerwera : public TZapytanieWarstwy {
     Q_OBJECT
 public:
     TPobierzWarstweZSerwera(const QString &Dane, int Id_layer, const QString &Format, int Width, int Height,
                             QObject *parent = nullptr);
-    ~TPobierzWarstweZSerwera() override;
 
-    QString Dane;
+    // Kept with the request as the dialog gave them; the body carries them.
     int Id_layer = 0;
     QString Format;
     int Width = 0;
     int Height = 0;
-    QByteArray ImageStream;
 
-    // Sends the body; Zakonczone follows in every case (at once when nothing
-    // may be sent).
-    void Execute();
+    void Execute() { Uruchom(); }
 
 signals:
-    // ImageStream holds the answer's bytes (empty on any failure).
+    // The answer's bytes, empty on any failure.
     void Zakonczone(const QByteArray &ImageStream);
 
-private:
-    void Zakoncz();
-
-    QNetworkAccessManager *HTTP = nullptr;
-    QPointer<QNetworkReply> m_odpowiedz;
-    QString m_token, m_host, m_port;
-    bool m_zakonczone = false;
+protected:
+    void Gotowe(const QByteArray &Odpowiedz) override { emit Zakonczone(Odpowiedz); }
 };
 
 } // namespace EditLayer

@@ -3,6 +3,7 @@
 #include "Communication.h"
 #include "Docking.h"
 #include "Json.h"
+#include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MapAPI.h"
@@ -51,11 +52,6 @@ const TColor kCzarny = TColor::fromRgb(0, 0, 0);
 QColor qkolor(TColor c) { return QColor(c.red(), c.green(), c.blue()); }
 
 bool obiektuZListy(QObject *Zrodlo) { return qobject_cast<TListViewEx *>(Zrodlo) != nullptr; }
-
-struct TKlepsydra {
-    TKlepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TKlepsydra() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -352,7 +348,7 @@ void TFormOknoEdycjaMapy::UstawCenterMapy()
 void TFormOknoEdycjaMapy::Pokaz(QWidget *FormaZKtorejPokazuje, const QString &, int IndexMarkeraKtoryMamPokaza)
 {
     try {
-        TKlepsydra k;
+        KursorOczekiwania k;
         FormaZKtorejPokazalem = FormaZKtorejPokazuje;
         if (FormaZKtorejPokazuje) {
             const QRect r = FormaZKtorejPokazuje->frameGeometry();

@@ -4,6 +4,7 @@
 #include "app/objects/ListaObiektow.h"
 #include "app/objects/SerwerOknoObiektyGrupa.h"
 #include "app/objects/StronaObiektow.h"
+#include "KursorOczekiwania.h"
 
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
@@ -46,13 +47,6 @@ using namespace StronaObiektow;
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
-
-struct Klepsydra {
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-    Klepsydra(const Klepsydra &) = delete;
-    Klepsydra &operator=(const Klepsydra &) = delete;
-};
 
 // The save marker: a floppy disk.
 const char kDyskietka[] =
@@ -510,7 +504,7 @@ void TFormSerwerOknoObiekty::RzToolButton1Click()
 
 void TFormSerwerOknoObiekty::RzPageControl1Click(int Index)
 {
-    Klepsydra kursor;
+    KursorOczekiwania kursor;
     if (Index == 0) {
         IndeksOstatnioOgladanychObiektow = 0;
         WyswietlObiektyNaLiscie(false);

@@ -3,6 +3,7 @@
 #include "app/objects/ListaObiektow.h"
 #include "app/objects/SerwerOknoObiekty.h"
 #include "app/objects/StronaObiektow.h"
+#include "KursorOczekiwania.h"
 
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
@@ -40,13 +41,6 @@ using namespace StronaObiektow;
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
-
-struct Klepsydra {
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-    Klepsydra(const Klepsydra &) = delete;
-    Klepsydra &operator=(const Klepsydra &) = delete;
-};
 
 // Row images: a blue disk for a saved assignment, an orange one for an unsaved row.
 QList<QIcon> obrazyWierszy()
@@ -251,7 +245,7 @@ void TFormSerwerOknoObiektyGrupa::PokazListeLubPanel()
 
 void TFormSerwerOknoObiektyGrupa::WyswietlPrzypisaneObiektyDoGrupy(int IndeksGrupy, TListViewEx *ListView)
 {
-    Klepsydra kursor;
+    KursorOczekiwania kursor;
     BlokadaRysowania blokada(this);
     CzyCosZmienilemWGrupie = false;
     if (Strona_)
@@ -292,7 +286,7 @@ void TFormSerwerOknoObiektyGrupa::DropObiektow(TListViewEx *Zrodlo)
 {
     if (!DB || !Strona_ || !Zrodlo || IndeksGrupy < 0 || IndeksGrupy >= DB->SerwerTablicaGrupUzytkownikow.size())
         return;
-    Klepsydra kursor;
+    KursorOczekiwania kursor;
     const bool wirtualne = Zrodlo == Strona_->ListViewEx2;
     const TGroup &grupa = DB->SerwerTablicaGrupUzytkownikow.at(IndeksGrupy);
     // Look-ups built once: the group's objects, the page's rows, objects and devices by id.
@@ -445,7 +439,7 @@ void TFormSerwerOknoObiektyGrupa::UsunPrzypisaneObiekty(int IndeksGrupy, TListVi
         return;
     if (!DB || IndeksGrupy < 0 || IndeksGrupy >= DB->SerwerTablicaGrupUzytkownikow.size())
         return;
-    Klepsydra kursor;
+    KursorOczekiwania kursor;
     const qint32 idGrupy = DB->SerwerTablicaGrupUzytkownikow.at(IndeksGrupy).ID;
     Json::Object usuniete;
     for (const int wiersz : ListView->SelectedRows()) {

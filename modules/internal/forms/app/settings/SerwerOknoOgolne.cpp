@@ -4,6 +4,7 @@
 #include "Communication.h"
 #include "FileChooser.h"
 #include "KartyOknaGlownego.h"
+#include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
@@ -48,13 +49,6 @@ const QString kBladPliku = QStringLiteral("Błąd pliku");
 constexpr int KodNastawy = 30;
 constexpr int KodLogo = 25;
 constexpr int RozmiarLogo = 120;
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QPixmap obrazekZastepczy()
 {

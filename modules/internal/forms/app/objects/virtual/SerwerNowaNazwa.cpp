@@ -1,6 +1,7 @@
 #include "SerwerNowaNazwa.h"
 
 #include "CardPanel.h"
+#include "KursorOczekiwania.h"
 #include "Log.h"
 #include "SerwerDB.h"
 #include "SerwerNowyWirtualnyObiekt.h"
@@ -17,13 +18,6 @@ TFormSerwerNowaNazwa *FormSerwerNowaNazwa = nullptr;
 std::function<QLabel *(int)> TFormSerwerNowaNazwa::OpisKafelkaGrafiki;
 
 namespace {
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QRect prostokatNaEkranie(const QWidget *w)
 {

@@ -3,6 +3,7 @@
 #include "CardPanel.h"
 #include "GrupyZmiennych.h"
 #include "Communication.h"
+#include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "app/objects/ListaObiektow.h"
 #include "Log.h"
@@ -64,13 +65,6 @@ constexpr int ZadanieTla = 31;
 constexpr int SzerokoscWasko = 43;
 constexpr int SzerokoscSzeroko = 200;
 constexpr int SzerokoscPaneli = 350;
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 // Window updates off for a block.
 struct BlokadaOdswiezania {

@@ -1,5 +1,6 @@
 #include "SerwerWirtualnyObiektPrzypisaneZmienne.h"
 
+#include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "SerwerFunkcje.h"
@@ -29,13 +30,6 @@ TFormSerwerWirtualnyObiektPrzypisaneZmienne *FormSerwerWirtualnyObiektPrzypisane
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QToolButton *przycisk(QWidget *Rodzic, const char *Nazwa, const QString &Podpowiedz, QStyle::StandardPixmap Ikona)
 {

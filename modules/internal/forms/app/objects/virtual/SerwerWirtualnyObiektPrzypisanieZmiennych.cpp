@@ -1,5 +1,6 @@
 #include "SerwerWirtualnyObiektPrzypisanieZmiennych.h"
 
+#include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "SerwerFunkcje.h"
@@ -33,13 +34,6 @@ namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kMime = QStringLiteral("application/x-kestrova-przypisanie");
-
-struct KursorOczekiwania {
-    KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-    KursorOczekiwania(const KursorOczekiwania &) = delete;
-    KursorOczekiwania &operator=(const KursorOczekiwania &) = delete;
-};
 
 QRect prostokatNaEkranie(const QWidget *w)
 {
