@@ -8,7 +8,7 @@ FakeFileChooser::FakeFileChooser() : previous_(FileChoosers::service())
 FakeFileChooser::~FakeFileChooser()
 {
     if (FileChoosers::service() == this)
-        FileChoosers::setService(nullptr);
+        FileChoosers::setService(previous_);
 }
 
 QString FakeFileChooser::next(bool save, const QString &caption, const QString &filter)

@@ -32,8 +32,9 @@ struct LoggedInWindow {
     TFormSerwerOknoGlowne *w = nullptr;
     TSerwerWatekKolejkaZapytan *q = nullptr;
 
-    // `prepare` fills the server's state and handlers before it starts.
-    bool setUp(const std::function<void(SimulatedOstrelServer &)> &prepare)
+    // `prepare` fills the server's state and handlers before it starts; with
+    // `show` the main window is shown before the login.
+    bool setUp(const std::function<void(SimulatedOstrelServer &)> &prepare, bool show = false)
     {
         home = std::make_unique<QTemporaryDir>();
         ProgramFolder::setRoot(home->path());
@@ -60,6 +61,11 @@ struct LoggedInWindow {
         w->ZakonczAplikacje = [] {};
         FunkcjeSerwisoweWidoczne = false;
         PodlaczInterfejsSerwera();
+        if (show) {
+            w->show();
+            if (!QTest::qWaitForWindowExposed(w))
+                return false;
+        }
 
         q = new TSerwerWatekKolejkaZapytan;
         q->TimerKonfiguratorSerweraTimeOut->setInterval(RequestRoad::kTick);

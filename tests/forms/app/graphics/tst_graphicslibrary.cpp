@@ -3,7 +3,6 @@
 #include "app/graphics/SerwerPlikiGrafiki.h"
 #include "app/graphics/SerwerRekordGrafiki.h"
 
-#include "FakeFileChooser.h"
 #include "FormatGrafiki.h"
 #include "Gzip.h"
 #include "KartyOknaGlownego.h"
@@ -238,8 +237,7 @@ void TestGraphicsLibrary::dialogAddsAnSvgFile()
     const QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
                          "<text x=\"5\" y=\"50\">Pompa \xc5\x82</text></svg>");
     const QString path = writeFile(QStringLiteral("Pompa nowa.Svg"), svg);
-    FakeFileChooser chooser;
-    chooser.choose(path);
+    f.files->choose(path);
     QTest::mouseClick(d->SVG2Image2, Qt::LeftButton);
     QCOMPARE(d->Edit5->text(), QStringLiteral("Pompa nowa"));
     QVERIFY(d->Button1->isEnabled());
