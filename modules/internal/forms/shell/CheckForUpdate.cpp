@@ -1,6 +1,7 @@
 #include "CheckForUpdate.h"
 
 #include "Archiwum.h"
+#include "Centrowanie.h"
 #include "Jezyki.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -176,7 +177,7 @@ void TFormUpdate::PokazOkno(QWidget *OknoZKtoregoPokazuje, bool CzyWyslacRozkaz)
 {
     if (OknoZKtoregoPokazuje && OknoZKtoregoPokazuje != this) {
         show();
-        OknoDialogowe::WycentrujNad(this, OknoZKtoregoPokazuje);
+        WycentrujNad(this, OknoZKtoregoPokazuje);
         OknoZKtoregoPokazalem = OknoZKtoregoPokazuje;
         BezOknaWywolujacego_ = false;
         OknoZKtoregoPokazuje->setEnabled(false);

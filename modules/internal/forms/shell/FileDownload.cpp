@@ -1,6 +1,7 @@
 #include "FileDownload.h"
 
 #include "Archiwum.h"
+#include "Centrowanie.h"
 #include "Docking.h"
 #include "Jezyki.h"
 #include "Log.h"
@@ -118,7 +119,7 @@ void TFormFileDownload::PokazOkno(QWidget *OknoZKtoregoPokazalem, const QString 
     if (!this->Sciezka.isEmpty() && !this->Sciezka.endsWith(QLatin1Char('/')))
         this->Sciezka += QLatin1Char('/');
     show();
-    OknoDialogowe::WycentrujNad(this, FormaZKtorejPokazalem);
+    WycentrujNad(this, FormaZKtorejPokazalem);
     raise();
     activateWindow();
 }

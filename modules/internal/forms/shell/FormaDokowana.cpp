@@ -1,5 +1,7 @@
 #include "FormaDokowana.h"
 
+#include "Centrowanie.h"
+
 #include <QDockWidget>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -143,11 +145,7 @@ void TFormaDokowana::RzToolButton2Click()
         return;
     QWidget *wlasciciel = m_okno->parentWidget() ? m_okno->parentWidget()->window() : nullptr;
     m_okno->setFloating(true);
-    if (wlasciciel) {
-        const QRect w = wlasciciel->frameGeometry();
-        const QSize s = m_okno->frameGeometry().size();
-        m_okno->move(w.left() + w.width() / 2 - s.width() / 2, w.top() + w.height() / 2 - s.height() / 2);
-    }
+    WycentrujNad(m_okno, wlasciciel);
 }
 
 // Follows the dock that the form has been put into.

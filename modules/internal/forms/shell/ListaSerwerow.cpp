@@ -1,5 +1,6 @@
 #include "ListaSerwerow.h"
 
+#include "Centrowanie.h"
 #include "ListViewEx.h"
 #include "ListaSerwerowAdd.h"
 #include "Log.h"
@@ -107,7 +108,7 @@ void TFormListaSerwerow::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QString 
     KursorOczekiwania kursor;
     try {
         show();
-        OknoDialogowe::WycentrujNad(this, OknoZKtoregoPokazuje);
+        WycentrujNad(this, OknoZKtoregoPokazuje);
         if (OknoZKtoregoPokazuje && OknoZKtoregoPokazuje != this)
             OknoZKtoregoPokazuje->setEnabled(false);
         OknoZKtoregoPokazywalem = OknoZKtoregoPokazuje;

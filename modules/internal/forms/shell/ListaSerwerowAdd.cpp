@@ -1,5 +1,6 @@
 #include "ListaSerwerowAdd.h"
 
+#include "Centrowanie.h"
 #include "ListaSerwerow.h"
 #include "Log.h"
 #include "OknoDialogowe.h"
@@ -75,7 +76,7 @@ void TFormListaSerwerowAdd::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QStri
     KursorOczekiwania kursor;
     try {
         show();
-        OknoDialogowe::WycentrujNad(this, OknoZKtoregoPokazuje);
+        WycentrujNad(this, OknoZKtoregoPokazuje);
         if (OknoZKtoregoPokazuje && OknoZKtoregoPokazuje != this)
             OknoZKtoregoPokazuje->setEnabled(false);
         OknoZKtoregoPokazywalem = OknoZKtoregoPokazuje;

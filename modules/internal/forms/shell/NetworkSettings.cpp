@@ -1,5 +1,6 @@
 #include "NetworkSettings.h"
 
+#include "Centrowanie.h"
 #include "DiskInfo.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -132,7 +133,7 @@ void TFormNetworkSettings::PokazOkno(QWidget *FormaZKtorejPokazuje)
     KursorOczekiwania kursor;
     try {
         show();
-        OknoDialogowe::WycentrujNad(this, FormaZKtorejPokazuje);
+        WycentrujNad(this, FormaZKtorejPokazuje);
         if (FormaZKtorejPokazuje && FormaZKtorejPokazuje != this)
             FormaZKtorejPokazuje->setEnabled(false);
         setEnabled(true);

@@ -1,7 +1,8 @@
 #pragma once
-// Small pieces shared by the shell's dialogs: centring over the opening
-// window, the blue header strip.
+// Small pieces shared by the shell's dialogs: the blue header strip and the
+// window flags. Centring over the opener is WycentrujNad (Centrowanie.h).
 
+#include "Centrowanie.h"
 #include "KursorOczekiwania.h"
 
 #include <QApplication>
@@ -11,17 +12,6 @@
 #include <QWidget>
 
 namespace OknoDialogowe {
-
-// Left := opener's left + opener's width / 2 - own width / 2 (halves rounded
-// down), top likewise, on the frames as the screen shows them.
-inline void WycentrujNad(QWidget *Okno, const QWidget *Nad)
-{
-    if (!Nad)
-        return;
-    const QRect nad = Nad->frameGeometry();
-    const QSize wlasny = Okno->frameGeometry().size();
-    Okno->move(nad.left() + nad.width() / 2 - wlasny.width() / 2, nad.top() + nad.height() / 2 - wlasny.height() / 2);
-}
 
 // The blue header strip with its label (bold, white) named NazwaEtykiety.
 inline QWidget *Naglowek(QWidget *Rodzic, const QString &Tekst, const QString &NazwaEtykiety, QLabel **Etykieta)

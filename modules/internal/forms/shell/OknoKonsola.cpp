@@ -1,5 +1,6 @@
 #include "OknoKonsola.h"
 
+#include "Centrowanie.h"
 #include "Communication.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -112,7 +113,7 @@ TFormOknoKonsola::~TFormOknoKonsola()
 void TFormOknoKonsola::Pokaz(QWidget *Wlasciciel)
 {
     show();
-    OknoDialogowe::WycentrujNad(this, Wlasciciel);
+    WycentrujNad(this, Wlasciciel);
     raise();
     activateWindow();
 }

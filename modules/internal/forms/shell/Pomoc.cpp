@@ -1,5 +1,6 @@
 #include "Pomoc.h"
 
+#include "Centrowanie.h"
 #include "CheckForUpdate.h"
 #include "OknoDialogowe.h"
 
@@ -101,7 +102,7 @@ void TFormPomoc::PokazOknoPomocy(QWidget *OknoZKtoregoPokazuje)
     OknoZKtoregoPokazalem = OknoZKtoregoPokazuje == this ? nullptr : OknoZKtoregoPokazuje;
     if (OknoZKtoregoPokazalem)
         OknoZKtoregoPokazalem->setEnabled(false);
-    OknoDialogowe::WycentrujNad(this, OknoZKtoregoPokazalem);
+    WycentrujNad(this, OknoZKtoregoPokazalem);
     raise();
     activateWindow();
 }

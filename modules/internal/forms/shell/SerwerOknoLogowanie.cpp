@@ -1,5 +1,6 @@
 #include "SerwerOknoLogowanie.h"
 
+#include "Centrowanie.h"
 #include "Communication.h"
 #include "Json.h"
 #include "Log.h"
@@ -49,14 +50,6 @@ QLineEdit *pole(const QString &name, const QString &hint, QWidget *parent)
     edit->setMaxLength(kDlugoscPola);
     edit->setMinimumWidth(260);
     return edit;
-}
-
-// The screen rectangle a widget covers, its frame included for a window.
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
 } // namespace
@@ -199,9 +192,7 @@ void TFormSerwerOknoLogowanie::PokazOknoLogowania(QWidget *FormaZKtorejPokazuj)
     if (!forma)
         return;
     forma->setEnabled(false);
-    const QRect nad = prostokatNaEkranie(forma);
-    const QRect wlasny = frameGeometry();
-    move(nad.left() + nad.width() / 2 - wlasny.width() / 2, nad.top() + nad.height() / 2 - wlasny.height() / 2);
+    WycentrujNad(this, forma);
 }
 
 QPair<QString, QString> TFormSerwerOknoLogowanie::RozdzielAdresSerwera(const QString &Adres)

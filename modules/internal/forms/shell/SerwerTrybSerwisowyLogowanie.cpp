@@ -1,5 +1,6 @@
 #include "SerwerTrybSerwisowyLogowanie.h"
 
+#include "Centrowanie.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "OknoDialogowe.h"
@@ -85,7 +86,7 @@ void TFormSerwerTrybSerwisowyLogowanie::PokazOkno(QWidget *FormaZKtorejPokazuje)
     KursorOczekiwania kursor;
     try {
         show();
-        OknoDialogowe::WycentrujNad(this, FormaZKtorejPokazuje);
+        WycentrujNad(this, FormaZKtorejPokazuje);
         if (FormaZKtorejPokazuje && FormaZKtorejPokazuje != this)
             FormaZKtorejPokazuje->setEnabled(false);
         setEnabled(true);

@@ -1,5 +1,6 @@
 #include "Ustawienia.h"
 
+#include "Centrowanie.h"
 #include "FileChooser.h"
 
 #include "Docking.h"
@@ -170,7 +171,7 @@ void TFormUstawienia::PokazOknoPreferencji(QWidget *OknoZKtoregoPokazalem, quint
     TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
     show();
     FormaZKtorejPokazalem = OknoZKtoregoPokazalem == this ? nullptr : OknoZKtoregoPokazalem;
-    OknoDialogowe::WycentrujNad(this, FormaZKtorejPokazalem);
+    WycentrujNad(this, FormaZKtorejPokazalem);
     if (FormaZKtorejPokazalem)
         FormaZKtorejPokazalem->setEnabled(false);
     raise();

@@ -1,6 +1,7 @@
 #include "SerwerNowyUzytkownik.h"
 
 #include "app/objects/ListaObiektow.h"
+#include "Centrowanie.h"
 #include "KursorOczekiwania.h"
 
 #include "AvatarBox.h"
@@ -43,13 +44,6 @@ constexpr int KodEdycjiUzytkownika = 5;    // "master_update_user"
 constexpr int KodAvataraUzytkownika = 53;  // "get_users_avatar_thumbnail"
 constexpr int MinimalnaDlugoscHasla = 8;
 constexpr int DlugoscOpisu = 500;
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 QLineEdit *pole(QWidget *rodzic, const char *nazwa, const QString &podpowiedz, int dlugosc)
 {
@@ -274,8 +268,7 @@ void TFormSerwerNowyUzytkownik::PokazOknoNowyUzytkownik(QWidget *FormaZKtorejPok
     try {
         QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
         if (forma) {
-            const QRect nad = prostokatNaEkranie(forma);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
             forma->setEnabled(false);
         }
         Otwierajacy_ = forma;

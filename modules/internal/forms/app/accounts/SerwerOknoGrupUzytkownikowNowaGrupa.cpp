@@ -1,6 +1,7 @@
 #include "SerwerOknoGrupUzytkownikowNowaGrupa.h"
 
 #include "AvatarBox.h"
+#include "Centrowanie.h"
 #include "Communication.h"
 #include "FileChooser.h"
 #include "KursorOczekiwania.h"
@@ -34,13 +35,6 @@ const QString kErrorApp = QStringLiteral("ERROR_APP");
 constexpr int KodDodajGrupe = 3;       // "add_user_group"
 constexpr int KodEdycjiGrupy = 9;      // "update_user_group"
 constexpr int KodAvataraGrupy = 54;    // "get_users_group_avatar_thumbnail"
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 } // namespace
 
@@ -183,8 +177,7 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PokazOknoNowaGrupa(QWidget *OknoZ
         setEnabled(true);
         QWidget *okno = OknoZKtoregoPokazuje == this ? nullptr : OknoZKtoregoPokazuje;
         if (okno) {
-            const QRect nad = prostokatNaEkranie(okno);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, okno);
             okno->setEnabled(false);
         }
         Otwierajacy_ = okno;

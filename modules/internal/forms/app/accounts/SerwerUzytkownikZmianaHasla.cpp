@@ -1,5 +1,6 @@
 #include "SerwerUzytkownikZmianaHasla.h"
 
+#include "Centrowanie.h"
 #include "Communication.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
@@ -28,13 +29,6 @@ const QString kErrorApp = QStringLiteral("ERROR_APP");
 // The request code of "master_update_user".
 constexpr int KodEdycjiUzytkownika = 5;
 constexpr int MinimalnaDlugoscHasla = 8;
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 void blad(const QString &Tekst)
 {
@@ -126,8 +120,7 @@ void TFormSerwerUzytkownikZmianaHasla::PokazOkno(QWidget *FormaZKtorejPokazuje, 
     try {
         QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
         if (forma) {
-            const QRect nad = prostokatNaEkranie(forma);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
             forma->setEnabled(false);
         }
         setEnabled(true);

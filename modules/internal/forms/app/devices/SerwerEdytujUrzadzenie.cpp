@@ -1,6 +1,7 @@
 #include "app/devices/SerwerEdytujUrzadzenie.h"
 
 #include "app/devices/SerwerListaUrzadzen.h"
+#include "Centrowanie.h"
 #include "KursorOczekiwania.h"
 #include "StrzalkiUpDown.h"
 #include "Communication.h"
@@ -32,13 +33,6 @@ namespace {
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 // "edit_source" passes its body through.
 constexpr int KodEdycjiUrzadzenia = 17;
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 QLineEdit *pole(QWidget *rodzic, const char *nazwa, int Dlugosc)
 {
@@ -226,8 +220,7 @@ void TFormSerwerEdytujUrzadzenie::PokazOkno(QWidget *OknoZKtoregoPokazuje, const
         setEnabled(true);
         QWidget *forma = OknoZKtoregoPokazuje == this ? nullptr : OknoZKtoregoPokazuje;
         if (forma) {
-            const QRect nad = prostokatNaEkranie(forma);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
             forma->setEnabled(false);
         }
         FormaZKtorejPokazalem = forma;

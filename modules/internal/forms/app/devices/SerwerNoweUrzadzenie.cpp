@@ -1,6 +1,7 @@
 #include "app/devices/SerwerNoweUrzadzenie.h"
 
 #include "app/devices/SerwerListaUrzadzen.h"
+#include "Centrowanie.h"
 #include "KursorOczekiwania.h"
 #include "StrzalkiUpDown.h"
 #include "Communication.h"
@@ -47,13 +48,6 @@ constexpr int KodDodaniaUrzadzenia = 15;
 constexpr int KodPoczekalni = 38;
 constexpr int KodOpisuUrzadzenia = 40;
 constexpr int DomyslnyInterwal = 60;
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 QLineEdit *pole(QWidget *rodzic, const char *nazwa, int Dlugosc, const QString &Podpowiedz)
 {
@@ -382,8 +376,7 @@ void TFormSerwerNoweUrzadzenie::PokazOkno(QWidget *OknoZKtoregoPokazuje, const Q
         setEnabled(true);
         QWidget *forma = OknoZKtoregoPokazuje == this ? nullptr : OknoZKtoregoPokazuje;
         if (forma) {
-            const QRect nad = prostokatNaEkranie(forma);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
             forma->setEnabled(false);
         }
         FormaZKtorejPokazalem = forma;

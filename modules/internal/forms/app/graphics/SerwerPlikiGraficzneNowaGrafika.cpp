@@ -1,5 +1,6 @@
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 
+#include "Centrowanie.h"
 #include "Communication.h"
 #include "FileChooser.h"
 #include "FormatGrafiki.h"
@@ -37,13 +38,6 @@ TFormSerwerPlikiGraficzneNowaGrafika *FormSerwerPlikiGraficzneNowaGrafika = null
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 void bladPliku(const QString &Tekst)
 {
@@ -235,8 +229,7 @@ void TFormSerwerPlikiGraficzneNowaGrafika::PokazOkno(QWidget *FormaZKtorejPokazu
     try {
         QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
         if (forma) {
-            const QRect nad = prostokatNaEkranie(forma);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
             forma->setEnabled(false);
         }
         FormaZKtorejPokazalem = forma;

@@ -1,6 +1,7 @@
 #include "app/map/AddLayer.h"
 
 #include "app/map/OknaEdytoraMapy.h"
+#include "Centrowanie.h"
 #include "KursorOczekiwania.h"
 #include "StrzalkiUpDown.h"
 #include "WyborKoloru.h"
@@ -51,13 +52,6 @@ const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kBlad = QStringLiteral("Błąd!");
 const QString kArchiwum = QStringLiteral("dat/tmp/file.zip");
 constexpr int KodDodaniaWarstwy = 58;
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 void ostrzezenie(const QString &Tekst)
 {
@@ -407,8 +401,7 @@ void TFormAddLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &, in
     try {
         QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
         if (forma) {
-            const QRect nad = prostokatNaEkranie(forma);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
             forma->setEnabled(false);
         }
         FormaZKtorejPokazalem = forma;

@@ -1,6 +1,7 @@
 #include "app/map/DefaultSubGroupsEditGroup.h"
 
 #include "app/map/DefaultSubGroupsEditor.h"
+#include "Centrowanie.h"
 #include "WyborKoloru.h"
 
 #include "Communication.h"
@@ -91,8 +92,7 @@ void TFormDefaultSubGroupsEditGroup::Pokaz(const QString &Co, QWidget *Forma, in
 {
     show();
     if (Forma) {
-        const QRect nad = Forma->frameGeometry();
-        move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+        WycentrujNad(this, Forma);
         Forma->setEnabled(false);
     }
     FormaZKtorejPokazalem = Forma;

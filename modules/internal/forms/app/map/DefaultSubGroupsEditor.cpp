@@ -4,6 +4,7 @@
 #include "app/map/DefaultSubGroupsEditorSave.h"
 #include "app/map/DefaultSubGroupsObjects.h"
 #include "app/map/KafelekObiektu.h"
+#include "Centrowanie.h"
 
 #include "Communication.h"
 #include "Docking.h"
@@ -195,8 +196,7 @@ void TFormDefaultSubGroupsEditor::Pokaz(QWidget *FormaZKtorejPokazuje, const QSt
         QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
         FormaZKtorejPokazalem = forma;
         if (forma) {
-            const QRect nad = forma->frameGeometry();
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
             forma->setEnabled(false);
         }
         setEnabled(true);

@@ -1,5 +1,6 @@
 #include "app/map/EditLayer.h"
 
+#include "Centrowanie.h"
 #include "KursorOczekiwania.h"
 #include "StrzalkiUpDown.h"
 #include "WyborKoloru.h"
@@ -31,13 +32,6 @@ namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 constexpr int KodEdycjiWarstwy = 57;
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 } // namespace
 
@@ -180,8 +174,7 @@ void TFormEditLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Try
     try {
         QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
         if (forma) {
-            const QRect nad = prostokatNaEkranie(forma);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
             forma->setEnabled(false);
         }
         FormaZKtorejPokazalem = forma;

@@ -1,5 +1,6 @@
 #include "MapEditGroup.h"
 
+#include "Centrowanie.h"
 #include "Communication.h"
 #include "Log.h"
 #include "OknoEdycjaMapy.h"
@@ -85,9 +86,7 @@ void TFormMapEditGroup::Pokaz(const QString &Co, QWidget *Forma, int Indeks)
 {
     show();
     if (Forma) {
-        const QRect r = Forma->frameGeometry();
-        move(r.left() + r.width() / 2 - frameGeometry().width() / 2,
-             r.top() + r.height() / 2 - frameGeometry().height() / 2);
+        WycentrujNad(this, Forma);
         Forma->setEnabled(false);
     }
     FormaZKtorejPokazalem = Forma;

@@ -1,6 +1,7 @@
 #include "app/map/MapEditorEditLayer.h"
 
 #include "app/map/EditLayer.h"
+#include "Centrowanie.h"
 #include "StrzalkiUpDown.h"
 #include "WyborKoloru.h"
 
@@ -142,9 +143,7 @@ void TFormMapEditorEditLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QSt
         QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
         if (X < 0 || Y < 0) {
             if (forma) {
-                const QRect nad = forma->isWindow() ? forma->frameGeometry()
-                                                    : QRect(forma->mapToGlobal(QPoint(0, 0)), forma->size());
-                move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+                WycentrujNad(this, forma);
             }
         } else {
             move(X, Y);

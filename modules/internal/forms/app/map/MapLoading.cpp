@@ -1,5 +1,6 @@
 #include "MapLoading.h"
 
+#include "Centrowanie.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerFunkcje.h"
@@ -66,9 +67,7 @@ void TFormMapLoading::Pokaz(QWidget *FormaZKtorejPokazuj)
     show();
     NaCzymPokazalem = FormaZKtorejPokazuj;
     if (FormaZKtorejPokazuj) {
-        const QRect r = FormaZKtorejPokazuj->frameGeometry();
-        move(r.left() + r.width() / 2 - frameGeometry().width() / 2,
-             r.top() + r.height() / 2 - frameGeometry().height() / 2);
+        WycentrujNad(this, FormaZKtorejPokazuj);
     }
     raise();
 }

@@ -1,5 +1,6 @@
 #include "OknoEdycjaMapy.h"
 
+#include "Centrowanie.h"
 #include "Communication.h"
 #include "Docking.h"
 #include "Json.h"
@@ -351,9 +352,7 @@ void TFormOknoEdycjaMapy::Pokaz(QWidget *FormaZKtorejPokazuje, const QString &, 
         KursorOczekiwania k;
         FormaZKtorejPokazalem = FormaZKtorejPokazuje;
         if (FormaZKtorejPokazuje) {
-            const QRect r = FormaZKtorejPokazuje->frameGeometry();
-            move(r.left() + r.width() / 2 - frameGeometry().width() / 2,
-                 r.top() + r.height() / 2 - frameGeometry().height() / 2);
+            WycentrujNad(this, FormaZKtorejPokazuje);
             FormaZKtorejPokazuje->setEnabled(false);
         }
         setEnabled(true);

@@ -1,6 +1,7 @@
 #include "SerwerNowaNazwa.h"
 
 #include "CardPanel.h"
+#include "Centrowanie.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "SerwerDB.h"
@@ -18,13 +19,6 @@ TFormSerwerNowaNazwa *FormSerwerNowaNazwa = nullptr;
 std::function<QLabel *(int)> TFormSerwerNowaNazwa::OpisKafelkaGrafiki;
 
 namespace {
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 QLabel *opisKafelka(int Indeks)
 {
@@ -103,8 +97,7 @@ void TFormSerwerNowaNazwa::PokazOkno(QWidget *FormaZKtorejPokazuje, const QStrin
         this->CoEdytuje = CoEdytuje;
         this->IndeksElementu = IndeksElementu;
         if (forma) {
-            const QRect nad = prostokatNaEkranie(forma);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
         }
         UstawNaglowek();
         TFormSerwerNowyWirtualnyObiekt *edytor = FormSerwerNowyWirtualnyObiekt;

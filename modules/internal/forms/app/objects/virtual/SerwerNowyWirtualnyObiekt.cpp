@@ -1,6 +1,7 @@
 #include "SerwerNowyWirtualnyObiekt.h"
 
 #include "CardPanel.h"
+#include "Centrowanie.h"
 #include "GrupyZmiennych.h"
 #include "Communication.h"
 #include "KursorOczekiwania.h"
@@ -75,13 +76,6 @@ struct BlokadaOdswiezania {
     QWidget *okno;
     bool bylo;
 };
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 void pokoloruj(QWidget *w, const QColor &Kolor)
 {
@@ -590,8 +584,7 @@ void TFormSerwerNowyWirtualnyObiekt::PokazOknoWirtualnegoObiektu(QWidget *FormaZ
         QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
         FormaZKtorejPokazalem = forma;
         if (forma) {
-            const QRect nad = prostokatNaEkranie(forma);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
             forma->setEnabled(false);
         }
         setEnabled(true);

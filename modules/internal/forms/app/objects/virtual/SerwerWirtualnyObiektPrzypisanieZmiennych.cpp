@@ -1,5 +1,6 @@
 #include "SerwerWirtualnyObiektPrzypisanieZmiennych.h"
 
+#include "Centrowanie.h"
 #include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -34,13 +35,6 @@ namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kMime = QStringLiteral("application/x-kestrova-przypisanie");
-
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 QToolButton *przycisk(QWidget *Rodzic, const char *Nazwa, const QString &Podpowiedz, QStyle::StandardPixmap Ikona)
 {
@@ -245,8 +239,7 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::PokazOknoPrzypisaniaZmienny
     try {
         QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
         if (forma) {
-            const QRect nad = prostokatNaEkranie(forma);
-            move(nad.left() + nad.width() / 2 - width() / 2, nad.top() + nad.height() / 2 - height() / 2);
+            WycentrujNad(this, forma);
             forma->setEnabled(false);
         }
         FormaZKtorejPokazalem = forma;
