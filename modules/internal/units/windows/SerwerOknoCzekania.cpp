@@ -1,6 +1,7 @@
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 
+#include "Centrowanie.h"
 #include "MessageBoxService.h"
 
 #include <QApplication>
@@ -24,14 +25,6 @@
 TFormSerwerOknoCzekania *FormSerwerOknoCzekania = nullptr;
 
 namespace {
-
-// The screen rectangle a widget covers, its frame included for a window.
-QRect prostokatNaEkranie(const QWidget *w)
-{
-    if (w->isWindow())
-        return w->frameGeometry();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 QLabel *etykieta(const QString &name, QWidget *parent)
 {
@@ -195,12 +188,7 @@ void TFormSerwerOknoCzekania::PokazSerwerOknoCzekania(QWidget *FormaZKtorejPokaz
     else
         show();
     NaCzymPokazalem = forma;
-    if (forma) {
-        const QRect nad = prostokatNaEkranie(forma);
-        const QRect wlasny = frameGeometry();
-        move(nad.left() + nad.width() / 2 - wlasny.width() / 2,
-             nad.top() + nad.height() / 2 - wlasny.height() / 2);
-    }
+    WycentrujNad(this, forma);
 }
 
 void TFormSerwerOknoCzekania::UkryjSerwerOknoCzekania(QWidget *)
