@@ -16,7 +16,7 @@ namespace SprawdzanieWersji {
 QUrl AdresSerweraWersji()
 {
     const QString tekst = ServiceConfig::value(ServiceConfig::Key::UpdateUrl).value_or(QString()).trimmed();
-    return QUrl(tekst.isEmpty() ? QStringLiteral("https://kestrova.example") : tekst);
+    return tekst.isEmpty() ? QUrl() : QUrl(tekst);
 }
 
 std::optional<int> WartoscWersji(const QString &Wersja)

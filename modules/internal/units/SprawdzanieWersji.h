@@ -18,8 +18,8 @@ class QTimer;
 
 namespace SprawdzanieWersji {
 
-// The address of the version endpoints: "update_url" of service.cfg, else the
-// publisher's own address.
+// The address of the version endpoints: "update_url" of service.cfg. Without
+// it the address is empty and a check ends at once as a failure, asking no one.
 QUrl AdresSerweraWersji();
 
 // The value of a version text d.d.d.d (exactly 7 characters, one digit per
