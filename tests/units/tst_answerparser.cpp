@@ -202,6 +202,7 @@ private slots:
 
     void objects_data();
     void objects();
+    void objectRefillKeepsWhatItDoesNotBring();
 
     void assignments_data();
     void assignments();
@@ -782,6 +783,34 @@ void tst_AnswerParser::objects()
                                      .arg(s.IloscObiektowRzeczywistych)
                                      .arg(s.IloscObiektowWirtualnych);
     });
+}
+
+// The objects' answer brings no position, group or assignment: a refill keeps
+// those of the objects it knew, and a new object starts without any.
+void tst_AnswerParser::objectRefillKeepsWhatItDoesNotBring()
+{
+    TTObject &known = db.SerwerTablicaObiektow[0];
+    known.geoX = 17.5;
+    known.geoY = 50.5;
+    known.IdMarkera = 3;
+    known.IdSubGrupyRejonu = 1;
+    known.IdPrzypisaniaSubGrupy = 44;
+    TServerFunctions::PrzeanalizujDaneOdebraneZBazyDanych(
+        QStringLiteral("SkonfigurowaneObiekty"),
+        parsed(R"([{"id_object":101,"id_device":5,"id_config":50,"number":2,"display_name":"Nowy","isVirtual":0,)"
+               R"("tabs":null,"description":"","graphic":0},)"
+               R"({"id_object":100,"id_device":5,"id_config":50,"number":1,"display_name":"Kocioł","isVirtual":0,)"
+               R"("tabs":null,"description":"","graphic":0}])"));
+    QStringList rows;
+    for (const TTObject &o : db.SerwerTablicaObiektow)
+        rows << QStringLiteral("%1:%2/%3:m%4:g%5:a%6")
+                    .arg(o.IdObject)
+                    .arg(o.geoX)
+                    .arg(o.geoY)
+                    .arg(o.IdMarkera)
+                    .arg(o.IdSubGrupyRejonu)
+                    .arg(o.IdPrzypisaniaSubGrupy);
+    QCOMPARE(rows.join(' '), QStringLiteral("101:0/0:m-1:g-1:a-1 100:17.5/50.5:m3:g1:a44"));
 }
 
 void tst_AnswerParser::assignments_data()

@@ -594,8 +594,23 @@ void plikiGraficzne(TDB &db, const Value &dane)
     }
 }
 
+// What an object row holds that its own answer does not bring: the position,
+// the group and its assignment come from other answers (and the marker from the
+// map editor), so a refill of the objects keeps them by object id.
+struct TPozaWierszem {
+    double geoX = 0;
+    double geoY = 0;
+    qint32 IdMarkera = -1;
+    qint32 IdSubGrupyRejonu = -1;
+    qint32 IdPrzypisaniaSubGrupy = -1;
+};
+
 void skonfigurowaneObiekty(TDB &db, const Value &dane)
 {
+    QHash<qint32, TPozaWierszem> poprzednie;
+    poprzednie.reserve(db.SerwerTablicaObiektow.size());
+    for (const TTObject &o : db.SerwerTablicaObiektow)
+        poprzednie.insert(o.IdObject, {o.geoX, o.geoY, o.IdMarkera, o.IdSubGrupyRejonu, o.IdPrzypisaniaSubGrupy});
     db.WyczyscSerwerTablicaObiektow();
     TStatystyki &s = db.SerwerStatystyki;
     s.IloscObiektow = s.IloscObiektowRzeczywistych = s.IloscObiektowWirtualnych = 0;
@@ -616,6 +631,14 @@ void skonfigurowaneObiekty(TDB &db, const Value &dane)
         if (!db.DodajObiektDoSerwerTablicaObiektow(idObject, idDevice, idConfig, number, nazwa, isVirtual, tabs,
                                                    opis, graphic))
             continue;
+        // A new object has no assignment record yet; 0 would name one.
+        const TPozaWierszem p = poprzednie.value(idObject);
+        TTObject &o = db.SerwerTablicaObiektow.last();
+        o.geoX = p.geoX;
+        o.geoY = p.geoY;
+        o.IdMarkera = p.IdMarkera;
+        o.IdSubGrupyRejonu = p.IdSubGrupyRejonu;
+        o.IdPrzypisaniaSubGrupy = p.IdPrzypisaniaSubGrupy;
         ++s.IloscObiektow;
         if (Json::equalsNumber(isVirtualValue, 1)) {
             ++s.IloscObiektowWirtualnych;
