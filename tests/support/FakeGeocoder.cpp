@@ -7,7 +7,7 @@
 #include <QSslSocket>
 #include <QTimer>
 
-FakeGeocoder::FakeGeocoder(QObject *parent) : QTcpServer(parent) {}
+FakeGeocoder::FakeGeocoder(QObject *parent) : QTcpServer(parent) { clock_.start(); }
 
 bool FakeGeocoder::start() { return listen(QHostAddress::LocalHost, 0); }
 
@@ -38,6 +38,7 @@ void FakeGeocoder::incomingConnection(qintptr descriptor)
         const QList<QByteArray> lines = buffer->left(end).split('\n');
         const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
         targets << first.value(1);
+        arrivals << clock_.elapsed();
         for (const QByteArray &l : lines)
             if (l.toLower().startsWith("user-agent:"))
                 userAgents << l.mid(11).trimmed();

@@ -4,6 +4,7 @@
 // records each request target.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QTcpServer>
 
@@ -21,7 +22,12 @@ public:
     int delayMs = 0;
     QList<QByteArray> targets;
     QList<QByteArray> userAgents;
+    // When each request arrived, in ms of a monotonic clock.
+    QList<qint64> arrivals;
 
 protected:
     void incomingConnection(qintptr descriptor) override;
+
+private:
+    QElapsedTimer clock_;
 };

@@ -6,6 +6,7 @@
 #include "SerwerZaufanie.h"
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,7 @@ private slots:
     void answers();
     void slowAnswerIsBounded();
     void untrustedServerGivesNothing();
+    void publicServiceIsPacedAndNamed();
 
 private:
     QTemporaryDir home;
@@ -43,6 +45,7 @@ void TestGeocoding::cleanup()
     delete fake;
     fake = nullptr;
     TMapAPI::CzasOczekiwania = 10000;
+    TMapAPI::DomyslnyAdresUslugi = QStringLiteral("https://nominatim.openstreetmap.org/");
     ProgramFolder::setRoot(QString());
 }
 
@@ -132,6 +135,46 @@ void TestGeocoding::untrustedServerGivesNothing()
     ServiceConfig::setForTest(ServiceConfig::Key::CaFile, QString());
     fake->body = R"([{"lat":"1","lon":"2"}])";
     QCOMPARE(TMapAPI().getGeoCodeFromText(QString(), QStringLiteral("Brzeg"), QString()), QString());
+}
+
+// The public service (here a local one in its place, on the same path form)
+// gets one query a second, however they are asked for, and the program's own
+// name; another service is asked at once, as before.
+void TestGeocoding::publicServiceIsPacedAndNamed()
+{
+    ServiceConfig::setForTest(ServiceConfig::Key::GeocodingUrl, QString());
+    TMapAPI::DomyslnyAdresUslugi = fake->baseUrl();
+    QCOMPARE(TMapAPI::AdresZapytaniaTekstowego(QStringLiteral("Brzeg")).toString(),
+             fake->baseUrl() + QStringLiteral("?format=json&addressdetails=1&q=Brzeg&format=json"));
+    fake->body = R"([{"lat":"1","lon":"2"}])";
+
+    // Three at once, as a search and a click on "Szukaj" may ask.
+    QNetworkAccessManager client;
+    int answered = 0;
+    for (int i = 0; i < 3; ++i)
+        TMapAPI::Wyslij(client, TMapAPI::AdresZapytaniaStrukturalnego(QString::number(i), QString(), QString()),
+                        QStringLiteral("test"), [&answered](bool error, const QByteArray &) { answered += !error; });
+    // And one more through the waiting call.
+    QCOMPARE(TMapAPI().getGeoCodeFromKeyWord(QStringLiteral("Brzeg")), QStringLiteral(R"({"lat":"1","lon":"2"})"));
+    QVERIFY(QTest::qWaitFor([&] { return answered == 3; }, 5000));
+    QCOMPARE(fake->arrivals.size(), 4);
+    for (int i = 1; i < fake->arrivals.size(); ++i)
+        QVERIFY2(fake->arrivals[i] - fake->arrivals[i - 1] >= 990,
+                 qPrintable(QStringLiteral("%1 ms").arg(fake->arrivals[i] - fake->arrivals[i - 1])));
+    QCOMPARE(fake->targets.first(), QByteArray("/search?format=json&street=0"));
+    for (const QByteArray &agent : fake->userAgents)
+        QCOMPARE(agent, QByteArray("Kestrova/0.1.0.3"));
+
+    // Another service: at once, with the browser's name.
+    FakeGeocoder other;
+    QVERIFY(other.start());
+    ServiceConfig::setForTest(ServiceConfig::Key::GeocodingUrl, other.baseUrl());
+    QElapsedTimer t;
+    t.start();
+    TMapAPI().getGeoCodeFromKeyWord(QStringLiteral("Brzeg"));
+    TMapAPI().getGeoCodeFromKeyWord(QStringLiteral("Brzeg"));
+    QVERIFY(t.elapsed() < 900);
+    QCOMPARE(other.userAgents, (QList<QByteArray>{TMapAPI::AgentUzytkownika, TMapAPI::AgentUzytkownika}));
 }
 
 QTEST_MAIN(TestGeocoding)

@@ -5,6 +5,7 @@
 #include "ServiceConfig.h"
 #include "SerwerZaufanie.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,10 +38,17 @@ QUrl TMapAPI::AdresUslugi()
 {
     QString tekst = ServiceConfig::value(ServiceConfig::Key::GeocodingUrl).value_or(QString()).trimmed();
     if (tekst.isEmpty())
-        tekst = QString::fromLatin1(DomyslnyAdresUslugi);
+        tekst = DomyslnyAdresUslugi;
     if (!tekst.endsWith(QLatin1Char('/')))
         tekst += QLatin1Char('/');
     return QUrl(tekst, QUrl::StrictMode);
+}
+
+bool TMapAPI::UslugaPubliczna(const QUrl &Adres)
+{
+    const QUrl publiczna(DomyslnyAdresUslugi);
+    return Adres.scheme() == publiczna.scheme() && Adres.host().compare(publiczna.host(), Qt::CaseInsensitive) == 0
+           && Adres.port(443) == publiczna.port(443);
 }
 
 QUrl TMapAPI::AdresZapytaniaStrukturalnego(const QString &Street, const QString &City, const QString &Country)
@@ -96,9 +105,36 @@ void TMapAPI::Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QSt
         QTimer::singleShot(0, &Klient, [Gotowe] { Gotowe(true, QByteArray()); });
         return;
     }
+    const bool publiczna = UslugaPubliczna(Adres);
+    if (publiczna) {
+        // The next free second; the query waits for it on the client.
+        static QElapsedTimer zegar;
+        static qint64 nastepnaKolej = 0;
+        if (!zegar.isValid())
+            zegar.start();
+        const qint64 teraz = zegar.elapsed();
+        const qint64 kolej = std::max(teraz, nastepnaKolej);
+        nastepnaKolej = kolej + OdstepZapytanPublicznych;
+        if (kolej > teraz) {
+            QPointer<QNetworkAccessManager> klient(&Klient);
+            QTimer::singleShot(kolej - teraz, &Klient, [klient, Adres, Zrodlo, Gotowe] {
+                if (klient)
+                    Wyslij(*klient, Adres, Zrodlo, Gotowe, true);
+            });
+            return;
+        }
+    }
+    Wyslij(Klient, Adres, Zrodlo, std::move(Gotowe), publiczna);
+}
+
+void TMapAPI::Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QString &Zrodlo,
+                     std::function<void(bool, const QByteArray &)> Gotowe, bool Publiczna)
+{
+    const QString blad = Zrodlo + QStringLiteral(" - http");
     QNetworkRequest zadanie(Adres);
     zadanie.setSslConfiguration(SerwerZaufanie::KonfiguracjaTLS());
-    zadanie.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(AgentUzytkownika));
+    zadanie.setHeader(QNetworkRequest::UserAgentHeader,
+                      QString::fromLatin1(Publiczna ? AgentProgramu : AgentUzytkownika));
     zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *odpowiedz = Klient.get(zadanie);
 

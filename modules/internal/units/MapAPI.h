@@ -16,10 +16,15 @@ class QNetworkReply;
 
 class TMapAPI {
 public:
-    // Used while service.cfg names no "geocoding_url".
-    static constexpr const char *DomyslnyAdresUslugi = "https://nominatim.openstreetmap.org/";
+    // The public service, used while service.cfg names no "geocoding_url"
+    // (tests put a local service in its place).
+    static inline QString DomyslnyAdresUslugi = QStringLiteral("https://nominatim.openstreetmap.org/");
     static constexpr const char *AgentUzytkownika =
         "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0";
+    // The public service takes at most one query a second, from a client that
+    // names itself.
+    static constexpr const char *AgentProgramu = "Kestrova/" KESTROVA_VERSION;
+    static inline int OdstepZapytanPublicznych = 1000;
     // How long a query may take before it is given up; tests shorten it.
     static inline int CzasOczekiwania = 10000;
     // Answers larger than this are cut off as failures.
@@ -27,6 +32,8 @@ public:
 
     // The service's base address, ending in "/".
     static QUrl AdresUslugi();
+    // Whether an address is on the public service (its scheme, host and port).
+    static bool UslugaPubliczna(const QUrl &Adres);
 
     // "search?format=json&street=..&city=..&country=.." (each part only when
     // not empty); every value percent-encoded as UTF-8.
@@ -43,7 +50,9 @@ public:
     // Starts one GET with the client's settings (TLS 1.2 verified, redirects
     // followed, bounded by CzasOczekiwania). `Gotowe` gets the answer's bytes,
     // or `Blad` true after a failure (logged with `Zrodlo` + " - http"). It is
-    // called once, on the thread of `Klient`.
+    // called once, on the thread of `Klient`, unless `Klient` goes first.
+    // Queries to the public service wait for their turn, one a second, across
+    // the program.
     static void Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QString &Zrodlo,
                        std::function<void(bool Blad, const QByteArray &Odpowiedz)> Gotowe);
 
@@ -55,6 +64,9 @@ public:
 
 private:
     static QByteArray Czekaj(const QUrl &Adres, const QString &Zrodlo);
+    // The GET itself, when the query's turn has come.
+    static void Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QString &Zrodlo,
+                       std::function<void(bool Blad, const QByteArray &Odpowiedz)> Gotowe, bool Publiczna);
 };
 
 // A number of a hit: Nominatim writes "lat", "lon" and the bounding box as
