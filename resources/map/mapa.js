@@ -19,11 +19,34 @@ function raportujGranice() {
                  c.lat, c.lng, s.x, s.y);
 }
 
+// The pointer of the press and its last position: a drag that ends within
+// one frame (press, move, release at once) leaves the marker where it was
+// taken, so its end is worked out from the pointer itself.
+var wcisniecie = null, ostatniPunkt = null;
+function punktZdarzenia(e) {
+    var t = e.touches && e.touches.length ? e.touches[0] : (e.changedTouches && e.changedTouches.length ? e.changedTouches[0] : e);
+    return L.point(t.clientX, t.clientY);
+}
+["pointerdown", "mousedown", "touchstart"].forEach(function (typ) {
+    document.addEventListener(typ, function (e) { wcisniecie = ostatniPunkt = punktZdarzenia(e); }, true);
+});
+["pointermove", "mousemove", "touchmove", "pointerup", "mouseup", "touchend"].forEach(function (typ) {
+    document.addEventListener(typ, function (e) { if (wcisniecie) ostatniPunkt = punktZdarzenia(e); }, true);
+});
+
 function nowyMarker(m) {
     var marker = L.marker([m.lat, m.lon], { icon: ikona(m), title: m.tytul, draggable: true });
+    var start = null, chwyt = null;
     marker.on("click", function () { most.klikMarkera(markery.indexOf(marker)); });
-    marker.on("dragstart", function () { most.poczatekPrzeciagania(markery.indexOf(marker)); });
+    marker.on("dragstart", function () {
+        start = mapa.latLngToLayerPoint(marker.getLatLng());
+        chwyt = wcisniecie;
+        most.poczatekPrzeciagania(markery.indexOf(marker));
+    });
     marker.on("dragend", function () {
+        if (start && chwyt && ostatniPunkt)
+            marker.setLatLng(mapa.layerPointToLatLng(start.add(ostatniPunkt.subtract(chwyt))));
+        start = chwyt = null;
         var p = marker.getLatLng();
         most.koniecPrzeciagania(markery.indexOf(marker), p.lat, p.lng);
     });
@@ -38,7 +61,9 @@ function wykonaj(p) {
         mapa.setMaxZoom(p.maxZoom);
         mapa.setView([p.lat, p.lon], p.zoom);
         if (p.kafelki) {
+            // Past the tile server's own last level its tiles are scaled up.
             warstwaKafelkow = L.tileLayer(p.kafelki, { maxZoom: p.maxZoom,
+                maxNativeZoom: Math.min(p.maxZoomKafelkow || p.maxZoom, p.maxZoom),
                 attribution: "&copy; OpenStreetMap contributors" }).addTo(mapa);
         }
         break;
@@ -53,8 +78,13 @@ function wykonaj(p) {
             mapa.fitBounds(L.featureGroup(markery).getBounds(), { maxZoom: 17 });
         break;
     case "addOverlay": {
-        var o = L.imageOverlay(p.url, [[p.s, p.w], [p.n, p.e]], { interactive: true }).addTo(mapa);
-        o.on("click", function (e) { most.klikNakladki(Math.round(e.containerPoint.x), Math.round(e.containerPoint.y)); });
+        // A click on the layer image is the image's, not the map's as well.
+        var o = L.imageOverlay(p.url, [[p.s, p.w], [p.n, p.e]],
+                               { interactive: true, bubblingMouseEvents: false }).addTo(mapa);
+        o.on("click", function (e) {
+            L.DomEvent.stopPropagation(e);
+            most.klikNakladki(Math.round(e.containerPoint.x), Math.round(e.containerPoint.y));
+        });
         nakladki.push(o);
         break;
     }

@@ -58,37 +58,44 @@ bool petlaZwrotna(const QString &Host)
     return !a.isNull() && a.isLoopback();
 }
 
-// Lets the page load its own resources, the layer images of the local server
-// and the tiles of one host; nothing else leaves the program.
+// Lets the page load only what TMapaWeb::ZapytanieDozwolone allows.
 class TStraznikZapytan : public QWebEngineUrlRequestInterceptor {
 public:
-    TStraznikZapytan(const QString &HostKafelkow, QObject *parent)
-        : QWebEngineUrlRequestInterceptor(parent), HostKafelkow_(HostKafelkow)
+    TStraznikZapytan(const QString &Kafelki, QObject *parent)
+        : QWebEngineUrlRequestInterceptor(parent), Kafelki_(Kafelki)
     {
     }
     void interceptRequest(QWebEngineUrlRequestInfo &Info) override
     {
-        const QUrl u = Info.requestUrl();
-        const QString schemat = u.scheme();
-        if (schemat == QLatin1String("qrc") || schemat == QLatin1String("data") || schemat == QLatin1String("blob"))
-            return;
-        if (schemat == QLatin1String("http") || schemat == QLatin1String("https")) {
-            if (petlaZwrotna(u.host()))
-                return;
-            if (!TMapaWeb::TylkoPetlaZwrotna && schemat == QLatin1String("https")
-                && u.host().compare(HostKafelkow_, Qt::CaseInsensitive) == 0)
-                return;
-        }
-        Info.block(true);
+        if (!TMapaWeb::ZapytanieDozwolone(Info.requestUrl(), Kafelki_))
+            Info.block(true);
     }
 
 private:
-    QString HostKafelkow_;
+    QString Kafelki_;
 };
 
 } // namespace
 
 TMapaWeb::TMapaWeb(QObject *parent) : QObject(parent) { Kafelki = QString::fromLatin1(DomyslneKafelki); }
+
+bool TMapaWeb::ZapytanieDozwolone(const QUrl &Adres, const QString &Kafelki)
+{
+    const QString schemat = Adres.scheme();
+    if (schemat == QLatin1String("qrc") || schemat == QLatin1String("data") || schemat == QLatin1String("blob"))
+        return true;
+    if (schemat != QLatin1String("http") && schemat != QLatin1String("https"))
+        return false;
+    if (petlaZwrotna(Adres.host()))
+        return true;
+    if (TylkoPetlaZwrotna)
+        return false;
+    const QUrl kafelki(Kafelki);
+    const int domyslny = schemat == QLatin1String("https") ? 443 : 80;
+    return kafelki.isValid() && !kafelki.host().isEmpty() && schemat == kafelki.scheme()
+           && Adres.host().compare(kafelki.host(), Qt::CaseInsensitive) == 0
+           && Adres.port(domyslny) == kafelki.port(domyslny);
+}
 
 QString TMapaWeb::AdresKafelkow(const QString &URLSerweraMap)
 {
@@ -259,6 +266,7 @@ QString TMapaWeb::PolecenieStartowe() const
     o.emplace("lon", SrodekLon);
     o.emplace("zoom", Zoom);
     o.emplace("maxZoom", MaksymalnyZoom);
+    o.emplace("maxZoomKafelkow", MaksymalnyZoomKafelkow);
     o.emplace("kafelki", Json::toJsonString(Kafelki));
     return tekst(std::move(o));
 }
@@ -268,7 +276,7 @@ QWebEngineView *TMapaWeb::UtworzPrzegladarke(QWidget *Rodzic)
     auto *widok = new QWebEngineView(Rodzic);
     // Off the record: no cache or cookies on disk. The profile must outlive its page.
     auto *profil = new QWebEngineProfile();
-    profil->setUrlRequestInterceptor(new TStraznikZapytan(QUrl(Kafelki).host(), profil));
+    profil->setUrlRequestInterceptor(new TStraznikZapytan(Kafelki, profil));
     auto *strona = new QWebEnginePage(profil, widok);
     connect(strona, &QObject::destroyed, profil, &QObject::deleteLater);
     strona->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);

@@ -46,6 +46,8 @@ public:
     static constexpr double DomyslnaDlugosc = 18.590931;   // longitude
     static constexpr int DomyslnyZoom = 12;
     static constexpr int MaksymalnyZoom = 21;
+    // The last level the tile servers draw; past it the page scales their tiles.
+    static constexpr int MaksymalnyZoomKafelkow = 19;
     static constexpr const char *DomyslneKafelki = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
 
     explicit TMapaWeb(QObject *parent = nullptr);
@@ -101,6 +103,10 @@ public:
     // TylkoPetlaZwrotna is set, as in tests).
     QWebEngineView *UtworzPrzegladarke(QWidget *Rodzic);
     static inline bool TylkoPetlaZwrotna = false;
+    // Whether the page may load `Adres`, with tiles from `Kafelki` (a
+    // "{z}/{x}/{y}" template): its own resources, loopback, and the tile
+    // server with the template's scheme, host and port.
+    static bool ZapytanieDozwolone(const QUrl &Adres, const QString &Kafelki);
 
     // Every command sent to the page, in order (tests read it).
     QStringList Wyslane;
