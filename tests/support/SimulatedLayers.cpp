@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 #include <QTemporaryFile>
 
 #include <zip.h>
@@ -151,19 +153,41 @@ void registerHandlers(SimulatedOstrelServer &server)
         return refused(QStringLiteral("ER_NOT_FOUND"), QStringLiteral("no layer"));
     });
     server.setRoute("POST", QStringLiteral("gis_get_layer"), [](const RecordedRequest &request) {
-        const Json::Value body = request.json();
-        const Json::Value *w = Json::findMember(body, "width");
-        const Json::Value *h = Json::findMember(body, "height");
-        const int width = w && w->is_int64() ? int(std::clamp<qint64>(w->get_int64(), 1, 2000)) : 100;
-        const int height = h && h->is_int64() ? int(std::clamp<qint64>(h->get_int64(), 1, 2000)) : 100;
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(QColor(0x44, 0x44, 0x44));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return SimulatedReply::raw(png, "image/png");
+        return SimulatedReply::raw(layerPicture(request.json()), "image/png");
     });
+}
+
+QByteArray layerPicture(const Json::Value &body)
+{
+    const Json::Value *w = Json::findMember(body, "width");
+    const Json::Value *h = Json::findMember(body, "height");
+    const int width = w && w->is_int64() ? int(std::clamp<qint64>(w->get_int64(), 1, 2000)) : 100;
+    const int height = h && h->is_int64() ? int(std::clamp<qint64>(h->get_int64(), 1, 2000)) : 100;
+    QColor color(0x15, 0x65, 0xC0);
+    int stroke = 2;
+    if (const Json::Value *styles = Json::findMember(body, "styles")) {
+        const Json::Value *c = Json::findMember(*styles, "color");
+        if (c && c->is_string() && QColor::isValidColorName(Json::toText(*c)))
+            color = QColor::fromString(Json::toText(*c));
+        const Json::Value *sw = Json::findMember(*styles, "width");
+        if (sw && sw->is_int64())
+            stroke = int(std::clamp<qint64>(sw->get_int64(), 1, 10));
+    }
+    // A network of pipes: thin lines over a transparent background.
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter g(&image);
+    g.setPen(QPen(color, stroke));
+    const QPolygonF main{QPointF(0, height * 0.7), QPointF(width * 0.3, height * 0.4),
+                         QPointF(width * 0.6, height * 0.55), QPointF(width, height * 0.2)};
+    g.drawPolyline(main);
+    g.drawLine(QPointF(width * 0.45, 0), QPointF(width * 0.5, height));
+    g.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 } // namespace SimulatedLayers

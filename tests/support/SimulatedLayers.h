@@ -8,11 +8,13 @@
 //                                          entry "file.shp"; the layer then joins "layers"
 //   POST "gis_delete_layer" {"id_layer"}   removes the row; an unknown id is refused
 //   POST "gis_edit_layer" {"id_layer", "styles"}   replaces the row's styles
-//   POST "gis_get_layer" {...}             a PNG picture of the asked size
+//   POST "gis_get_layer" {...}             layerPicture() of the body
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+
+#include "Json.h"
 
 class SimulatedOstrelServer;
 
@@ -24,5 +26,9 @@ void registerHandlers(SimulatedOstrelServer &server);
 QList<int> ids(SimulatedOstrelServer &server);
 // The entry names of the last zip received by "gis_add_layer".
 QStringList lastZipEntries();
+// What "gis_get_layer" draws for a body: a PNG of the asked "width" and
+// "height" with thin lines in "styles" "color" and "width" over a transparent
+// background, as a layer is drawn over the map.
+QByteArray layerPicture(const Json::Value &body);
 
 } // namespace SimulatedLayers

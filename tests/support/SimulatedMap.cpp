@@ -1,9 +1,7 @@
 #include "SimulatedMap.h"
 
+#include "SimulatedLayers.h"
 #include "SimulatedOstrelServer.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <string>
 
@@ -37,17 +35,6 @@ const Json::Object *groupFields(const Json::Value &v)
 }
 
 } // namespace
-
-QByteArray layerImage()
-{
-    QImage i(4, 3, QImage::Format_ARGB32);
-    i.fill(QColor(21, 101, 192, 160));
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    i.save(&buf, "PNG");
-    return b;
-}
 
 void registerHandlers(SimulatedOstrelServer &server)
 {
@@ -140,8 +127,8 @@ void registerHandlers(SimulatedOstrelServer &server)
         list(server, "object_group_members") = std::move(members);
         return SimulatedReply::results(true);
     });
-    server.setRoute("POST", QStringLiteral("gis_get_layer"), [](const RecordedRequest &) {
-        return SimulatedReply::raw(layerImage(), "image/png");
+    server.setRoute("POST", QStringLiteral("gis_get_layer"), [](const RecordedRequest &request) {
+        return SimulatedReply::raw(SimulatedLayers::layerPicture(request.json()), "image/png");
     });
     server.setRoute("POST", QStringLiteral("gis_get_feature"), [](const RecordedRequest &) {
         Json::Object r;

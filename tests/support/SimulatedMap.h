@@ -10,16 +10,13 @@ class SimulatedOstrelServer;
 
 namespace SimulatedMap {
 
-// The bytes "gis_get_layer" answers (a small PNG).
-QByteArray layerImage();
-
 // func "set_objects_default_locations"   argv [[{"id_object","geo_x","geo_y"}...]]
 // func "add_default_manage_group"        argv [{"display_name_group","color_group"}]
 // func "update_default_manage_group"     argv [id, {"display_name_group","color_group"}]
 // func "delete_default_manage_group"     argv [id] (its members go too)
 // func "edit_default_manage_objects__T"  argv [[assignment ids], {"<group id>": [object ids]}, []]:
 //                                        the members become exactly the given map
-// POST "gis_get_layer"                   layerImage() as "image/png"
+// POST "gis_get_layer"                   SimulatedLayers::layerPicture() of the body, "image/png"
 // POST "gis_get_feature"                 {"err":null,"results":{"features":[]}}
 // A body of the wrong shape is refused with "ER_BAD_REQUEST"; an unknown group with "ER_NOT_FOUND".
 void registerHandlers(SimulatedOstrelServer &server);
