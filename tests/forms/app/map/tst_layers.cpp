@@ -257,7 +257,14 @@ void TestLayers::lineWidthBounds()
     QCOMPARE(FormEditLayer->Edit6->text(), QStringLiteral("1"));
     FormEditLayer->Edit6->setText(QStringLiteral("123"));
     QCOMPARE(FormEditLayer->Edit6->text(), QStringLiteral("12"));
+    QVERIFY(FormEditLayer->Button1->isEnabled());
+    // No width, no save (it would go out as 0).
+    FormEditLayer->Edit6->clear();
+    QVERIFY(!FormEditLayer->Button1->isEnabled());
+    QTest::mouseClick(FormEditLayer->Button1, Qt::LeftButton);
     QVERIFY(f.waitIdle());
+    QVERIFY(f.server().requestsTo(QStringLiteral("gis_edit_layer")).isEmpty());
+    QVERIFY(FormEditLayer->isVisible());
     FormEditLayer->close();
 }
 

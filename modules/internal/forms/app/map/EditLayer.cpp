@@ -142,6 +142,9 @@ TFormEditLayer::TFormEditLayer()
     podzial->setStretchFactor(1, 1);
     resize(760, 480);
 
+    // An empty width would go out as 0: saving needs one.
+    Button1->setEnabled(false);
+    connect(Edit6, &QLineEdit::textChanged, this, &TFormEditLayer::Edit6Change);
     connect(Button1, &QPushButton::clicked, this, &TFormEditLayer::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormEditLayer::Button2Click);
     connect(UpDown1, &TUpDown::Click, this,
@@ -270,6 +273,11 @@ void TFormEditLayer::Button1Click()
 {
     WynikOperacji = 43;
     ZapiszZmiany();
+}
+
+void TFormEditLayer::Edit6Change()
+{
+    Button1->setEnabled(!Edit6->text().isEmpty());
 }
 
 void TFormEditLayer::Button2Click()

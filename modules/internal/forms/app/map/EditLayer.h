@@ -86,6 +86,8 @@ public:
 
 public slots:
     void Button1Click();
+    // "Zapisz" is enabled exactly while a width is typed.
+    void Edit6Change();
     void Button2Click();
     void UpDown1Click(bool Gora);
 
