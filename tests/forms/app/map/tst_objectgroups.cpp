@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QImage>
 #include <QTest>
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -155,6 +156,14 @@ void TestObjectGroups::tabsAndTiles()
     QCOMPARE(tileIds(), (QList<int>{101, 102, 103, 104, 105, 106, 107, 201, 202, 203}));
     e->RzPageControl1->setCurrentIndex(1);
     QCOMPARE(tileIds(), (QList<int>{101, 102}));
+    // The active tab stands on its group's colour; the text is white.
+    const QImage row = e->RzPageControl1->grab().toImage();
+    const QRect r = e->RzPageControl1->tabRect(1);
+    QCOMPARE(QColor(row.pixel(r.left() + 2, r.top() + 2)), QColor(0x15, 0x65, 0xC0));
+    bool white = false;
+    for (int x = r.left(); x < r.right() && !white; ++x)
+        white = QColor(row.pixel(x, r.center().y())) == QColor(Qt::white);
+    QVERIFY(white);
     TFormKafelekObiektu *k = e->Kafel(0);
     QCOMPARE(k->objectName(), QStringLiteral("Kafel_0"));
     QCOMPARE(k->Kolor(), TColor::fromRgb(0x15, 0x65, 0xC0));

@@ -73,6 +73,34 @@ MessageBoxAnswer pytanie(const QString &Tekst, int Styl)
     return s ? s->show(QStringLiteral("Pytanie"), Tekst, Styl, true) : MessageBoxAnswer::NotShown;
 }
 
+// The tab row: each tab on its group's colour (lighter while not active) with
+// white text; tab 0 shows its icon.
+class TZakladkiGrup : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        for (int i = 0; i < count(); ++i) {
+            const QRect r = tabRect(i).adjusted(0, 0, -1, 0);
+            const QVariantList d = tabData(i).toList();
+            QColor tlo = qKolor(d.size() > 1 ? TColor(d.at(1).toUInt()) : kNiebieski);
+            if (i != currentIndex())
+                tlo = tlo.lighter(125);
+            g.fillRect(r, tlo);
+            const QIcon ikona = tabIcon(i);
+            if (!ikona.isNull()) {
+                const QSize s = iconSize();
+                ikona.paint(&g, QRect(r.center() - QPoint(s.width() / 2, s.height() / 2), s));
+            }
+            g.setPen(Qt::white);
+            g.drawText(r, Qt::AlignCenter, tabText(i));
+        }
+    }
+};
+
 struct BlokadaRysowania {
     explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(!w->testAttribute(Qt::WA_ForceUpdatesDisabled))
     {
@@ -103,7 +131,7 @@ TFormDefaultSubGroupsEditor::TFormDefaultSubGroupsEditor()
     tytul->setStyleSheet(QStringLiteral("background-color: #0093FF; color: white; font-weight: bold;"));
     tytul->setContentsMargins(8, 4, 8, 4);
     uklad->addWidget(tytul);
-    RzPageControl1 = new QTabBar(srodek);
+    RzPageControl1 = new TZakladkiGrup(srodek);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
     RzPageControl1->setExpanding(false);
     RzPageControl1->setDrawBase(false);
@@ -279,7 +307,6 @@ void TFormDefaultSubGroupsEditor::WyswietlZdefiniowaneSubGrupy()
                         ++n;
                 const int k = RzPageControl1->addTab(g.Name);
                 RzPageControl1->setTabData(k, QVariantList{kKarta + QString::number(n), QVariant(g.Color.Value)});
-                RzPageControl1->setTabTextColor(k, qKolor(g.Color));
             }
         }
         ZmienKolorOczka();
