@@ -60,7 +60,15 @@ void FakeMessageBoxes::clear()
 MessageBoxAnswer FakeMessageBoxes::show(const QString &title, const QString &text, int style,
                                         bool systemPlacement)
 {
+    std::function<void(const Box &)> shown;
+    Box box{title, text, style, systemPlacement};
+    {
+        QMutexLocker lock(&mutex_);
+        boxes_.append(box);
+        shown = whileShown;
+    }
+    if (shown)
+        shown(box);
     QMutexLocker lock(&mutex_);
-    boxes_.append(Box{title, text, style, systemPlacement});
     return answers_.isEmpty() ? default_ : answers_.takeFirst();
 }

@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
+
 class FakeMessageBoxes : public IMessageBoxService {
 public:
     struct Box {
@@ -32,6 +34,9 @@ public:
     Box last() const; // an empty Box when none was shown
     int pendingAnswers() const;
     void clear(); // forgets the boxes and the queued answers
+
+    // Runs while a box is "open", before it is answered (what may happen meanwhile).
+    std::function<void(const Box &)> whileShown;
 
     MessageBoxAnswer show(const QString &title, const QString &text, int style,
                           bool systemPlacement = false) override;

@@ -1,4 +1,5 @@
 #include "app/map/MapEditGroup.h"
+#include "app/map/MapInfo.h"
 #include "WyborKoloru.h"
 #include "app/map/MapLayersMapEditor.h"
 #include "app/map/MapSearch.h"
@@ -7,6 +8,7 @@
 #include "app/map/MapSave.h"
 #include "app/map/OknoEdycjaMapy.h"
 #include "app/map/PobierzLokalizacjeObiektow.h"
+#include "app/objects/SerwerObiektyWirtualne.h"
 
 #include "Communication.h"
 #include "FakeGeocoder.h"
@@ -22,6 +24,7 @@
 #include "SerwerOknoGlowne.h"
 #include "SerwerZaufanie.h"
 #include "ServiceConfig.h"
+#include "SimulatedLayers.h"
 #include "SimulatedMap.h"
 #include "SimulatedOstrelServer.h"
 #include "StanProgramu.h"
@@ -30,11 +33,15 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QMenu>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -49,9 +56,11 @@ private slots:
     void cleanup();
 
     void opensWithMarkersFromTheModel();
+    void objectRefreshKeepsTheServersPositionsAndGroups();
     void dropOnTheMapPlacesTheObject();
     void markerDragMovesTheObject();
     void groupTabsFollowTheModel();
+    void panesCarryTheirOwnStrip();
     void savingSendsPositionsAndGroups();
     void layerImageReachesTheImageServer();
     void locationSearchFillsPositions();
@@ -65,6 +74,8 @@ private slots:
     void placeSearchFitsTheBoundingBox_data();
     void placeSearchFitsTheBoundingBox();
     void abortQuestionKeepsTheSearchOnCancel();
+    void oneLocationSearchAtATime();
+    void progressCursorIsBalancedAfterRestore();
     void screenshot();
 
 private:
@@ -212,6 +223,67 @@ void TestMapEditor::opensWithMarkersFromTheModel()
     QVERIFY(w->isEnabled());
 }
 
+// "Odśwież" on an object page fetches the objects alone; the editor opened
+// after it still shows the server's positions, and a save gives the server
+// back its own groups.
+void TestMapEditor::objectRefreshKeepsTheServersPositionsAndGroups()
+{
+    QMap<int, QPair<double, double>> positions;
+    QMap<int, QPair<int, int>> groups; // object id: group id, assignment record
+    for (const TTObject &o : DB->SerwerTablicaObiektow) {
+        if (o.geoX != 0 && o.geoY != 0)
+            positions.insert(o.IdObject, {o.geoX, o.geoY});
+        if (o.IdSubGrupyRejonu >= 0)
+            groups.insert(o.IdObject, {DB->SerwerTablicaSubGrup.at(o.IdSubGrupyRejonu).ID, o.IdPrzypisaniaSubGrupy});
+    }
+    QVERIFY(!positions.isEmpty());
+    QVERIFY(!groups.isEmpty());
+
+    PokazKarteObiektyWirtualne();
+    QVERIFY(waitFor([this] { return idle(); }));
+    server->clearRequests();
+    QVERIFY(FormSerwerObiektyWirtualne);
+    FormSerwerObiektyWirtualne->RzToolButton2->click();
+    QVERIFY(waitFor([this] { return idle(); }));
+    QCOMPARE(server->requestsTo(QStringLiteral("get_all_objects")).size(), 1);
+    QVERIFY(server->requestsTo(QStringLiteral("get_objects_default_locations")).isEmpty());
+
+    TFormOknoEdycjaMapy *e = open();
+    QVERIFY(e);
+    QCOMPARE(e->GMMap1->Markery().size(), positions.size());
+    for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
+        const TTObject &o = DB->SerwerTablicaObiektow.at(indexOf(it.key()));
+        QVERIFY2(o.IdMarkera >= 0, qPrintable(QString::number(it.key())));
+        const TMarkerMapy &m = e->GMMap1->Markery().at(o.IdMarkera);
+        QCOMPARE(m.Lon, it->first);
+        QCOMPARE(m.Lat, it->second);
+    }
+
+    server->clearRequests();
+    e->ZapiszZmiany();
+    QVERIFY(waitFor([this] { return idle(); }));
+    const auto sent = server->requestsTo(QStringLiteral("edit_default_manage_objects__T"));
+    QCOMPARE(sent.size(), 1);
+    const Json::Value body = sent.first().json();
+    const Json::Array &argv = Json::member(body, "argv").get_array();
+    QMap<int, QPair<int, int>> back;
+    QSet<int> records;
+    for (const Json::Value &r : argv[0].get_array())
+        records.insert(r.to_number<int>());
+    for (const auto &m : argv[1].get_object())
+        for (const Json::Value &id : m.value().get_array())
+            back.insert(id.to_number<int>(), {std::stoi(std::string(m.key())), -1});
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        const TTObject &o = DB->SerwerTablicaObiektow.at(indexOf(it.key()));
+        if (o.IsVirtual == 0)
+            QCOMPARE(back.value(it.key()).first, it->first);
+        QVERIFY(records.contains(it->second));
+    }
+    QCOMPARE(back.size(), int(std::count_if(groups.keyBegin(), groups.keyEnd(), [this](int id) {
+                 return DB->SerwerTablicaObiektow.at(indexOf(id)).IsVirtual == 0;
+             })));
+}
+
 // A drop at a pixel places the object there, takes it into the active group
 // and marks the change.
 void TestMapEditor::dropOnTheMapPlacesTheObject()
@@ -283,9 +355,15 @@ void TestMapEditor::groupTabsFollowTheModel()
     QVERIFY(e->UsunGrupe1->isVisible());
 
     // Deleting the group: the request, then the tabs are rebuilt without it.
+    // The group table changing while the question is open does not change
+    // which group goes.
     const int id = DB->SerwerTablicaSubGrup.at(1).ID;
     boxes->answer(MessageBoxAnswer::Ok);
+    const TSubGrupa first = DB->SerwerTablicaSubGrup.first();
+    boxes->whileShown = [](const FakeMessageBoxes::Box &) { DB->SerwerTablicaSubGrup.removeFirst(); };
     e->UsunGrupe1Click();
+    boxes->whileShown = nullptr;
+    DB->SerwerTablicaSubGrup.prepend(first);
     QVERIFY(waitFor([this] { return idle(); }));
     const auto sent = server->requestsTo(QStringLiteral("delete_default_manage_group"));
     QCOMPARE(sent.size(), 1);
@@ -294,6 +372,42 @@ void TestMapEditor::groupTabsFollowTheModel()
     QCOMPARE(e->RzPageControl1->count(), DB->SerwerTablicaSubGrup.size() + 1);
     QCOMPARE(TServerFunctions::getIndexInArrayOfIdSubGroup(id), -1);
     QCOMPARE(e->RzPageControl1->currentIndex(), 0);
+}
+
+// Docked, each pane's title strip is its dock's title bar: "Oddokuj" floats
+// it, "Ukryj okno" closes it; the objects pane offers neither.
+void TestMapEditor::panesCarryTheirOwnStrip()
+{
+    TFormOknoEdycjaMapy *e = open();
+    QVERIFY(e);
+    for (TFormaDokowana *p : std::initializer_list<TFormaDokowana *>{FormMapObjects, FormMapInfo, FormMapLayersMapEditor}) {
+        QVERIFY(p->OknoDokowania());
+        QCOMPARE(p->OknoDokowania()->titleBarWidget(), p->PanelDokowania);
+        QCOMPARE(p->PanelDokowania->objectName(), QStringLiteral("PanelDokowania1"));
+        QVERIFY(p->windowTitle().isEmpty());
+    }
+    QCOMPARE(FormMapObjects->LabelTytul->text(), QStringLiteral("Dostępne obiekty"));
+    QVERIFY(FormMapObjects->RzToolButton1->isHidden() && FormMapObjects->RzToolButton2->isHidden());
+    QCOMPARE(FormMapInfo->RzToolButton1->toolTip(), QStringLiteral("Ukryj okno"));
+    QCOMPARE(FormMapInfo->RzToolButton2->toolTip(), QStringLiteral("Oddokuj"));
+
+    FormMapInfo->RzToolButton2->click();
+    QVERIFY(e->DokInfo->isFloating());
+    QCOMPARE(FormMapInfo->windowTitle(), QStringLiteral("Właściwości"));
+    QVERIFY(e->DokInfo->titleBarWidget() != FormMapInfo->PanelDokowania);
+
+    FormMapLayersMapEditor->RzToolButton1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!FormMapLayersMapEditor);
+    QVERIFY(!e->DokWarstwy);
+    // The menu docks the properties pane again.
+    e->DokInfo->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!FormMapInfo);
+    e->Info1->trigger();
+    QVERIFY(FormMapInfo);
+    QVERIFY(!e->DokInfo->isFloating());
+    QCOMPARE(e->DokInfo->titleBarWidget(), FormMapInfo->PanelDokowania);
 }
 
 // One save sends the positions and the group membership; the accepted save
@@ -353,7 +467,7 @@ void TestMapEditor::layerImageReachesTheImageServer()
     QCOMPARE(Json::readText(body, "format"), QStringLiteral("png"));
     QCOMPARE(Json::member(body, "bbox").get_array().size(), std::size_t(4));
     QVERIFY(e->GMMap1->Nakladki().first().URL.endsWith(QStringLiteral("/layer_1.png")));
-    QCOMPARE(LayerImageStore.get().value_or(QByteArray()), SimulatedMap::layerImage());
+    QCOMPARE(LayerImageStore.get().value_or(QByteArray()), SimulatedLayers::layerPicture(body));
     // Unticking the last layer removes the overlay and sends nothing.
     server->clearRequests();
     layers->item(0)->setCheckState(Qt::Unchecked);
@@ -590,6 +704,9 @@ void TestMapEditor::placeSearchFitsTheBoundingBox()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QWidgetList all = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(all.begin(), all.end(), [](QWidget *w) { return qobject_cast<TFormMapSearch *>(w); }), 1);
+    // A window of its own on the taskbar, kept on top.
+    QCOMPARE(FormMapSearch->windowType(), Qt::Window);
+    QVERIFY(FormMapSearch->windowFlags() & Qt::WindowStaysOnTopHint);
     geocoder->body = answer;
     e->GMMap1->Wyslane.clear();
     FormMapSearch->Edit1->setText(QStringLiteral("  Brzeg Rynek "));
@@ -629,6 +746,70 @@ void TestMapEditor::abortQuestionKeepsTheSearchOnCancel()
         placed += DB->SerwerTablicaObiektow.at(indexOf(id)).geoX != 0;
     QVERIFY(placed <= 1);
     QCOMPARE(boxes->boxes().last().text, QStringLiteral("Czy chcesz przerwać operacje?"));
+}
+
+// After "OK" on the abort question the first search ends before a second can
+// start, and its late answer neither places an object nor closes the second
+// search's progress window.
+void TestMapEditor::oneLocationSearchAtATime()
+{
+    geocoder->body = R"([{"lat":"50.1","lon":"17.2"}])";
+    geocoder->delayMs = 300;
+    TFormOknoEdycjaMapy *e = open(MessageBoxAnswer::Ok);
+    QVERIFY(e);
+    QVERIFY(waitFor([this] { return geocoder->targets.size() == 1; }));
+    boxes->answer(MessageBoxAnswer::Ok);
+    FormMapLoading->close();
+    QVERIFY(!FormMapLoading->isVisible());
+    // Asked again in the same turn: nothing starts.
+    boxes->answer(MessageBoxAnswer::Ok);
+    e->RzToolButton2Click();
+    QVERIFY(!e->WatekPobieranieLokalizacjiObiektow);
+    QVERIFY(!FormMapLoading->isVisible());
+    QVERIFY(waitFor([] { return !TPobierzLokalizacjeObiektow::Trwajace(); }));
+
+    geocoder->delayMs = 800; // the second search's first answer comes after the first one's
+    boxes->answer(MessageBoxAnswer::Ok);
+    e->RzToolButton2Click();
+    QVERIFY(e->WatekPobieranieLokalizacjiObiektow);
+    QVERIFY(FormMapLoading->isVisible());
+    settle(500);
+    geocoder->delayMs = 0;
+    QVERIFY(FormMapLoading->isVisible());
+    QVERIFY(e->WatekPobieranieLokalizacjiObiektow);
+    for (int id : {107, 201, 202, 203})
+        QCOMPARE(DB->SerwerTablicaObiektow.at(indexOf(id)).geoX, 0.0);
+    QVERIFY(waitFor([e] { return !e->WatekPobieranieLokalizacjiObiektow; }, 5000));
+    QVERIFY(!FormMapLoading->isVisible());
+    QVERIFY(e->isEnabled());
+    for (int id : {107, 201, 202, 203})
+        QCOMPARE(DB->SerwerTablicaObiektow.at(indexOf(id)).geoX, 17.2);
+}
+
+// Minimising and restoring the progress window neither stacks a second
+// hour-glass nor starts its counters again.
+void TestMapEditor::progressCursorIsBalancedAfterRestore()
+{
+    TFormOknoEdycjaMapy *e = open();
+    QVERIFY(e);
+    QVERIFY(!QApplication::overrideCursor());
+    FormMapLoading->Pokaz(e);
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    FormMapLoading->EdytujNapis(QStringLiteral("Wyszukuję informacje o obiekcie 2/7"));
+    FormMapLoading->UstawDoWartosciPaskaPostepu(1, 5000);
+    FormMapLoading->showMinimized();
+    settle(50);
+    FormMapLoading->showNormal();
+    QShowEvent shown; // as the window system shows it again
+    QCoreApplication::sendEvent(FormMapLoading, &shown);
+    settle(50);
+    QCOMPARE(FormMapLoading->LabelStatus->text(), QStringLiteral("Wyszukuję informacje o obiekcie 2/7"));
+    QCOMPARE(FormMapLoading->ProgressBar1->value(), 5000);
+    FormMapLoading->UkryjSerwerOknoCzekania();
+    QVERIFY(!FormMapLoading->isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(e->isEnabled());
 }
 
 void TestMapEditor::screenshot()

@@ -24,14 +24,15 @@ QString liczba(double v) { return QString::number(v, 'g', QLocale::FloatingPoint
 
 } // namespace
 
-TFormMapInfo::TFormMapInfo(QWidget *parent) : QWidget(parent)
+TFormMapInfo::TFormMapInfo()
+    : TFormaDokowana(QStringLiteral("FormMapInfo"), QStringLiteral("Właściwości"), QStringLiteral("Właściwości"))
 {
     FormMapInfo = this;
-    setObjectName(QStringLiteral("FormMapInfo"));
-    setWindowTitle(QStringLiteral("Właściwości"));
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(1, 0, 1, 1);
-    Panel2 = new QWidget(this);
+    PanelDokowania->setObjectName(QStringLiteral("PanelDokowania1"));
+    auto *tresc = new QWidget(this);
+    auto *uklad = new QVBoxLayout(tresc);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    Panel2 = new QWidget(tresc);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto *f = new QFormLayout(Panel2);
     EditNazwa = pole(Panel2, "EditNazwa", QStringLiteral("Nazwa obiektu"));
@@ -49,6 +50,7 @@ TFormMapInfo::TFormMapInfo(QWidget *parent) : QWidget(parent)
     uklad->addWidget(Panel2);
     uklad->addStretch(1);
     Panel2->setVisible(false);
+    UstawZawartosc(tresc);
 }
 
 TFormMapInfo::~TFormMapInfo()
@@ -57,8 +59,13 @@ TFormMapInfo::~TFormMapInfo()
         FormMapInfo = nullptr;
 }
 
-void TFormMapInfo::Docked() { setWindowTitle(QString()); }
-void TFormMapInfo::UnDocked() { setWindowTitle(QStringLiteral("Właściwości")); }
+void TFormMapInfo::Docked()
+{
+    TFormaDokowana::Docked();
+    layout()->setContentsMargins(1, 0, 1, 1);
+}
+
+void TFormMapInfo::UnDocked() { TFormaDokowana::UnDocked(); }
 void TFormMapInfo::UstawOpisObiektu(const QString &Opis) { EditOpis->setText(Opis); }
 void TFormMapInfo::UstawNazweObiektu(const QString &Nazwa) { EditNazwa->setText(Nazwa); }
 void TFormMapInfo::StanInformacji(bool Stan) { Panel2->setVisible(Stan); }

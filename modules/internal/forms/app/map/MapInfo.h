@@ -2,17 +2,16 @@
 // The map editor's properties pane "Właściwości": name, description, position
 // and group of the selected object.
 
+#include "FormaDokowana.h"
 #include "SerwerDB.h"
-
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
 
-class TFormMapInfo : public QWidget {
+class TFormMapInfo : public TFormaDokowana {
     Q_OBJECT
 public:
-    explicit TFormMapInfo(QWidget *parent = nullptr);
+    TFormMapInfo();
     ~TFormMapInfo() override;
 
     QWidget *Panel2; // the details, shown while an object is selected
@@ -23,8 +22,8 @@ public:
     QLabel *LabelGrupa;
     QLineEdit *EditGrupa;
 
-    Q_INVOKABLE void Docked();
-    Q_INVOKABLE void UnDocked();
+    Q_INVOKABLE void Docked() override;
+    Q_INVOKABLE void UnDocked() override;
     void UstawOpisObiektu(const QString &Opis);
     void UstawNazweObiektu(const QString &Nazwa);
     void StanInformacji(bool Stan);

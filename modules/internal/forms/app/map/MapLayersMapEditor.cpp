@@ -34,20 +34,23 @@ void logBlad() { DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Ni
 
 } // namespace
 
-TFormMapLayersMapEditor::TFormMapLayersMapEditor(QWidget *parent) : QWidget(parent)
+TFormMapLayersMapEditor::TFormMapLayersMapEditor()
+    : TFormaDokowana(QStringLiteral("FormMapLayersMapEditor"), QStringLiteral("Dostępne warstwy"),
+                     QStringLiteral("Dostępne warstwy"))
 {
     FormMapLayersMapEditor = this;
-    setObjectName(QStringLiteral("FormMapLayersMapEditor"));
-    setWindowTitle(QStringLiteral("Dostępne warstwy"));
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(1, 0, 1, 1);
-    ButtonEdytuj = new QToolButton(this);
+    PanelDokowania->setObjectName(QStringLiteral("PanelDokowania1"));
+    auto *tresc = new QWidget(this);
+    auto *uklad = new QVBoxLayout(tresc);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    ButtonEdytuj = new QToolButton(tresc);
     ButtonEdytuj->setObjectName(QStringLiteral("ButtonEdytuj"));
     ButtonEdytuj->setText(QStringLiteral("Edytuj"));
     ButtonEdytuj->setVisible(false);
     uklad->addWidget(ButtonEdytuj);
-    Stos = new QStackedWidget(this);
+    Stos = new QStackedWidget(tresc);
     uklad->addWidget(Stos, 1);
+    UstawZawartosc(tresc);
     RzCheckList1 = new QListWidget(Stos);
     RzCheckList1->setObjectName(QStringLiteral("RzCheckList1"));
     RzCheckList1->setIconSize(QSize(12, 12));
@@ -85,8 +88,13 @@ TFormMapLayersMapEditor::~TFormMapLayersMapEditor()
     }
 }
 
-void TFormMapLayersMapEditor::Docked() { setWindowTitle(QString()); }
-void TFormMapLayersMapEditor::UnDocked() { setWindowTitle(QStringLiteral("Dostępne warstwy")); }
+void TFormMapLayersMapEditor::Docked()
+{
+    TFormaDokowana::Docked();
+    layout()->setContentsMargins(1, 0, 1, 1);
+}
+
+void TFormMapLayersMapEditor::UnDocked() { TFormaDokowana::UnDocked(); }
 
 int TFormMapLayersMapEditor::PozycjaWarstwy(const QString &TekstPozycji)
 {

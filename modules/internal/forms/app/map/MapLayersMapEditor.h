@@ -2,9 +2,10 @@
 // The map editor's layers pane "Dostępne warstwy": the GIS layers with a colour
 // swatch each; ticked layers are drawn over the map.
 
+#include "FormaDokowana.h"
+
 #include <QList>
 #include <QPoint>
-#include <QWidget>
 
 #include <functional>
 
@@ -16,10 +17,10 @@ class QAction;
 class QStackedWidget;
 class QToolButton;
 
-class TFormMapLayersMapEditor : public QWidget {
+class TFormMapLayersMapEditor : public TFormaDokowana {
     Q_OBJECT
 public:
-    explicit TFormMapLayersMapEditor(QWidget *parent = nullptr);
+    TFormMapLayersMapEditor();
     ~TFormMapLayersMapEditor() override;
 
     int WybranyIndeks = -1;
@@ -31,8 +32,8 @@ public:
     QMenu *PopupMenu1;
     QAction *EdytujWarstwe1;
 
-    Q_INVOKABLE void Docked();
-    Q_INVOKABLE void UnDocked();
+    Q_INVOKABLE void Docked() override;
+    Q_INVOKABLE void UnDocked() override;
     void WyswietlWarstwy();
     void EdytujWarstwe();
     void ZmienKolorWSVG(int Index);

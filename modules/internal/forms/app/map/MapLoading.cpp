@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -75,7 +76,10 @@ void TFormMapLoading::Pokaz(QWidget *FormaZKtorejPokazuj)
 void TFormMapLoading::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Un-minimising shows the window again: the running work goes on as it was.
+    if (e->spontaneous() || Kursor_)
+        return;
+    Kursor_.emplace();
     LabelStatus->setText(QStringLiteral("Operacja w toku..."));
     Licznik = 1;
     LabelLicznik->setText(QStringLiteral("1"));
@@ -159,7 +163,7 @@ void TFormMapLoading::closeEvent(QCloseEvent *e)
     }
     // An allowed close (a close cannot be started again from inside this one).
     ZamknacCzyNie = false;
-    QApplication::restoreOverrideCursor();
+    Kursor_.reset();
     Maksimum_ = 0;
     Pozycja_ = 0;
     UstawPasek();

@@ -1,10 +1,13 @@
 #pragma once
 // The progress window of the object location search ("Operacja w toku").
 
+#include "KursorOczekiwania.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -47,6 +50,9 @@ private:
     qint64 Maksimum_ = 0;
     qint64 Pozycja_ = 0;
     void UstawPasek();
+    // Held from the showing to the allowed close; a restore from the taskbar
+    // shows the window again without taking a second one.
+    std::optional<KursorOczekiwania> Kursor_;
 };
 
 extern TFormMapLoading *FormMapLoading;

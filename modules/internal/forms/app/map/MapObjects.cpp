@@ -84,26 +84,31 @@ struct TBlokadaOkna {
 
 } // namespace
 
-TFormMapObjects::TFormMapObjects(QWidget *parent) : QWidget(parent)
+TFormMapObjects::TFormMapObjects()
+    : TFormaDokowana(QStringLiteral("FormMapObjects"), QStringLiteral("Dostępne obiekty"), QStringLiteral("Obiekty"))
 {
     FormMapObjects = this;
-    setObjectName(QStringLiteral("FormMapObjects"));
-    setWindowTitle(QStringLiteral("Obiekty"));
+    PanelDokowania->setObjectName(QStringLiteral("PanelDokowania1"));
+    // This pane stays where it is.
+    RzToolButton1->hide();
+    RzToolButton2->hide();
 
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(1, 0, 1, 1);
+    auto *tresc = new QWidget(this);
+    auto *uklad = new QVBoxLayout(tresc);
+    uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(2);
 
-    RzToolButtonPokaz = new QToolButton(this);
+    RzToolButtonPokaz = new QToolButton(tresc);
     RzToolButtonPokaz->setObjectName(QStringLiteral("RzToolButtonPokaz"));
     RzToolButtonPokaz->setText(QStringLiteral("Pokaż obiekt na mapie"));
     RzToolButtonPokaz->setToolTip(QStringLiteral("Pokaż obiekt na mapie"));
     RzToolButtonPokaz->setVisible(false);
     uklad->addWidget(RzToolButtonPokaz);
 
-    Stos = new QStackedWidget(this);
+    Stos = new QStackedWidget(tresc);
     Stos->setObjectName(QStringLiteral("Stos"));
     uklad->addWidget(Stos, 1);
+    UstawZawartosc(tresc);
 
     ListViewEx1 = new TListViewEx(Stos);
     ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
@@ -162,8 +167,13 @@ TFormMapObjects::~TFormMapObjects()
     }
 }
 
-void TFormMapObjects::Docked() { setWindowTitle(QString()); }
-void TFormMapObjects::UnDocked() { setWindowTitle(QStringLiteral("Obiekty")); }
+void TFormMapObjects::Docked()
+{
+    TFormaDokowana::Docked();
+    layout()->setContentsMargins(1, 0, 1, 1);
+}
+
+void TFormMapObjects::UnDocked() { TFormaDokowana::UnDocked(); }
 
 void TFormMapObjects::WyswietlObiekty(bool)
 {

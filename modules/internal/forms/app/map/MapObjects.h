@@ -2,8 +2,9 @@
 // The map editor's objects pane "Dostępne obiekty": the server's real objects
 // grouped by device, the source of the drags onto the map and the group tabs.
 
+#include "FormaDokowana.h"
+
 #include <QIcon>
-#include <QWidget>
 
 class QLabel;
 class QMenu;
@@ -12,7 +13,7 @@ class QStackedWidget;
 class QToolButton;
 class TListViewEx;
 
-class TFormMapObjects : public QWidget {
+class TFormMapObjects : public TFormaDokowana {
     Q_OBJECT
 public:
     // Columns of ListViewEx1.
@@ -23,7 +24,7 @@ public:
     // The drag's data type; the data is the object's position as text.
     static constexpr const char *TypPrzeciagania = "application/x-kestrova-obiekt";
 
-    explicit TFormMapObjects(QWidget *parent = nullptr);
+    TFormMapObjects();
     ~TFormMapObjects() override;
 
     int IndexCiagnietegoObiektu = -1;
@@ -39,8 +40,8 @@ public:
     QMenu *PopupMenu1;
     QAction *PokazObiektNaMapie1;
 
-    Q_INVOKABLE void Docked();
-    Q_INVOKABLE void UnDocked();
+    Q_INVOKABLE void Docked() override;
+    Q_INVOKABLE void UnDocked() override;
     void WyswietlObiekty(bool CzyWyswietlicKarty);
     void OdswiezXYWszystkichObiektow();
     void OdswiezXYObiektu(int Index);

@@ -16,7 +16,7 @@
 TFormMapSearch *FormMapSearch = nullptr;
 
 TFormMapSearch::TFormMapSearch()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     FormMapSearch = this;
     setObjectName(QStringLiteral("FormMapSearch"));

@@ -415,11 +415,10 @@ QDockWidget *TFormOknoEdycjaMapy::NowyDok(QWidget *Panel, const QString &Tytul, 
     d->setFeatures(Przyciski ? QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable
                                    | QDockWidget::DockWidgetMovable
                              : QDockWidget::NoDockWidgetFeatures);
+    // The pane's own strip ("Ukryj okno", "Oddokuj") becomes the dock's title
+    // bar, and the pane follows the dock's docked and floating state.
     Panel->setParent(d);
     d->setWidget(Panel);
-    connect(d, &QDockWidget::topLevelChanged, Panel, [Panel](bool Plywa) {
-        QMetaObject::invokeMethod(Panel, Plywa ? "UnDocked" : "Docked", Qt::DirectConnection);
-    });
     return d;
 }
 
@@ -990,19 +989,21 @@ void TFormOknoEdycjaMapy::UsunGrupeKarte()
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (KliknietaKarta < 0 || !DB || !kolejka || KliknietaKarta >= DB->SerwerTablicaSubGrup.size())
         return;
-    const int karta = KliknietaKarta;
+    // The table may be refilled while the question is open: the id is taken first.
+    const qint32 id = DB->SerwerTablicaSubGrup.at(KliknietaKarta).ID;
     if (!TServerFunctions::Komunikat(QStringLiteral("Pytanie"),
                                      QStringLiteral("Czy na pewno chcesz usunąć tę grupę?\r\n\r\n")
-                                         + RzPageControl1->tabText(karta + 1),
+                                         + RzPageControl1->tabText(KliknietaKarta + 1),
                                      MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST))
         return;
-    if (!DB || karta >= DB->SerwerTablicaSubGrup.size())
+    kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka)
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
     AktualneZadanie = 46;
     Json::Array parametry;
-    parametry.emplace_back(DB->SerwerTablicaSubGrup.at(karta).ID);
+    parametry.emplace_back(id);
     kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grupy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                             QStringLiteral("DBForwarding"),
                             kolejka->WygenerujZapytanie(49, Json::Value(std::move(parametry))));

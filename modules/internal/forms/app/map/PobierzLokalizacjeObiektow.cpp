@@ -16,17 +16,14 @@ TPobierzLokalizacjeObiektow::TPobierzLokalizacjeObiektow(TFormOknoEdycjaMapy *Ed
 {
 }
 
-TPobierzLokalizacjeObiektow::~TPobierzLokalizacjeObiektow()
-{
-    if (FormMapLoading) {
-        FormMapLoading->PytanieOPrzerwanie = nullptr;
-        FormMapLoading->Przerwij = nullptr;
-    }
-}
+TPobierzLokalizacjeObiektow::~TPobierzLokalizacjeObiektow() = default;
 
 TPobierzLokalizacjeObiektow *TPobierzLokalizacjeObiektow::Uruchom(TFormOknoEdycjaMapy *Edytor)
 {
+    if (Trwajace_ || !Edytor)
+        return nullptr;
     auto *w = new TPobierzLokalizacjeObiektow(Edytor);
+    Trwajace_ = w;
     if (FormMapLoading) {
         FormMapLoading->Pokaz(Edytor);
         FormMapLoading->UstawWartoscMaksymalnaPaskaPostepu(1, qint64(DB->SerwerStatystyki.IloscObiektow) * 1000);
@@ -56,9 +53,13 @@ void TPobierzLokalizacjeObiektow::Wstrzymaj(bool Tak)
 
 void TPobierzLokalizacjeObiektow::Zatrzymaj()
 {
+    if (Zatrzymany_ || Zakonczony_)
+        return;
     Zatrzymany_ = true;
     if (Edytor_ && Edytor_->WatekPobieranieLokalizacjiObiektow == this)
         Edytor_->WatekPobieranieLokalizacjiObiektow = nullptr;
+    // Not from inside the progress window's close: from the next turn.
+    QTimer::singleShot(0, this, [this] { Zakoncz(); });
 }
 
 void TPobierzLokalizacjeObiektow::Nastepny()
@@ -101,6 +102,8 @@ void TPobierzLokalizacjeObiektow::Nastepny()
 
 void TPobierzLokalizacjeObiektow::PoOdpowiedzi(bool Blad, const QByteArray &Odpowiedz)
 {
+    if (Zatrzymany_ || Zakonczony_)
+        return;
     TFormOknoEdycjaMapy *e = Edytor_;
     if (!Blad && e && DB && I < DB->SerwerTablicaObiektow.size()) {
         bool pusta = false;
@@ -148,8 +151,16 @@ void TPobierzLokalizacjeObiektow::Zakoncz()
         return;
     Zakonczony_ = true;
     TFormOknoEdycjaMapy *e = Edytor_;
-    if (FormMapLoading)
-        FormMapLoading->UkryjSerwerOknoCzekania();
+    if (FormMapLoading) {
+        FormMapLoading->PytanieOPrzerwanie = nullptr;
+        FormMapLoading->Przerwij = nullptr;
+        // After a stop the user's answer has closed it already.
+        if (!Zatrzymany_)
+            FormMapLoading->UkryjSerwerOknoCzekania();
+    }
+    // The queries still under way go with the client.
+    Klient_->deleteLater();
+    Klient_ = nullptr;
     if (e) {
         if (e->WatekPobieranieLokalizacjiObiektow == this)
             e->WatekPobieranieLokalizacjiObiektow = nullptr;
@@ -164,5 +175,7 @@ void TPobierzLokalizacjeObiektow::Zakoncz()
             TServerFunctions::Komunikat(QStringLiteral("Komunikat"), Komunikat, MB_OK | MB_ICONWARNING | MB_TOPMOST);
         }
     }
+    if (Trwajace_ == this)
+        Trwajace_ = nullptr;
     deleteLater();
 }

@@ -17,7 +17,11 @@ public:
     ~TPobierzLokalizacjeObiektow() override;
 
     // Starts the search over the editor; the object frees itself at its end.
+    // Null while another search has not ended yet (also after it was told to
+    // stop): one search at a time.
     static TPobierzLokalizacjeObiektow *Uruchom(TFormOknoEdycjaMapy *Edytor);
+    // The search that has not ended yet, or null.
+    static TPobierzLokalizacjeObiektow *Trwajace() { return Trwajace_; }
 
     int I = 0;          // current object position
     int Ile = 0;        // objects still unlocated at the end
@@ -26,7 +30,8 @@ public:
 
     // While paused (the abort question is open) no next object is begun.
     void Wstrzymaj(bool Tak);
-    // Stops before the next object; the positions found so far stay.
+    // Stops before the next object; the positions found so far stay, the
+    // answer under way is dropped and the ending step follows at once.
     void Zatrzymaj();
 
     // The failure message for the objects still unlocated.
@@ -43,4 +48,5 @@ private:
     bool Zatrzymany_ = false;
     bool CzekaNaWznowienie_ = false;
     bool Zakonczony_ = false;
+    static inline QPointer<TPobierzLokalizacjeObiektow> Trwajace_;
 };
