@@ -268,6 +268,45 @@ private slots:
         QCOMPARE(asked.size(), 1);
     }
 
+    void theCertificateQuestionOutlastsTheConnectLimit_data()
+    {
+        QTest::addColumn<bool>("serverDropsMeanwhile");
+        QTest::newRow("the handshake waits") << false;
+        QTest::newRow("the server gives up the handshake") << true;
+    }
+
+    // A user who takes longer than the connect limit to compare the fingerprint
+    // still gets the login after Yes, and the fingerprint is stored.
+    void theCertificateQuestionOutlastsTheConnectLimit()
+    {
+        QFETCH(bool, serverDropsMeanwhile);
+        ServiceConfig::setForTest(ServiceConfig::Key::CaFile, QStringLiteral("/nonexistent/ca.pem"));
+        road->hooks.loginShowing = true;
+        RecordingQueue *q = road->newSession();
+        q->CzasNaPolaczenie = 150;
+        int asked = 0;
+        road->hooks.acceptCertificate = [&](const QString &, int, const QString &) {
+            ++asked;
+            if (serverDropsMeanwhile) {
+                const quint16 port = road->server.port();
+                road->server.stop();
+                road->server.start(port);
+            }
+            settle(3 * q->CzasNaPolaczenie + 11 * RequestRoad::kTick);
+            return true;
+        };
+        road->queueLogin(q);
+        QVERIFY(waitFor([&] { return !q->Token.isEmpty() && RequestRoad::idle(q); }));
+        QCOMPARE(asked, 1);
+        QVERIFY2(road->boxes.shown.isEmpty(), qPrintable(road->boxes.texts().join(QLatin1Char('|'))));
+        QCOMPARE(road->server.requestsTo(QStringLiteral("authorization")).size(), 1);
+        QVERIFY(!road->log.has(QStringLiteral("ERROR_SER"), QStringLiteral("Przekroczony czas połączenia z serwerem")));
+        const QString fingerprint = SerwerZaufanie::OdciskSHA256(road->server.certificate()->certificate());
+        QFile stored(ProgramFolder::path(QLatin1String(SerwerZaufanie::PlikZaufanych)));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QVERIFY(stored.readAll().contains(fingerprint.toLatin1()));
+    }
+
     void aChangedCertificateIsRefused()
     {
         ServiceConfig::setForTest(ServiceConfig::Key::CaFile, QStringLiteral("/nonexistent/ca.pem"));
