@@ -85,7 +85,8 @@ TFormSerwerEdytujUrzadzenie::TFormSerwerEdytujUrzadzenie()
     uklad->setContentsMargins(12, 10, 12, 10);
     uklad->setSpacing(8);
     Label2 = napis(this, QString(), "Label2");
-    Label2->setWordWrap(true);
+    // The heading stays on one line; the dialog widens for a long server name.
+    Label2->setWordWrap(false);
     QFont gruby = Label2->font();
     gruby.setBold(true);
     gruby.setPointSizeF(gruby.pointSizeF() * 1.2);
