@@ -218,6 +218,10 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("ok") << QByteArray("{\"err\":null,\"results\":\"uptime 5 d\"}") << 0 << "uptime 5 d";
         QTest::newRow("error") << QByteArray("{\"err\":{\"code\":\"E\"},\"results\":\"nie\"}") << 2 << "nie";
+        QTest::newRow("error without results") << QByteArray("{\"err\":{\"code\":\"E\",\"msg\":\"zła komenda\"},\"results\":[]}")
+                                               << 2 << "{\"code\":\"E\",\"msg\":\"zła komenda\"}";
+        QTest::newRow("error, results null") << QByteArray("{\"err\":{\"code\":\"E\"},\"results\":null}") << 2
+                                             << "{\"code\":\"E\"}";
         QTest::newRow("list") << QByteArray("{\"err\":null,\"results\":[1,2]}") << 0 << "[1,2]";
     }
     void consoleAnswersGoToTheConsole()

@@ -562,12 +562,16 @@ void TSerwerWatekZapytanieDoBazyDanych::ObsluzPost(bool, int, const QString &Odp
         Json::Value v;
         if (!Json::parse(Odpowiedz.toUtf8(), v))
             throw Json::JsonError("answer is no JSON");
-        // An error shows what the server said of it.
         const Json::Value &blad = Json::member(v, "err");
-        if (Json::hasMembers(blad))
-            wywolaj(InterfejsSerwera.DodajLinijkeDoKonsoli, 2, tekstWartosci(blad));
-        else
-            wywolaj(InterfejsSerwera.DodajLinijkeDoKonsoli, 0, tekstWartosci(Json::member(v, "results")));
+        const Json::Value &wyniki = Json::member(v, "results");
+        if (!Json::hasMembers(blad)) {
+            wywolaj(InterfejsSerwera.DodajLinijkeDoKonsoli, 0, tekstWartosci(wyniki));
+        } else {
+            // An error without results shows what the server said of it.
+            const bool saWyniki = Json::hasMembers(wyniki) || (wyniki.is_string() && !wyniki.get_string().empty())
+                                  || wyniki.is_number() || wyniki.is_bool();
+            wywolaj(InterfejsSerwera.DodajLinijkeDoKonsoli, 2, tekstWartosci(saWyniki ? wyniki : blad));
+        }
         return;
     }
     if (URL == QLatin1String("machine_settings")) {

@@ -145,8 +145,8 @@ void TestServerList::readingTheFile_data()
     QTest::newRow("second without login")
         << QByteArray("[{\"name\":\"A\",\"url\":\"u\",\"login\":\"l\",\"password\":\"p\"},{\"name\":\"B\",\"url\":\"u\",\"password\":\"p\"},{\"name\":\"C\",\"url\":\"u\",\"login\":\"l\",\"password\":\"p\"}]")
         << QStringList{"A"} << false;
-    QTest::newRow("a password that is a number")
-        << QByteArray("[{\"name\":\"A\",\"url\":\"u\",\"login\":\"l\",\"password\":\"p\"},{\"name\":\"B\",\"url\":\"u\",\"login\":\"l\",\"password\":7}]")
+    QTest::newRow("an element that is no object")
+        << QByteArray("[{\"name\":\"A\",\"url\":\"u\",\"login\":\"l\",\"password\":\"p\"},\"B\",{\"name\":\"C\",\"url\":\"u\",\"login\":\"l\",\"password\":\"p\"}]")
         << QStringList{"A"} << false;
 }
 
@@ -240,7 +240,11 @@ void TestServerList::unreadablePasswordKeepsItsStoredBytes()
 {
     QFETCH(QString, how);
     const QString keyFile = keys->filePath(QStringLiteral("a/user.key"));
-    QVERIFY(PlikListySerwerow::Zapisz({{"A", "10.0.0.1:8443", "serwis", "sekret"}, {"B", "h", "l", "plain"}}).Zapisany);
+    // A protected by A's key, B in clear as in files from before the protection.
+    QVERIFY(PlikListySerwerow::Zapisz({{"A", "10.0.0.1:8443", "serwis", "sekret"}}).Zapisany);
+    QByteArray content = readFile(file());
+    content.chop(1);
+    QVERIFY(writeFile(file(), content + ",{\"header\":\"2\",\"name\":\"B\",\"url\":\"h\",\"login\":\"l\",\"password\":\"plain\"}]"));
     std::unique_ptr<TOchronaKluczemUzytkownika> userB;
     if (how == QLatin1String("lost")) {
         QVERIFY(QFile::remove(keyFile));

@@ -327,7 +327,8 @@ void TestServiceConsole::aFrameWaitsForAPendingTask()
     typeCommand(QStringLiteral("uptime"));
     typeCommand(QStringLiteral("node -v"));
     QCOMPARE(AktualneZadanie, 14);
-    QVERIFY(waitFor([&] { return idle() && completed.size() == 2 && lines().size() == 4; }));
+    // The typed lines, the two sent lines and the two answers.
+    QVERIFY(waitFor([&] { return idle() && completed.size() == 2 && lines().size() == 6; }));
     QCOMPARE(completed, (QList<int>{14, 34}));
     QCOMPARE(AktualneZadanie, 0);
     QCOMPARE(server->requestsTo(QStringLiteral("console")).size(), 2);
