@@ -261,6 +261,12 @@ void TFormSerwerEdytujUrzadzenie::PokazOkno(QWidget *OknoZKtoregoPokazuje, const
             // No such device: nothing could be saved.
             Button1->setEnabled(false);
         }
+        // The heading stays on one line: the dialog widens to it at once.
+        if (layout() && width() < layout()->totalMinimumSize().width()) {
+            layout()->activate();
+            if (forma)
+                WycentrujNad(this, forma);
+        }
     } catch (const std::exception &) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna edycji urządzenia!"));
     }
