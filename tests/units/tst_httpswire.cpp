@@ -1,3 +1,4 @@
+#include "PolaczenieInterfejsuSerwera.h"
 #include "RequestRoadFixture.h"
 #include "SerwerDB.h"
 
@@ -286,23 +287,29 @@ private slots:
         QFETCH(bool, serverDropsMeanwhile);
         ServiceConfig::setForTest(ServiceConfig::Key::CaFile, QStringLiteral("/nonexistent/ca.pem"));
         road->hooks.loginShowing = true;
+        // The program's own question, as a message box of the fake service.
+        PodlaczInterfejsSerwera();
+        const auto question = InterfejsSerwera.ZaakceptujCertyfikat;
+        road->hooks.install();
+        InterfejsSerwera.ZaakceptujCertyfikat = question;
         RecordingQueue *q = road->newSession();
         q->CzasNaPolaczenie = 150;
-        int asked = 0;
-        road->hooks.acceptCertificate = [&](const QString &, int, const QString &) {
-            ++asked;
+        road->boxes.answers = {MessageBoxAnswer::Yes};
+        road->boxes.whileOpen = [&](const ScriptedBoxes::Box &) {
             if (serverDropsMeanwhile) {
                 const quint16 port = road->server.port();
                 road->server.stop();
                 road->server.start(port);
             }
             settle(3 * q->CzasNaPolaczenie + 11 * RequestRoad::kTick);
-            return true;
         };
         road->queueLogin(q);
         QVERIFY(waitFor([&] { return !q->Token.isEmpty() && RequestRoad::idle(q); }));
-        QCOMPARE(asked, 1);
-        QVERIFY2(road->boxes.shown.isEmpty(), qPrintable(road->boxes.texts().join(QLatin1Char('|'))));
+        QCOMPARE(road->boxes.shown.size(), 1); // the question alone, no failure after it
+        QCOMPARE(road->boxes.shown.first().title, QStringLiteral("Pytanie"));
+        QVERIFY(road->boxes.shown.first().text.startsWith(QStringLiteral("Certyfikat serwera %1 nie jest zaufany.")
+                                                              .arg(road->server.address())));
+        QVERIFY(road->boxes.shown.first().style & MB_YESNO);
         QCOMPARE(road->server.requestsTo(QStringLiteral("authorization")).size(), 1);
         QVERIFY(!road->log.has(QStringLiteral("ERROR_SER"), QStringLiteral("Przekroczony czas połączenia z serwerem")));
         const QString fingerprint = SerwerZaufanie::OdciskSHA256(road->server.certificate()->certificate());
