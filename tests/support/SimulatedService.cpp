@@ -14,7 +14,10 @@ void registerHandlers(SimulatedOstrelServer &server)
             return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_BAD_REQUEST"),
                                                                      QStringLiteral("password and command expected")));
         Json::Object &state = server.state();
+        // The program sends one service password to the console and the machine settings.
         const Json::Value *kept = state.if_contains("console_password");
+        if (!kept || !kept->is_string())
+            kept = state.if_contains("service_password");
         const QString expected = kept && kept->is_string() ? Json::toText(*kept)
                                                             : QString::fromLatin1(DefaultConsolePassword);
         if (Json::toText(*password) != expected)

@@ -1,7 +1,8 @@
 #pragma once
 // The service functions of the simulated server: the console ("console") over
 // the server's state member "console_password" (the console password the
-// requests must carry; "service-test" unless set).
+// requests must carry), else "service_password" (the one of the machine
+// settings), else "service-test".
 //
 // POST "console" {"password", "command"}: a wrong password is refused with
 // "ER_PASSWORD"; "node -v" answers "v18.19.0"; "fail" answers an error

@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     SimulatedLayers::registerHandlers(server);
     SimulatedObjectGroups::registerHandlers(server);
     SimulatedSettings::registerHandlers(server);
-    // Something to find when adding a device, and the machine-settings password.
+    // Something to find when adding a device, and the password of the console and the machine settings.
     Json::Object &state = server.state();
     if (!state.contains("service_password"))
         state["service_password"] = "serwis";
@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     std::printf("In the program's dat/cfg/service.cfg set \"ca_file\" to that path and "
                 "\"password_suffix\" to \"%s\".\n",
                 qPrintable(server.passwordSuffix()));
-    std::printf("For the network settings set \"service_password\" to \"%s\".\n",
+    std::printf("For the console and the network settings set \"service_password\" to \"%s\".\n",
                 qPrintable(Json::toText(state["service_password"])));
     std::printf("Devices to add: one in the waiting room, one at 10.0.0.5:502 (administrator password \"admin\").\n");
     if (server.port() != 443)

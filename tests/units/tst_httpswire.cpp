@@ -1,3 +1,4 @@
+#include "PolaczenieInterfejsuSerwera.h"
 #include "RequestRoadFixture.h"
 #include "SerwerDB.h"
 
@@ -218,6 +219,10 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("ok") << QByteArray("{\"err\":null,\"results\":\"uptime 5 d\"}") << 0 << "uptime 5 d";
         QTest::newRow("error") << QByteArray("{\"err\":{\"code\":\"E\"},\"results\":\"nie\"}") << 2 << "nie";
+        QTest::newRow("error without results") << QByteArray("{\"err\":{\"code\":\"E\",\"msg\":\"zła komenda\"},\"results\":[]}")
+                                               << 2 << "{\"code\":\"E\",\"msg\":\"zła komenda\"}";
+        QTest::newRow("error, results null") << QByteArray("{\"err\":{\"code\":\"E\"},\"results\":null}") << 2
+                                             << "{\"code\":\"E\"}";
         QTest::newRow("list") << QByteArray("{\"err\":null,\"results\":[1,2]}") << 0 << "[1,2]";
     }
     void consoleAnswersGoToTheConsole()
@@ -266,6 +271,51 @@ private slots:
         road->queueLogin(again);
         QVERIFY(waitFor([&] { return !again->Token.isEmpty() && RequestRoad::idle(again); }));
         QCOMPARE(asked.size(), 1);
+    }
+
+    void theCertificateQuestionOutlastsTheConnectLimit_data()
+    {
+        QTest::addColumn<bool>("serverDropsMeanwhile");
+        QTest::newRow("the handshake waits") << false;
+        QTest::newRow("the server gives up the handshake") << true;
+    }
+
+    // A user who takes longer than the connect limit to compare the fingerprint
+    // still gets the login after Yes, and the fingerprint is stored.
+    void theCertificateQuestionOutlastsTheConnectLimit()
+    {
+        QFETCH(bool, serverDropsMeanwhile);
+        ServiceConfig::setForTest(ServiceConfig::Key::CaFile, QStringLiteral("/nonexistent/ca.pem"));
+        road->hooks.loginShowing = true;
+        // The program's own question, as a message box of the fake service.
+        PodlaczInterfejsSerwera();
+        const auto question = InterfejsSerwera.ZaakceptujCertyfikat;
+        road->hooks.install();
+        InterfejsSerwera.ZaakceptujCertyfikat = question;
+        RecordingQueue *q = road->newSession();
+        q->CzasNaPolaczenie = 150;
+        road->boxes.answers = {MessageBoxAnswer::Yes};
+        road->boxes.whileOpen = [&](const ScriptedBoxes::Box &) {
+            if (serverDropsMeanwhile) {
+                const quint16 port = road->server.port();
+                road->server.stop();
+                road->server.start(port);
+            }
+            settle(3 * q->CzasNaPolaczenie + 11 * RequestRoad::kTick);
+        };
+        road->queueLogin(q);
+        QVERIFY(waitFor([&] { return !q->Token.isEmpty() && RequestRoad::idle(q); }));
+        QCOMPARE(road->boxes.shown.size(), 1); // the question alone, no failure after it
+        QCOMPARE(road->boxes.shown.first().title, QStringLiteral("Pytanie"));
+        QVERIFY(road->boxes.shown.first().text.startsWith(QStringLiteral("Certyfikat serwera %1 nie jest zaufany.")
+                                                              .arg(road->server.address())));
+        QVERIFY(road->boxes.shown.first().style & MB_YESNO);
+        QCOMPARE(road->server.requestsTo(QStringLiteral("authorization")).size(), 1);
+        QVERIFY(!road->log.has(QStringLiteral("ERROR_SER"), QStringLiteral("Przekroczony czas połączenia z serwerem")));
+        const QString fingerprint = SerwerZaufanie::OdciskSHA256(road->server.certificate()->certificate());
+        QFile stored(ProgramFolder::path(QLatin1String(SerwerZaufanie::PlikZaufanych)));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QVERIFY(stored.readAll().contains(fingerprint.toLatin1()));
     }
 
     void aChangedCertificateIsRefused()

@@ -422,16 +422,38 @@ void TSerwerWatekZapytanieDoBazyDanych::OcenBledyTLS(const QList<QSslError> &Ble
         return;
     QPointer<TSerwerWatekZapytanieDoBazyDanych> ja(this);
     QPointer<QNetworkReply> jaOdp(odp);
+    // The user compares the fingerprint at a human pace: neither the connect
+    // limit nor the answer time-out counts while the question is open.
+    CzasPolaczenia_->stop();
     k->TimerEnabled(false);
     const bool zgoda = InterfejsSerwera.ZaakceptujCertyfikat(host, port, odcisk, opis);
-    if (!ja || Anulowany_ || !jaOdp)
+    if (!ja || Anulowany_ || !jaOdp || Odpowiedz_ != odp)
         return;
     if (Kolejka_)
         Kolejka_->TimerEnabled(true);
-    if (zgoda) {
-        SerwerZaufanie::ZapamietajOdcisk(host, port, odcisk);
-        odp->ignoreSslErrors(Bledy);
-    }
+    if (!zgoda)
+        return;
+    SerwerZaufanie::ZapamietajOdcisk(host, port, odcisk);
+    odp->ignoreSslErrors(Bledy);
+    if (Kolejka_)
+        CzasPolaczenia_->start(Kolejka_->CzasNaPolaczenie);
+    // The server may have given up the handshake meanwhile: the request then
+    // starts once more, with the certificate trusted now.
+    auto zaszyfrowane = std::make_shared<bool>(false);
+    connect(odp, &QNetworkReply::encrypted, this, [zaszyfrowane] { *zaszyfrowane = true; });
+    connect(odp, &QNetworkReply::errorOccurred, this, [this, odp, zaszyfrowane](QNetworkReply::NetworkError) {
+        if (*zaszyfrowane || Anulowany_ || Odpowiedz_ != odp || !Kolejka_)
+            return;
+        DodajWpisDoLogu(QStringLiteral("INFO"),
+                        QStringLiteral("Połączenie zerwane w trakcie pytania o certyfikat - ponawiam zapytanie"));
+        QPointer<TSerwerWatekKolejkaZapytan> kolejka(Kolejka_);
+        const quint64 numer = NumerProby_;
+        Anuluj();
+        QTimer::singleShot(0, kolejka, [kolejka, numer] {
+            if (kolejka)
+                kolejka->PonowProbe(numer);
+        });
+    });
 }
 
 void TSerwerWatekZapytanieDoBazyDanych::PoOdpowiedzi()
@@ -540,8 +562,16 @@ void TSerwerWatekZapytanieDoBazyDanych::ObsluzPost(bool, int, const QString &Odp
         Json::Value v;
         if (!Json::parse(Odpowiedz.toUtf8(), v))
             throw Json::JsonError("answer is no JSON");
-        const int kierunek = Json::hasMembers(Json::member(v, "err")) ? 2 : 0;
-        wywolaj(InterfejsSerwera.DodajLinijkeDoKonsoli, kierunek, tekstWartosci(Json::member(v, "results")));
+        const Json::Value &blad = Json::member(v, "err");
+        const Json::Value &wyniki = Json::member(v, "results");
+        if (!Json::hasMembers(blad)) {
+            wywolaj(InterfejsSerwera.DodajLinijkeDoKonsoli, 0, tekstWartosci(wyniki));
+        } else {
+            // An error without results shows what the server said of it.
+            const bool saWyniki = Json::hasMembers(wyniki) || (wyniki.is_string() && !wyniki.get_string().empty())
+                                  || wyniki.is_number() || wyniki.is_bool();
+            wywolaj(InterfejsSerwera.DodajLinijkeDoKonsoli, 2, tekstWartosci(saWyniki ? wyniki : blad));
+        }
         return;
     }
     if (URL == QLatin1String("machine_settings")) {
@@ -903,6 +933,7 @@ void TSerwerWatekKolejkaZapytan::Krok()
     if (!KolejkaJestWTrakciePracy || Wylogowanie_ || Pauza_ || Stan_ != TStan::Bezczynna)
         return;
     if (SerwerTablicaKojekaZapytan.isEmpty()) {
+        UruchomCzekajace();
         if (SprawdzenieCzeka_ && TimerSekunda->isActive())
             SprawdzUrzadzenia();
         return;
@@ -980,6 +1011,16 @@ void TSerwerWatekKolejkaZapytan::TimeOutTimer()
             });
         }
     }
+}
+
+void TSerwerWatekKolejkaZapytan::PonowProbe(quint64 NumerProby)
+{
+    if (Stan_ != TStan::ProbaTrwa || !Proba_ || Proba_->NumerProby() != NumerProby)
+        return;
+    SerwerWatekKolejkaTimeOutOdpowiedzi = 0;
+    AnulujProbe();
+    ZerwijPolaczenie();
+    UruchomProbe();
 }
 
 void TSerwerWatekKolejkaZapytan::Zrezygnuj()
@@ -1084,10 +1125,29 @@ void TSerwerWatekKolejkaZapytan::PrzerwijZadanie()
     });
 }
 
+void TSerwerWatekKolejkaZapytan::GdyBezczynna(QObject *Kontekst, std::function<void()> Dzialanie)
+{
+    if (!Dzialanie)
+        return;
+    CzekajaceNaBezczynnosc_.append({QPointer<QObject>(Kontekst), std::move(Dzialanie)});
+    UruchomCzekajace();
+}
+
+void TSerwerWatekKolejkaZapytan::UruchomCzekajace()
+{
+    QPointer<TSerwerWatekKolejkaZapytan> ja(this);
+    while (ja && !CzekajaceNaBezczynnosc_.isEmpty() && Bezczynna()) {
+        auto [kontekst, dzialanie] = CzekajaceNaBezczynnosc_.takeFirst();
+        if (kontekst)
+            dzialanie();
+    }
+}
+
 // --- device check
 
 void TSerwerWatekKolejkaZapytan::SekundaTimer()
 {
+    UruchomCzekajace();
     if (Licznik30Sekund < 255)
         ++Licznik30Sekund;
     if (Licznik30Sekund < TikiSprawdzeniaUrzadzen)
@@ -1258,6 +1318,11 @@ void TSerwerWatekKolejkaZapytan::PobierzObrazPlikuGrafiki(qint32 Id)
 
 void TSerwerWatekKolejkaZapytan::PobierzStatystyki()
 {
+    // One statistics fetch at a time: a refresh while one is queued or running
+    // would only grow the queue against a slow server.
+    for (const TSerwerElementKolejkiZapytan &e : SerwerTablicaKojekaZapytan)
+        if (e.URL == QLatin1String("get_statistic"))
+            return;
     DodajDoKolejki(QStringLiteral("Pobieranie statystyk"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                    QStringLiteral("get_statistic"), std::make_shared<const Json::Value>(Json::Array()));
 }

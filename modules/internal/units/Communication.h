@@ -268,6 +268,11 @@ public:
     virtual void PrzeanalizujDane(TWynikiStrumieniowe &Strumien, const Json::Value &Wyniki);
     virtual void ZapiszPobranyPlik(const QString &URL, const QByteArray &Tresc);
 
+    // Runs Dzialanie once no foreground task is pending (no task code, nothing
+    // queued, nothing running), the way the device check waits; at once when
+    // that holds already. Nothing runs once Kontekst is gone.
+    void GdyBezczynna(QObject *Kontekst, std::function<void()> Dzialanie);
+
     // The URL of a path on this session's server.
     QUrl AdresZapytania(const QString &Sciezka) const;
     // The session's port as a number, or 0 when it is not a valid port.
@@ -295,6 +300,8 @@ private:
     void UruchomProbe();
     void PoOdpowiedzi();
     void PoProbie(quint64 NumerProby);
+    // The same element once more in a new attempt, when NumerProby still runs.
+    void PonowProbe(quint64 NumerProby);
     void Zrezygnuj();
     void ZakonczElement();
     void AnulujProbe();
@@ -313,6 +320,8 @@ private:
     bool WylogowanieWToku_ = false;
     bool Pauza_ = false;
     bool KoniecPoPauzie_ = false; // a request ended while the queue was paused
+    QList<QPair<QPointer<QObject>, std::function<void()>>> CzekajaceNaBezczynnosc_;
+    void UruchomCzekajace();
 };
 
 // The session's queue; empty when none exists.

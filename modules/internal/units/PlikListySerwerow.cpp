@@ -13,62 +13,103 @@ namespace PlikListySerwerow {
 
 namespace {
 
-QString odchron(const QString &Haslo)
+const QString kErrorApp = QStringLiteral("ERROR_APP");
+
+// The password of a stored value. A value in the protected form that cannot
+// be read back here is kept as it is and gives no password.
+void odchron(TWpisListySerwerow &w, const QString &Zapisane)
 {
-    const auto bajty = QByteArray::fromBase64Encoding(Haslo.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (bajty && !Haslo.isEmpty())
-        if (const auto jawne = OchronaDanych::biezaca().Odchron(*bajty))
-            return QString::fromUtf8(*jawne);
+    w.ZapisaneHaslo = Zapisane;
+    const auto bajty = QByteArray::fromBase64Encoding(Zapisane.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!Zapisane.isEmpty() && bajty && OchronaDanych::WygladaNaChronione(*bajty)) {
+        if (const auto jawne = OchronaDanych::biezaca().Odchron(*bajty)) {
+            w.password = QString::fromUtf8(*jawne);
+        } else {
+            w.HasloNieczytelne = true;
+            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się odczytać hasła serwera %1 - trzeba je wpisać")
+                                           .arg(w.name));
+        }
+        return;
+    }
     // Files from before the protection hold the password in clear.
-    return Haslo;
+    w.password = Zapisane;
+}
+
+bool kopiuj(const QString &Z, const QString &Do)
+{
+    QFile::remove(Do);
+    return QFile::copy(Z, Do);
 }
 
 } // namespace
 
 QString Sciezka() { return ProgramFolder::path(QStringLiteral("dat\\cfg\\serverlist.cfg")); }
+QString SciezkaKopii() { return Sciezka() + QStringLiteral(".bak"); }
 
-QList<TWpisListySerwerow> Wczytaj()
+QList<TWpisListySerwerow> Wczytaj(bool *Caly)
 {
     QList<TWpisListySerwerow> wpisy;
+    bool caly = false;
     const QString plik = Sciezka();
-    if (!QFileInfo::exists(plik) || TServerLocalFiles::IsFileInUse(plik))
+    const auto koniec = [&] {
+        if (Caly)
+            *Caly = caly;
         return wpisy;
+    };
+    if (!QFileInfo::exists(plik)) {
+        caly = true;
+        return koniec();
+    }
+    if (TServerLocalFiles::IsFileInUse(plik))
+        return koniec();
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly))
-        return wpisy;
-    const QByteArray tresc = f.read(16 * 1024 * 1024);
-    if (tresc.isEmpty())
-        return wpisy;
+        return koniec();
+    constexpr qint64 kLimit = 16 * 1024 * 1024;
+    const QByteArray tresc = f.read(kLimit + 1);
+    if (tresc.isEmpty()) {
+        caly = f.atEnd();
+        return koniec();
+    }
+    if (tresc.size() > kLimit)
+        return koniec();
     try {
         Json::Value v;
         if (!Json::parse(tresc, v) || !v.is_array())
-            return wpisy;
+            return koniec();
         for (const Json::Value &e : v.as_array()) {
             TWpisListySerwerow w;
             w.name = Json::readText(e, "name");
             w.url = Json::readText(e, "url");
             w.login = Json::readText(e, "login");
-            w.password = odchron(Json::readText(e, "password"));
+            odchron(w, Json::readText(e, "password"));
             wpisy.append(w);
         }
+        caly = true;
     } catch (const std::exception &) {
         // The entries read so far stay.
     }
-    return wpisy;
+    return koniec();
 }
 
-bool Zapisz(const QList<TWpisListySerwerow> &Wpisy)
+TWynikZapisu Zapisz(const QList<TWpisListySerwerow> &Wpisy)
 {
+    TWynikZapisu wynik;
     Json::Array lista;
     int nr = 0;
     for (const TWpisListySerwerow &w : Wpisy) {
         QString haslo;
-        if (const auto chronione = OchronaDanych::biezaca().Chron(w.password.toUtf8())) {
+        if (w.HasloNieczytelne) {
+            haslo = w.ZapisaneHaslo;
+        } else if (const auto chronione = OchronaDanych::biezaca().Chron(w.password.toUtf8())) {
             haslo = QString::fromLatin1(chronione->toBase64());
-        } else if (!w.password.isEmpty()) {
-            DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                            QStringLiteral("Nie udało się zabezpieczyć hasła serwera %1 - hasło nie zostało zapisane")
-                                .arg(w.name));
+        } else {
+            // Better the old stored form than none: the password is not lost.
+            haslo = w.ZapisaneHaslo;
+            wynik.NiezabezpieczoneHasla << w.name;
+            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się zabezpieczyć hasła serwera %1 - zostaje "
+                                                      "poprzednio zapisane")
+                                           .arg(w.name));
         }
         Json::Object o;
         o.emplace("header", Json::toJsonString(QString::number(++nr)));
@@ -78,7 +119,35 @@ bool Zapisz(const QList<TWpisListySerwerow> &Wpisy)
         o.emplace("password", Json::toJsonString(haslo));
         lista.emplace_back(std::move(o));
     }
-    return TServerLocalFiles::saveStringToFile(Sciezka(), Json::writeText(Json::Value(std::move(lista))));
+    const QString plik = Sciezka();
+    if (QFileInfo(plik).size() > 0) {
+        if (!kopiuj(plik, SciezkaKopii())) {
+            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się zachować kopii listy serwerów %1 - lista nie "
+                                                      "została zapisana")
+                                           .arg(SciezkaKopii()));
+            return wynik;
+        }
+        DodajWpisDoLogu(QStringLiteral("INFO"), QStringLiteral("Poprzednia lista serwerów zachowana w pliku %1")
+                                                    .arg(SciezkaKopii()));
+    }
+    wynik.Zapisany =
+        TServerLocalFiles::saveStringToFile(plik, Json::writeText(Json::Value(std::move(lista))));
+    return wynik;
+}
+
+void ZachowajNieczytelny()
+{
+    const QString plik = Sciezka();
+    if (!QFileInfo::exists(plik))
+        return;
+    if (kopiuj(plik, SciezkaKopii()))
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Lista serwerów %1 nie została odczytana w całości i nie zostanie "
+                                                  "zastąpiona; jej kopia: %2")
+                                       .arg(plik, SciezkaKopii()));
+    else
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Lista serwerów %1 nie została odczytana w całości i nie zostanie "
+                                                  "zastąpiona")
+                                       .arg(plik));
 }
 
 } // namespace PlikListySerwerow

@@ -204,6 +204,7 @@ private slots:
     void loadFile_data();
     void loadFile();
     void missingFileAtLaterShows();
+    void undockedSizes();
     void lockAndUnlock_data();
     void lockAndUnlock();
     void failedSaveChangesNothing_data();
@@ -405,6 +406,42 @@ void TestDocking::missingFileAtLaterShows()
     QCOMPARE(m.pane(kTree), tree.data());
     QCOMPARE(m.pane(kHelp), help.data());
     QVERIFY(errors().isEmpty());
+}
+
+// The default layout gives the undocked sizes 327 x 591 (tree) and 351 x 675
+// (help); a pane that floats records its own, and the next load keeps it.
+void TestDocking::undockedSizes()
+{
+    TDockLayout defaults;
+    QString blad;
+    QVERIFY2(TDockLayout::Parse(TDockLayout::DefaultText(), &defaults, &blad), qPrintable(blad));
+    QCOMPARE(defaults.Forms.size(), 2);
+    QCOMPARE(defaults.Forms.at(0).Niezadokowany, QSize(327, 591));
+    QCOMPARE(defaults.Forms.at(1).Niezadokowany, QSize(351, 675));
+
+    writeFile(layoutFile(), TDockLayout::DefaultText());
+    {
+        MainWindow m;
+        m.show();
+        QCOMPARE(TDocking::RozmiarNiezadokowany(m.pane(kTree)), QSize(327, 591));
+        QCOMPARE(TDocking::RozmiarNiezadokowany(m.pane(kHelp)), QSize(351, 675));
+        m.pane(kHelp)->setFloating(true);
+        m.pane(kHelp)->resize(400, 500);
+        m.settle();
+        QVERIFY(m.save());
+    }
+    TDockLayout saved;
+    QVERIFY(TDockLayout::Parse(readFile(layoutFile()), &saved, &blad));
+    QCOMPARE(saved.Forms.size(), 2);
+    QCOMPARE(saved.Forms.at(0).Niezadokowany, QSize(327, 591));
+    QCOMPARE(saved.Forms.at(1).Niezadokowany, QSize(400, 500));
+    MainWindow m;
+    m.show();
+    QCOMPARE(TDocking::RozmiarNiezadokowany(m.pane(kHelp)), QSize(400, 500));
+    // A pane made without a layout takes the default one.
+    QDockWidget loose;
+    loose.setObjectName(kTree);
+    QCOMPARE(TDocking::RozmiarNiezadokowany(&loose), QSize(327, 591));
 }
 
 void TestDocking::lockAndUnlock_data()

@@ -35,6 +35,17 @@ public:
     }
 };
 
+// A window whose text or encipherment fails.
+class FailingWindow : public TFormNetworkSettings {
+public:
+    bool noText = false;
+    QString WygenerujPlikNastaw() override { return noText ? QString() : TFormNetworkSettings::WygenerujPlikNastaw(); }
+    std::optional<QString> ZaszyfrujTekst(const QString &, const QByteArray &, const QByteArray &) override
+    {
+        return std::nullopt;
+    }
+};
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -61,6 +72,8 @@ private slots:
     void answerNoWritesNothing();
     void wifiPasswordsMustMatch();
     void missingKeyWritesNothing();
+    void failedEnciphermentKeepsTheOldFile_data();
+    void failedEnciphermentKeepsTheOldFile();
 
 private:
     QString addVolume(const QString &label, bool removable)
@@ -274,6 +287,38 @@ void TestNetworkSettings::missingKeyWritesNothing()
     QCOMPARE(boxes->boxes().size(), 2);
     QVERIFY(!log.messages(QStringLiteral("ERROR_APP")).isEmpty());
     window->grab().save(QStringLiteral("/tmp/kestrova_networksettings.png"));
+}
+
+void TestNetworkSettings::failedEnciphermentKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("noText");
+    QTest::newRow("encipherment fails") << false;
+    QTest::newRow("no text to encipher") << true;
+}
+
+// The file of an earlier disk stays as it was, and the user is told.
+void TestNetworkSettings::failedEnciphermentKeepsTheOldFile()
+{
+    QFETCH(bool, noText);
+    delete window;
+    auto *failing = new FailingWindow();
+    failing->noText = noText;
+    window = failing;
+    window->PokazOkno(nullptr);
+    const QString disk = addVolume(QStringLiteral("OSTRELSV"), true);
+    QVERIFY(QDir(disk).mkpath(QStringLiteral("settings")));
+    const QString file = disk + QStringLiteral("/settings/net.cfg");
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier disk") == 12);
+    old.close();
+    boxes->answer(MessageBoxAnswer::Yes);
+    window->Button1->click();
+    QCOMPARE(readFile(file), QByteArray("earlier disk"));
+    QCOMPARE(boxes->boxes().size(), 2);
+    QCOMPARE(boxes->last().text, QStringLiteral("Nie udało się zaszyfrować nastaw sieciowych! Dotychczasowy plik "
+                                                "net.cfg na dysku serwisowym nie został zmieniony"));
+    QVERIFY(boxes->last().style & MB_ICONERROR);
+    QVERIFY(window->Button1->isEnabled());
 }
 
 QTEST_MAIN(TestNetworkSettings)

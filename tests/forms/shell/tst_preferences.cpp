@@ -174,7 +174,8 @@ void TestPreferences::helpWindow()
     QCOMPARE(FormPomoc->Label1->text(), QStringLiteral("0.1.0.3"));
     const QDateTime built =
         QDateTime::fromSecsSinceEpoch(TFormPomoc::ZwrocCzasKompilacji(QCoreApplication::applicationFilePath()), Qt::UTC);
-    QCOMPARE(FormPomoc->Label2->text(), QLocale().toString(built.date(), QLocale::ShortFormat));
+    // The Polish form ("19.12.2026"), whatever the locale of the machine.
+    QCOMPARE(FormPomoc->Label2->text(), built.date().toString(QStringLiteral("dd.MM.yyyy")));
     QVERIFY(built.date().year() > 2000);
     QVERIFY(!FormPomoc->Label8->text().isEmpty());
     QCOMPARE(TFormPomoc::ZwrocCzasKompilacji(home->filePath(QStringLiteral("missing"))), qint64(0));

@@ -2,6 +2,9 @@
 #include "ListaSerwerowAdd.h"
 
 #include "FakeMessageBoxes.h"
+#include "FakeSecretStore.h"
+#include "LogRecorder.h"
+#include "Json.h"
 #include "ListViewEx.h"
 #include "OchronaDanych.h"
 #include "PlikListySerwerow.h"
@@ -60,6 +63,12 @@ private slots:
     void readingTheFile();
     void closingProtectsEveryPassword();
     void anotherUserCannotUnprotect();
+    void unreadablePasswordKeepsItsStoredBytes_data();
+    void unreadablePasswordKeepsItsStoredBytes();
+    void unprotectablePasswordKeepsTheOldValue();
+    void aCopyBeforeEveryRewrite();
+    void secretStore_data();
+    void secretStore();
     void addEditDelete();
     void dialogButtons();
     void screenshot();
@@ -127,22 +136,27 @@ void TestServerList::readingTheFile_data()
 {
     QTest::addColumn<QByteArray>("content"); // "-" for no file
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("three, headers ignored") << kThree << QStringList{"Wodociągi Łódź", "Kotłownia", "Trzeci"};
-    QTest::newRow("no file") << QByteArray("-") << QStringList{};
-    QTest::newRow("empty file") << QByteArray() << QStringList{};
-    QTest::newRow("not JSON") << QByteArray("name=x") << QStringList{};
-    QTest::newRow("an object") << QByteArray("{\"name\":\"x\"}") << QStringList{};
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("three, headers ignored") << kThree << QStringList{"Wodociągi Łódź", "Kotłownia", "Trzeci"} << true;
+    QTest::newRow("no file") << QByteArray("-") << QStringList{} << true;
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << true;
+    QTest::newRow("not JSON") << QByteArray("name=x") << QStringList{} << false;
+    QTest::newRow("an object") << QByteArray("{\"name\":\"x\"}") << QStringList{} << false;
     QTest::newRow("second without login")
         << QByteArray("[{\"name\":\"A\",\"url\":\"u\",\"login\":\"l\",\"password\":\"p\"},{\"name\":\"B\",\"url\":\"u\",\"password\":\"p\"},{\"name\":\"C\",\"url\":\"u\",\"login\":\"l\",\"password\":\"p\"}]")
-        << QStringList{"A"};
+        << QStringList{"A"} << false;
+    QTest::newRow("an element that is no object")
+        << QByteArray("[{\"name\":\"A\",\"url\":\"u\",\"login\":\"l\",\"password\":\"p\"},\"B\",{\"name\":\"C\",\"url\":\"u\",\"login\":\"l\",\"password\":\"p\"}]")
+        << QStringList{"A"} << false;
 }
 
-// The rows are numbered 1, 2, 3 in file order; a broken file keeps what was
+// The rows are numbered 1, 2, 3 in file order; a broken file shows what was
 // read before the fault; the list window and the login combo read alike.
 void TestServerList::readingTheFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
+    QFETCH(bool, whole);
     if (content != "-")
         QVERIFY(writeFile(file(), content));
     FormListaSerwerow->PokazOkno(FormSerwerOknoLogowanie);
@@ -154,11 +168,17 @@ void TestServerList::readingTheFile()
     FormSerwerOknoLogowanie->WczytajPlikZListaSerwerow();
     QCOMPARE(comboItems(), expected);
 
-    // Closing writes the rows back; a broken file becomes what was shown.
+    // Closing writes the rows back; a file not read whole is never written
+    // over (the entries after the fault would be lost), and a copy is kept.
     FormListaSerwerow->close();
     QCOMPARE(names(PlikListySerwerow::Wczytaj()), expected);
-    if (expected.isEmpty())
+    if (!whole) {
+        QCOMPARE(readFile(file()), content);
+        QCOMPARE(readFile(PlikListySerwerow::SciezkaKopii()), content);
+        QVERIFY(boxes->boxes().isEmpty()); // nothing was changed
+    } else if (expected.isEmpty()) {
         QCOMPARE(readFile(file()), QByteArray("[]"));
+    }
 }
 
 // Passwords in clear are read; closing the window writes every one protected
@@ -190,20 +210,171 @@ void TestServerList::closingProtectsEveryPassword()
     QCOMPARE(FormSerwerOknoLogowanie->Edit2->text(), QStringLiteral("tajne2"));
 }
 
-// Another user's key cannot read the protected text, which is then taken as
-// the password itself.
+// Another user's key cannot read the protected text: the entry logs in with
+// an empty password box and its stored form survives a close untouched.
 void TestServerList::anotherUserCannotUnprotect()
 {
-    QVERIFY(PlikListySerwerow::Zapisz({{"A", "h", "l", "sekret"}}));
+    QVERIFY(PlikListySerwerow::Zapisz({{"A", "h", "l", "sekret"}}).Zapisany);
     Json::Value v;
     QVERIFY(Json::parse(readFile(file()), v));
     const QString stored = Json::readText(v.as_array().front(), "password");
     TOchronaKluczemUzytkownika userB(keys->filePath(QStringLiteral("b/user.key")));
     QVERIFY(userB.Chron("x")); // B has a key of its own
     OchronaDanych::ustaw(&userB);
-    QCOMPARE(PlikListySerwerow::Wczytaj().value(0).password, stored);
+    const TWpisListySerwerow seen = PlikListySerwerow::Wczytaj().value(0);
+    QVERIFY(seen.password.isEmpty());
+    QVERIFY(seen.HasloNieczytelne);
     OchronaDanych::ustaw(userA.get());
     QCOMPARE(PlikListySerwerow::Wczytaj().value(0).password, QStringLiteral("sekret"));
+}
+
+void TestServerList::unreadablePasswordKeepsItsStoredBytes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("key file lost") << "lost";
+    QTest::newRow("key file changed") << "changed";
+    QTest::newRow("another user's entry") << "other";
+}
+
+void TestServerList::unreadablePasswordKeepsItsStoredBytes()
+{
+    QFETCH(QString, how);
+    const QString keyFile = keys->filePath(QStringLiteral("a/user.key"));
+    // A protected by A's key, B in clear as in files from before the protection.
+    QVERIFY(PlikListySerwerow::Zapisz({{"A", "10.0.0.1:8443", "serwis", "sekret"}}).Zapisany);
+    QByteArray content = readFile(file());
+    content.chop(1);
+    QVERIFY(writeFile(file(), content + ",{\"header\":\"2\",\"name\":\"B\",\"url\":\"h\",\"login\":\"l\",\"password\":\"plain\"}]"));
+    std::unique_ptr<TOchronaKluczemUzytkownika> userB;
+    if (how == QLatin1String("lost")) {
+        QVERIFY(QFile::remove(keyFile));
+    } else if (how == QLatin1String("changed")) {
+        QVERIFY(writeFile(keyFile, QByteArray(32, 'k')));
+    } else {
+        userB = std::make_unique<TOchronaKluczemUzytkownika>(keys->filePath(QStringLiteral("b/user.key")));
+        OchronaDanych::ustaw(userB.get());
+    }
+    Json::Value before;
+    QVERIFY(Json::parse(readFile(file()), before));
+    const QString storedA = Json::readText(before.as_array().front(), "password");
+
+    // The login window takes the entry with an empty password box.
+    FormSerwerOknoLogowanie->WczytajPlikZListaSerwerow();
+    FormSerwerOknoLogowanie->ComboBox1->setCurrentIndex(0);
+    FormSerwerOknoLogowanie->WczytajURLLoginPasswordZCombo();
+    QCOMPARE(FormSerwerOknoLogowanie->Edit3->text(), QStringLiteral("10.0.0.1:8443"));
+    QVERIFY(FormSerwerOknoLogowanie->Edit2->text().isEmpty());
+
+    // Opening and closing the list rewrites the file, with A's stored form as it was.
+    FormListaSerwerow->PokazOkno(FormSerwerOknoLogowanie);
+    FormListaSerwerow->close();
+    Json::Value after;
+    QVERIFY(Json::parse(readFile(file()), after));
+    QCOMPARE(Json::readText(after.as_array().front(), "password"), storedA);
+    QCOMPARE(PlikListySerwerow::Wczytaj().value(1).password, QStringLiteral("plain"));
+    if (how == QLatin1String("other")) {
+        OchronaDanych::ustaw(userA.get());
+        QCOMPARE(PlikListySerwerow::Wczytaj().value(0).password, QStringLiteral("sekret"));
+    }
+}
+
+// A password that cannot be protected keeps the stored value it had and the
+// user is told; a new entry is written without one rather than in clear.
+void TestServerList::unprotectablePasswordKeepsTheOldValue()
+{
+    QVERIFY(writeFile(file(), kThree));
+    FormListaSerwerow->PokazOkno(FormSerwerOknoLogowanie);
+    FormListaSerwerow->close();
+    const QByteArray protectedFile = readFile(file());
+    Json::Value before;
+    QVERIFY(Json::parse(protectedFile, before));
+
+    // From now on passwords are read back but cannot be protected.
+    struct ReadsOnly : IOchronaDanych {
+        IOchronaDanych *reader;
+        std::optional<QByteArray> Chron(const QByteArray &) override { return std::nullopt; }
+        std::optional<QByteArray> Odchron(const QByteArray &c) override { return reader->Odchron(c); }
+    } readsOnly;
+    readsOnly.reader = userA.get();
+    OchronaDanych::ustaw(&readsOnly);
+
+    FormListaSerwerow->PokazOkno(FormSerwerOknoLogowanie);
+    FormListaSerwerowAdd->PokazOkno(FormListaSerwerow, QStringLiteral("Dodaj"), -1);
+    FormListaSerwerowAdd->Edit1->setText(QStringLiteral("Nowy"));
+    FormListaSerwerowAdd->Edit3->setText(QStringLiteral("h"));
+    FormListaSerwerowAdd->Edit4->setText(QStringLiteral("l"));
+    FormListaSerwerowAdd->Edit2->setText(QStringLiteral("jawne-haslo"));
+    FormListaSerwerowAdd->Button1->click();
+    FormListaSerwerow->close();
+
+    const QByteArray written = readFile(file());
+    QVERIFY2(!written.contains("jawne-haslo"), written.constData());
+    Json::Value after;
+    QVERIFY(Json::parse(written, after));
+    QCOMPARE(after.as_array().size(), size_t(4));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(Json::readText(after.as_array().at(size_t(i)), "password"),
+                 Json::readText(before.as_array().at(size_t(i)), "password"));
+    QCOMPARE(Json::readText(after.as_array().at(3), "password"), QString());
+    QCOMPARE(boxes->boxes().size(), 1);
+    QCOMPARE(boxes->last().text, QStringLiteral("Nie udało się zabezpieczyć hasła serwerów: Wodociągi Łódź, "
+                                                "Kotłownia, Trzeci, Nowy. W liście zostały ich poprzednio zapisane "
+                                                "hasła."));
+    QCOMPARE(readFile(PlikListySerwerow::SciezkaKopii()), protectedFile);
+}
+
+// Every rewrite keeps the previous file as ".bak" first, and says so.
+void TestServerList::aCopyBeforeEveryRewrite()
+{
+    QVERIFY(writeFile(file(), kThree));
+    LogRecorder log;
+    FormListaSerwerow->PokazOkno(FormSerwerOknoLogowanie);
+    FormListaSerwerow->close();
+    QCOMPARE(readFile(PlikListySerwerow::SciezkaKopii()), kThree);
+    QVERIFY(log.messages(QStringLiteral("INFO")).contains(
+        QStringLiteral("Poprzednia lista serwerów zachowana w pliku %1").arg(PlikListySerwerow::SciezkaKopii())));
+}
+
+void TestServerList::secretStore_data()
+{
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("a secret service runs") << true << "Hasła listy serwerów chroni magazyn sekretów pulpitu";
+    QTest::newRow("no secret service") << false << "Brak usługi sekretów pulpitu - hasła listy serwerów chroni plik "
+                                                   "klucza %1";
+}
+
+// The key is kept by the desktop's secret store; without one the key file
+// takes over silently, and the log says which protects. Entries protected by
+// the key file stay readable once a store runs.
+void TestServerList::secretStore()
+{
+    QFETCH(bool, available);
+    QFETCH(QString, logged);
+    const QString keyFile = keys->filePath(QStringLiteral("s/user.key"));
+    FakeSecretStore store;
+    store.available = available;
+    TOchronaDanychUzytkownika user(&store, keyFile);
+    OchronaDanych::ustaw(&user);
+    LogRecorder log;
+    QVERIFY(PlikListySerwerow::Zapisz({{"A", "h", "l", "sekret"}}).Zapisany);
+    QVERIFY(boxes->boxes().isEmpty());
+    QVERIFY(log.messages(QStringLiteral("INFO")).contains(logged.contains(QLatin1String("%1")) ? logged.arg(keyFile) : logged));
+    QCOMPARE(store.values.contains(QLatin1String(TOchronaDanychUzytkownika::NazwaKlucza)), available);
+    QCOMPARE(QFile::exists(keyFile), !available);
+    QCOMPARE(PlikListySerwerow::Wczytaj().value(0).password, QStringLiteral("sekret"));
+
+    // The same user later, on a desktop whose store now runs.
+    FakeSecretStore later;
+    later.values = store.values;
+    TOchronaDanychUzytkownika again(&later, keyFile);
+    OchronaDanych::ustaw(&again);
+    QCOMPARE(PlikListySerwerow::Wczytaj().value(0).password, QStringLiteral("sekret"));
+    // Another user's store has another key.
+    FakeSecretStore otherUser;
+    TOchronaDanychUzytkownika other(&otherUser, keys->filePath(QStringLiteral("o/user.key")));
+    OchronaDanych::ustaw(&other);
+    QVERIFY(PlikListySerwerow::Wczytaj().value(0).HasloNieczytelne);
 }
 
 void TestServerList::addEditDelete()

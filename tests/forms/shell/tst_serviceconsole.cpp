@@ -55,6 +55,9 @@ private slots:
     void enterSendsTheLastLineOnly();
     void lineColours_data();
     void lineColours();
+    void aFrameWaitsForAPendingTask();
+    void noSessionSendsNothing();
+    void consoleTakesTheServicePassword();
     void screenshotToClipboard();
 
 private:
@@ -281,8 +284,10 @@ void TestServiceConsole::lineColours_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("answer") << "node -v" << QColor(105, 186, 231);
-    QTest::newRow("error") << "fail" << QColor(224, 1, 39);
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("answer") << "node -v" << QColor(105, 186, 231) << " ---> v18.19.0";
+    QTest::newRow("error") << "fail" << QColor(224, 1, 39)
+                           << " ---> {\"code\":\"ER_COMMAND\",\"msg\":\"command failed\"}";
 }
 
 // The answer's line: red when "err" has members, light blue otherwise, after
@@ -291,6 +296,7 @@ void TestServiceConsole::lineColours()
 {
     QFETCH(QString, command);
     QFETCH(QColor, colour);
+    QFETCH(QString, shown);
     FormOknoKonsola->Pokaz(w);
     FormOknoKonsola->WyslijRamke(QString::fromLatin1(SimulatedService::DefaultConsolePassword), command);
     QVERIFY(waitFor([this] { return idle() && lines().size() == 2; }));
@@ -300,7 +306,59 @@ void TestServiceConsole::lineColours()
         if (!b.text().isEmpty())
             colours << b.begin().fragment().charFormat().foreground().color();
     QCOMPARE(colours, (QList<QColor>{QColor(75, 203, 0), colour}));
-    QVERIFY(lines().at(1).contains(QStringLiteral(" ---> ")));
+    QVERIFY(lines().at(1).endsWith(shown));
+}
+
+// A frame typed while a page's task is pending waits for it: the page's task
+// ends with its own code, and the frame's task 34 follows.
+void TestServiceConsole::aFrameWaitsForAPendingTask()
+{
+    QList<int> completed;
+    const auto completion = InterfejsSerwera.ZakonczZadanie;
+    InterfejsSerwera.ZakonczZadanie = [&completed, completion](int task) {
+        completed << task;
+        if (completion)
+            completion(task);
+    };
+    FormOknoKonsola->Pokaz(w);
+    server->delayNext(QStringLiteral("getSettingsServer"), 150);
+    AktualneZadanie = 14;
+    q->PobierzOgolne();
+    typeCommand(QStringLiteral("uptime"));
+    typeCommand(QStringLiteral("node -v"));
+    QCOMPARE(AktualneZadanie, 14);
+    // The typed lines, the two sent lines and the two answers.
+    QVERIFY(waitFor([&] { return idle() && completed.size() == 2 && lines().size() == 6; }));
+    QCOMPARE(completed, (QList<int>{14, 34}));
+    QCOMPARE(AktualneZadanie, 0);
+    QCOMPARE(server->requestsTo(QStringLiteral("console")).size(), 2);
+    QCOMPARE(server->requests().first().func(), QStringLiteral("getSettingsServer"));
+}
+
+// Without a session the frame is not sent and no task code is left behind.
+void TestServiceConsole::noSessionSendsNothing()
+{
+    FormOknoKonsola->Pokaz(w);
+    SerwerWatekKolejkaZapytan = nullptr;
+    FormOknoKonsola->WyslijRamke(QStringLiteral("x"), QStringLiteral("uptime"));
+    SerwerWatekKolejkaZapytan = q;
+    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
+    QCOMPARE(lines().size(), 2);
+    QVERIFY(lines().at(1).endsWith(QStringLiteral(" ---> Brak połączenia z serwerem - polecenie nie zostało wysłane")));
+}
+
+// The simulated server (as ostrel-sim prints it) has one service password for
+// the console and the machine settings, as the program sends one.
+void TestServiceConsole::consoleTakesTheServicePassword()
+{
+    server->state()["service_password"] = "serwis";
+    FormOknoKonsola->Pokaz(w);
+    FormOknoKonsola->WyslijRamke(QStringLiteral("serwis"), QStringLiteral("uptime"));
+    FormOknoKonsola->WyslijRamke(QString::fromLatin1(SimulatedService::DefaultConsolePassword), QStringLiteral("ls"));
+    QVERIFY(waitFor([this] { return idle() && lines().size() == 4; }));
+    QVERIFY(lines().at(2).endsWith(QStringLiteral(" ---> ok: uptime")));
+    QVERIFY(lines().at(3).contains(QStringLiteral("ER_PASSWORD")));
 }
 
 void TestServiceConsole::screenshotToClipboard()

@@ -17,6 +17,7 @@
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -41,6 +43,7 @@ private slots:
     void answers_data();
     void answers();
     void intervalRefresh();
+    void oneFetchAtATime();
     void sortSurvivesARefresh();
 
 private:
@@ -226,6 +229,35 @@ void TestStatistics::intervalRefresh()
     QVERIFY(timer->isActive());
     w->RzPageControl1Close(w->RzPageControl1->currentIndex());
     QVERIFY(waitFor([] { return !FormStatystyki; }));
+}
+
+// Against a slow server the ticks and clicks queue no second fetch while one
+// is queued or running.
+void TestStatistics::oneFetchAtATime()
+{
+    TFormStatystyki *p = openPage();
+    QVERIFY(p);
+    const int before = statisticRequests();
+    server->delayNext(QStringLiteral("get_statistic"), 150, 10); // shorter than the answer time-out
+    p->MilisekundNaSekunde = 20;
+    p->RzToolButton2->click();
+    p->RzToolButton3->click(); // 4 ticks of 20 ms
+    int most = 0;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 700) {
+        settle(10);
+        p->RzToolButton1->click();
+        most = qMax(most, int(std::count_if(SerwerTablicaKojekaZapytan.cbegin(), SerwerTablicaKojekaZapytan.cend(),
+                                            [](const TSerwerElementKolejkiZapytan &e) {
+                                                return e.URL == QLatin1String("get_statistic");
+                                            })));
+    }
+    p->RzToolButton2->click();
+    QCOMPARE(most, 1);
+    QVERIFY(waitFor([this] { return idle(); }));
+    const int fetched = statisticRequests() - before;
+    QVERIFY2(fetched >= 2 && fetched <= 6, qPrintable(QString::number(fetched)));
 }
 
 void TestStatistics::sortSurvivesARefresh()

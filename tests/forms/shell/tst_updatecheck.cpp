@@ -53,6 +53,7 @@ private slots:
     void checkInTheWindow_data();
     void checkInTheWindow();
     void serverErrorInTheWindow();
+    void failedDownload();
     void noInternet();
     void backgroundCheck_data();
     void backgroundCheck();
@@ -147,7 +148,7 @@ void TestUpdateCheck::checkInTheWindow_data()
         return QByteArray("{\"err\":null,\"results\":[{\"version\":\"") + v
                + "\",\"link_app\":\"https://h.example/files/x.zip\"}]}";
     };
-    const QString checking = QStringLiteral("Sprawdzam dostępność aktualizacji..");
+    const QString failed = QStringLiteral("Operacja nieudana!");
     QTest::newRow("newer") << version("0.2.0.0")
                            << QStringLiteral("Dostępna jest nowa wersja programu!\n\nKestrova - 0.2.0.0") << true
                            << false;
@@ -155,16 +156,18 @@ void TestUpdateCheck::checkInTheWindow_data()
                           << false;
     QTest::newRow("older") << version("0.0.9.9") << QStringLiteral("Używasz najnowszej wersji aplikacji!") << false
                            << false;
-    QTest::newRow("8 characters") << version("0.1.0.10") << checking << false << false;
-    QTest::newRow("5 characters") << version("0.1.1") << checking << false << false;
-    QTest::newRow("err") << QByteArray("{\"err\":{\"code\":\"X\"},\"results\":[]}")
-                         << QStringLiteral("Używasz najnowszej wersji aplikacji!") << false << true;
-    QTest::newRow("empty") << QByteArray() << QStringLiteral("Używasz najnowszej wersji aplikacji!") << false << true;
-    QTest::newRow("not JSON") << QByteArray("<html>") << checking << false << false;
+    // An answer that cannot be used says that the check failed.
+    QTest::newRow("8 characters") << version("0.1.0.10") << failed << false << true;
+    QTest::newRow("5 characters") << version("0.1.1") << failed << false << true;
+    QTest::newRow("not a digit") << version("0.1.x.3") << failed << false << true;
+    QTest::newRow("err") << QByteArray("{\"err\":{\"code\":\"X\"},\"results\":[]}") << failed << false << true;
+    QTest::newRow("empty") << QByteArray() << failed << false << true;
+    QTest::newRow("not JSON") << QByteArray("<html>") << failed << false << true;
+    QTest::newRow("no results") << QByteArray("{\"err\":null}") << failed << false << true;
 }
 
-// The window's texts come from the text table; the answer decides the label;
-// a version that is not 7 characters long changes nothing.
+// The window's texts come from the text table; the answer decides the label,
+// and the buttons work again whatever it was.
 void TestUpdateCheck::checkInTheWindow()
 {
     QFETCH(QByteArray, answer);
@@ -181,6 +184,7 @@ void TestUpdateCheck::checkInTheWindow()
     QVERIFY(!FormUpdate->Button1->isEnabled());
     QVERIFY(waitFor([this] { return !server.requests.isEmpty() && checkDone(); }));
     QCOMPARE(FormUpdate->Label1->text(), label);
+    QVERIFY(FormUpdate->Button1->isEnabled() && FormUpdate->Button2->isEnabled());
     QCOMPARE(FormUpdate->Button3->isVisibleTo(FormUpdate), offersDownload);
     QCOMPARE(log.messages(QStringLiteral("ERROR_BREVIK_PL")).size(), logged ? 1 : 0);
     QVERIFY(boxes->boxes().isEmpty());
@@ -204,6 +208,25 @@ void TestUpdateCheck::serverErrorInTheWindow()
     QCOMPARE(boxes->last().title, QStringLiteral("Kestrova - Błąd"));
     QCOMPARE(boxes->last().text, QStringLiteral("Nie udało mi połączyć się z serwerem!"));
     QVERIFY(boxes->last().style & MB_ICONERROR);
+    QCOMPARE(FormUpdate->Label1->text(), QStringLiteral("Nie udało mi połączyć się z serwerem!"));
+    QVERIFY(FormUpdate->Button1->isEnabled() && FormUpdate->Button2->isEnabled());
+}
+
+// A download that fails says so, ends the progress panel and may be tried again.
+void TestUpdateCheck::failedDownload()
+{
+    server.setVersion(QStringLiteral("0.1.0.4"), server.url(QStringLiteral("files/gone-0.1.0.4.zip")).toString());
+    FormUpdate->PokazOkno(opener, true);
+    QVERIFY(waitFor([] { return FormUpdate->Button3->isVisibleTo(FormUpdate); }));
+    FormUpdate->Button3->click();
+    QVERIFY(waitFor([this] { return !boxes->boxes().isEmpty(); }));
+    QCOMPARE(boxes->last().title, QStringLiteral("Kestrova - Błąd"));
+    QCOMPARE(boxes->last().text, QStringLiteral("Operacja nieudana!"));
+    QVERIFY(!FormUpdate->PanelPostepu->isVisibleTo(FormUpdate));
+    QVERIFY(!FormUpdate->PanelInstalacji->isVisibleTo(FormUpdate));
+    QVERIFY(FormUpdate->Button3->isEnabled() && FormUpdate->Button3->isVisibleTo(FormUpdate));
+    QVERIFY(FormUpdate->Button1->isEnabled());
+    QVERIFY(!QFile::exists(QDir(programDir->path()).filePath(QStringLiteral("0.1.0.4.zip"))));
 }
 
 void TestUpdateCheck::noInternet()

@@ -229,19 +229,20 @@ void TFormUpdate::UruchomSprawdzanie()
 void TFormUpdate::PoOdpowiedzi(int Status, const QByteArray &Odpowiedz)
 {
     if (Status != 200) {
-        if (isVisible())
+        if (isVisible()) {
+            Label1->setText(Tekst(810));
+            Button1->setEnabled(true);
+            Button2->setEnabled(true);
             TServerFunctions::Komunikat(Tekst(600), Tekst(810), MB_ICONERROR | MB_TOPMOST);
+        }
         return;
     }
     SprawdzanieWersji::TOdpowiedz o;
     switch (SprawdzanieWersji::Ocen(Odpowiedz, o)) {
     case SprawdzanieWersji::TOcenaOdpowiedzi::PustaLubBlad:
-        DodajWpisDoLogu(QStringLiteral("ERROR_BREVIK_PL"), QStringLiteral("Odebrałem błędne dane z serwera wersji"));
-        Label1->setText(Tekst(664));
-        Button1->setEnabled(true);
-        Button2->setEnabled(true);
-        return;
     case SprawdzanieWersji::TOcenaOdpowiedzi::Nieczytelna:
+        DodajWpisDoLogu(QStringLiteral("ERROR_BREVIK_PL"), QStringLiteral("Odebrałem błędne dane z serwera wersji"));
+        SprawdzenieNieudane();
         return;
     case SprawdzanieWersji::TOcenaOdpowiedzi::Poprawna:
         break;
@@ -253,11 +254,25 @@ void TFormUpdate::PoOdpowiedzi(int Status, const QByteArray &Odpowiedz)
     Porownaj();
 }
 
+void TFormUpdate::SprawdzenieNieudane()
+{
+    // The window says that the check failed, never that the newest version is in use.
+    if (!isVisible())
+        return;
+    Label1->setText(Tekst(775));
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+}
+
 void TFormUpdate::Porownaj()
 {
     const auto wartosc = SprawdzanieWersji::WartoscWersji(InfoPobraneWersja);
-    if (!wartosc)
+    if (!wartosc) {
+        DodajWpisDoLogu(QStringLiteral("ERROR_BREVIK_PL"),
+                        QStringLiteral("Nieprawidłowa wersja z serwera wersji: ") + InfoPobraneWersja.left(64));
+        SprawdzenieNieudane();
         return;
+    }
     WersjaAktualna = WartoscWersjiProgramu;
     InfoObrobioneWersja = *wartosc;
     const bool nowsza = WersjaAktualna < InfoObrobioneWersja;
@@ -333,6 +348,14 @@ void TFormUpdate::Button3Click()
     auto callback = std::make_shared<TCallbackObject>(this);
     connect(pobieranie, &TPobieraniePliku::Postep, this,
             [callback](int s, qint64 o, qint64 r) { callback->OnProgress(s, o, r); });
+    connect(pobieranie, &TPobieraniePliku::Zakonczone, this, [this](bool Ok) {
+        if (Ok)
+            return;
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało się pobrać nowej wersji programu"));
+        PanelPostepu->hide();
+        Button3->setEnabled(true);
+        TServerFunctions::Komunikat(Tekst(600), Tekst(775), MB_ICONERROR | MB_TOPMOST);
+    });
     if (z.isEmpty() || !pobieranie->Start()) {
         delete pobieranie;
         DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nieprawidłowy odnośnik do nowej wersji programu"));

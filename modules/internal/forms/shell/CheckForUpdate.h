@@ -95,6 +95,8 @@ private:
     void UruchomSprawdzanie();
     void PoOdpowiedzi(int Status, const QByteArray &Odpowiedz);
     void Porownaj();
+    // The check failed: the window says so and its buttons work again.
+    void SprawdzenieNieudane();
     QString NazwaArchiwum() const;
 
     QPointer<QWidget> OknoZKtoregoPokazalem;

@@ -130,6 +130,10 @@ TDockPaneRecord readPane(const Node &n, int index)
         && toInt(n.value(u"Width"), &width) && toInt(n.value(u"Height"), &height) && width > 0
         && height > 0 && width <= QWIDGETSIZE_MAX && height <= QWIDGETSIZE_MAX)
         rec.Geometry = QRect(left, top, width, height);
+    int undockWidth = 0, undockHeight = 0;
+    if (toInt(n.value(u"UndockWidth"), &undockWidth) && toInt(n.value(u"UndockHeight"), &undockHeight)
+        && undockWidth > 0 && undockHeight > 0 && undockWidth <= QWIDGETSIZE_MAX && undockHeight <= QWIDGETSIZE_MAX)
+        rec.Niezadokowany = QSize(undockWidth, undockHeight);
     return rec;
 }
 
@@ -239,6 +243,7 @@ QList<TDockPaneRecord> zapiszPanele(const QMainWindow *DockServer, const QList<T
         const Qt::DockWidgetArea area = DockServer->dockWidgetArea(d);
         rec.Area = area == Qt::NoDockWidgetArea ? Qt::LeftDockWidgetArea : area;
         rec.Geometry = d->geometry();
+        rec.Niezadokowany = d->isFloating() ? d->size() : TDocking::RozmiarNiezadokowany(d);
         return rec;
     };
 
@@ -384,6 +389,10 @@ QByteArray TDockLayout::toXml() const
             num("Top", rec.Geometry.top());
             num("Width", rec.Geometry.width());
             num("Height", rec.Geometry.height());
+        }
+        if (rec.Niezadokowany.isValid()) {
+            num("UndockWidth", rec.Niezadokowany.width());
+            num("UndockHeight", rec.Niezadokowany.height());
         }
         w.writeEndElement();
     }
@@ -594,6 +603,35 @@ void TDocking::PrzywrocUklad(QMainWindow *DockServer)
         LoadFromAppStorage(FJvAppXmlStorage, DockServer);
 }
 
+namespace {
+constexpr char kRozmiarNiezadokowany[] = "RozmiarNiezadokowany";
+}
+
+QSize TDocking::RozmiarNiezadokowany(const QDockWidget *Pane)
+{
+    if (!Pane)
+        return {};
+    const QSize s = Pane->property(kRozmiarNiezadokowany).toSize();
+    if (s.isValid())
+        return s;
+    static const TDockLayout domyslny = [] {
+        TDockLayout L;
+        QString blad;
+        TDockLayout::Parse(TDockLayout::DefaultText(), &L, &blad);
+        return L;
+    }();
+    for (const TDockPaneRecord &rec : domyslny.Forms)
+        if (rec.Name == Pane->objectName())
+            return rec.Niezadokowany;
+    return {};
+}
+
+void TDocking::UstawRozmiarNiezadokowany(QDockWidget *Pane, const QSize &Rozmiar)
+{
+    if (Pane && Rozmiar.isValid())
+        Pane->setProperty(kRozmiarNiezadokowany, Rozmiar);
+}
+
 QDockWidget *TDocking::Panel(const QMainWindow *DockServer, const QString &Name)
 {
     if (!DockServer || Name.isEmpty())
@@ -630,6 +668,7 @@ void TDocking::PrzywrocPanele(const TDockLayout &Layout, QMainWindow *DockServer
             continue;
         seen.insert(rec.Name);
         if (QDockWidget *d = Panel(DockServer, rec.Name)) {
+            UstawRozmiarNiezadokowany(d, rec.Niezadokowany);
             placed.push_back({d, rec});
             if (rec.Docked)
                 docked[rec.Area][rec.Order].push_back({d, rec});
@@ -658,6 +697,8 @@ void TDocking::PrzywrocPanele(const TDockLayout &Layout, QMainWindow *DockServer
             p.pane->setFloating(true);
             if (p.rec.Geometry.isValid())
                 p.pane->setGeometry(p.rec.Geometry);
+            else if (p.rec.Niezadokowany.isValid())
+                p.pane->resize(p.rec.Niezadokowany);
         }
 
     for (const Placed &p : placed)

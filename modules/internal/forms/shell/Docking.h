@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -35,6 +36,8 @@ struct TDockPaneRecord {
     // window; its width (left, right) or height (top, bottom) sizes the area
     // and the other extent sizes its slot.
     QRect Geometry;
+    // The size the pane takes when it is undocked.
+    QSize Niezadokowany;
 };
 
 // The contents of a layout file.
@@ -135,6 +138,10 @@ public:
 
     // The pane of that name in DockServer, or null.
     static QDockWidget *Panel(const QMainWindow *DockServer, const QString &Name);
+    // The size a pane takes when undocked: the one of its layout, else the
+    // default layout's for its name; invalid when neither gives one.
+    static QSize RozmiarNiezadokowany(const QDockWidget *Pane);
+    static void UstawRozmiarNiezadokowany(QDockWidget *Pane, const QSize &Rozmiar);
     // The style DockServer docks with, and giving it one.
     static TDockStyle StylSerwera(const QMainWindow *DockServer);
     static void UstawStylSerwera(QMainWindow *DockServer, TDockStyle Styl);

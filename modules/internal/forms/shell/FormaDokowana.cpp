@@ -1,6 +1,7 @@
 #include "FormaDokowana.h"
 
 #include "Centrowanie.h"
+#include "Docking.h"
 
 #include <QDockWidget>
 #include <QEvent>
@@ -145,6 +146,8 @@ void TFormaDokowana::RzToolButton2Click()
         return;
     QWidget *wlasciciel = m_okno->parentWidget() ? m_okno->parentWidget()->window() : nullptr;
     m_okno->setFloating(true);
+    if (const QSize rozmiar = TDocking::RozmiarNiezadokowany(m_okno); rozmiar.isValid())
+        m_okno->resize(rozmiar);
     WycentrujNad(m_okno, wlasciciel);
 }
 

@@ -6,6 +6,8 @@
 #include "Log.h"
 #include "OknoDialogowe.h"
 #include "SerwerOknoLogowanie.h"
+#include "MessageBoxService.h"
+#include "SerwerFunkcje.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -147,14 +149,33 @@ void TFormListaSerwerow::FormClose()
 
 void TFormListaSerwerow::WczytajPlikZListaSerwerow()
 {
-    Wpisy_ = PlikListySerwerow::Wczytaj();
+    Wpisy_ = PlikListySerwerow::Wczytaj(&PlikCaly_);
+    Wczytane_ = Wpisy_;
     Wyswietl();
 }
 
 void TFormListaSerwerow::ZapiszPlikZListaSerwerow()
 {
-    // A failure is silent: the rows stay for the next closing.
-    PlikListySerwerow::Zapisz(Wpisy_);
+    // Entries past a damaged one would be lost: such a file is not written over.
+    if (!PlikCaly_) {
+        PlikListySerwerow::ZachowajNieczytelny();
+        if (Wpisy_ != Wczytane_)
+            TServerFunctions::Komunikat(QStringLiteral("Błąd!"),
+                                        QStringLiteral("Plik listy serwerów jest uszkodzony i nie został zmieniony. "
+                                                       "Zmiany listy nie zostały zapisane."),
+                                        MB_ICONERROR | MB_TOPMOST);
+        return;
+    }
+    // A failure to write is silent: the rows stay for the next closing.
+    const PlikListySerwerow::TWynikZapisu wynik = PlikListySerwerow::Zapisz(Wpisy_);
+    if (wynik.Zapisany)
+        Wczytane_ = Wpisy_;
+    if (!wynik.NiezabezpieczoneHasla.isEmpty())
+        TServerFunctions::Komunikat(QStringLiteral("Błąd!"),
+                                    QStringLiteral("Nie udało się zabezpieczyć hasła serwerów: %1. W liście zostały "
+                                                   "ich poprzednio zapisane hasła.")
+                                        .arg(wynik.NiezabezpieczoneHasla.join(QStringLiteral(", "))),
+                                    MB_ICONWARNING | MB_TOPMOST);
 }
 
 void TFormListaSerwerow::Wyswietl()
@@ -178,7 +199,12 @@ void TFormListaSerwerow::ZmienWpis(int Indeks, const TWpisListySerwerow &Wpis)
 {
     if (Indeks < 0 || Indeks >= Wpisy_.size())
         return;
+    // The typed password replaces the stored one, whose form stays as the
+    // fallback should the new one not be protected.
+    const QString zapisane = Wpisy_[Indeks].ZapisaneHaslo;
     Wpisy_[Indeks] = Wpis;
+    if (Wpisy_[Indeks].ZapisaneHaslo.isEmpty())
+        Wpisy_[Indeks].ZapisaneHaslo = zapisane;
     Wyswietl();
     ListViewEx1->SelectRow(Indeks);
 }

@@ -59,6 +59,8 @@ private:
     void Wyswietl();
 
     QList<TWpisListySerwerow> Wpisy_;
+    QList<TWpisListySerwerow> Wczytane_; // as the file held them
+    bool PlikCaly_ = true;                // the file was read whole
 };
 
 extern TFormListaSerwerow *FormListaSerwerow;

@@ -210,6 +210,15 @@ QString TFormNetworkSettings::WygenerujPlikNastaw()
     }
 }
 
+std::optional<QString> TFormNetworkSettings::ZaszyfrujTekst(const QString &Tekst, const QByteArray &Klucz,
+                                                           const QByteArray &IV)
+{
+    const auto wynik = NastawySieciowe::ZaszyfrujTekst(Tekst, Klucz, IV);
+    if (!wynik)
+        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Błąd w szyfrowaniu danych!"));
+    return wynik;
+}
+
 void TFormNetworkSettings::UtworzDyskSerwisowy()
 {
     try {
@@ -258,12 +267,18 @@ void TFormNetworkSettings::UtworzDyskSerwisowy()
         if (!katalog.mkpath(QStringLiteral("settings")))
             throw std::runtime_error("settings folder");
         const QString tekst = WygenerujPlikNastaw();
-        QString plik;
-        if (const auto zaszyfrowany = NastawySieciowe::ZaszyfrujTekst(tekst, *bajtyKlucza, *bajtyIV))
-            plik = *zaszyfrowany;
-        else
-            DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Błąd w szyfrowaniu danych!"));
-        if (!TServerFunctions::saveStringToFile(katalog.filePath(QStringLiteral("settings/net.cfg")), plik))
+        const auto plik = tekst.isEmpty() ? std::nullopt : ZaszyfrujTekst(tekst, *bajtyKlucza, *bajtyIV);
+        if (!plik || plik->isEmpty()) {
+            // An empty file would leave the device without settings: the old one stays.
+            DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
+                            QStringLiteral("Nastawy sieciowe nie zostały zaszyfrowane - plik net.cfg bez zmian"));
+            TServerFunctions::Komunikat(kTytulBledu,
+                                        QStringLiteral("Nie udało się zaszyfrować nastaw sieciowych! Dotychczasowy "
+                                                       "plik net.cfg na dysku serwisowym nie został zmieniony"),
+                                        MB_ICONERROR | MB_TOPMOST);
+            return;
+        }
+        if (!TServerFunctions::saveStringToFile(katalog.filePath(QStringLiteral("settings/net.cfg")), *plik))
             throw std::runtime_error("net.cfg");
     } catch (...) {
         DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Błąd w znalezieniu dysku serwisowego!"));

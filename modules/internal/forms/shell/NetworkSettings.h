@@ -5,7 +5,10 @@
 #include "NastawySieciowe.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QCloseEvent;
@@ -26,6 +29,9 @@ public:
     virtual void UtworzDyskSerwisowy();
     // The JSON text of the controls; empty (and logged) on a failure.
     virtual QString WygenerujPlikNastaw();
+    // The file text of the JSON text; nothing (and logged) when it cannot be
+    // enciphered.
+    virtual std::optional<QString> ZaszyfrujTekst(const QString &Tekst, const QByteArray &Klucz, const QByteArray &IV);
     virtual void PokazOkno(QWidget *FormaZKtorejPokazuje);
 
     QLabel *Label2 = nullptr;

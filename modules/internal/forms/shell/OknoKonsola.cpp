@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 TFormOknoKonsola *FormOknoKonsola = nullptr;
 
 namespace {
@@ -202,15 +204,42 @@ void TFormOknoKonsola::WyslijOstatniaLinie()
 
 void TFormOknoKonsola::WyslijRamke(const QString &Password, const QString &Komenda)
 {
-    AktualneZadanie = 34;
-    Json::Object cialo;
-    cialo.emplace("password", Json::toJsonString(Password));
-    cialo.emplace("command", Json::toJsonString(Komenda));
     DodajLinijkeDoMemo(Wyslane, Komenda);
-    if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan)
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    if (!kolejka) {
+        DodajLinijkeDoMemo(Blad, QStringLiteral("Brak połączenia z serwerem - polecenie nie zostało wysłane"));
+        return;
+    }
+    if (KolejkaRamek_ != kolejka)
+        CzekajaceRamki_.clear(); // they waited for a session that has ended
+    CzekajaceRamki_.append({Password, Komenda});
+    if (CzekajaceRamki_.size() > 1)
+        return;
+    // A task of a page keeps its code: the frame waits until it has ended.
+    // Frames of the console itself may go while earlier ones are answered.
+    if (AktualneZadanie == 0 || AktualneZadanie == 34) {
+        WyslijCzekajaceRamki();
+        return;
+    }
+    KolejkaRamek_ = kolejka;
+    kolejka->GdyBezczynna(this, [this] { WyslijCzekajaceRamki(); });
+}
+
+void TFormOknoKonsola::WyslijCzekajaceRamki()
+{
+    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    const QList<QPair<QString, QString>> ramki = std::exchange(CzekajaceRamki_, {});
+    KolejkaRamek_ = nullptr;
+    if (!kolejka)
+        return;
+    for (const auto &[haslo, komenda] : ramki) {
+        Json::Object cialo;
+        cialo.emplace("password", Json::toJsonString(haslo));
+        cialo.emplace("command", Json::toJsonString(komenda));
+        AktualneZadanie = 34;
         kolejka->DodajDoKolejki(QStringLiteral("console"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                                QStringLiteral("console"),
-                                std::make_shared<const Json::Value>(std::move(cialo)));
+                                QStringLiteral("console"), std::make_shared<const Json::Value>(std::move(cialo)));
+    }
 }
 
 void TFormOknoKonsola::RzToolButton4Click() { RichEdit1->clear(); }

@@ -3,7 +3,13 @@
 // server's "console" path; the sent commands and the answers show as coloured,
 // time-stamped lines. No wait window: further commands may go before an answer.
 
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
+
+class TSerwerWatekKolejkaZapytan;
 
 class QLabel;
 class QPushButton;
@@ -47,6 +53,11 @@ private:
     // Sends the last line with the console password from service.cfg.
     void WyslijOstatniaLinie();
     QTimer *Zegar_ = nullptr;
+    // Frames typed while another task was pending, in order; they go when the
+    // queue is idle.
+    QList<QPair<QString, QString>> CzekajaceRamki_;
+    QPointer<TSerwerWatekKolejkaZapytan> KolejkaRamek_; // the session they wait for
+    void WyslijCzekajaceRamki();
 };
 
 extern TFormOknoKonsola *FormOknoKonsola;

@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -115,7 +114,8 @@ void TFormPomoc::showEvent(QShowEvent *event)
     Label1->setText(QStringLiteral(KESTROVA_VERSION));
     const QDateTime czas =
         QDateTime::fromSecsSinceEpoch(ZwrocCzasKompilacji(QCoreApplication::applicationFilePath()), Qt::UTC);
-    Label2->setText(QLocale().toString(czas.date(), QLocale::ShortFormat));
+    // The program speaks Polish: the Polish short date form, whatever the machine's locale.
+    Label2->setText(czas.date().toString(QStringLiteral("dd.MM.yyyy")));
     Label8->setText(QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::kernelType() + QLatin1Char(' ')
                     + QSysInfo::kernelVersion() + QLatin1Char(')'));
     const QStringList numer = QSysInfo::kernelVersion().split(QLatin1Char('.'));

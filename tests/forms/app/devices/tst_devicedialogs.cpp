@@ -423,6 +423,9 @@ void TestDeviceDialogs::editSendsTheDevicesKeys()
     QCOMPARE(edit()->CheckBox1->isChecked(), before.Aktywnosc == 1);
     QCOMPARE(edit()->LabelAdresMAC->text(), before.AdresMAC);
     QCOMPARE(edit()->windowTitle(), DB->SerwerNastawy.Nazwa + QStringLiteral(" - Urządzenie - Edytuj"));
+    // The heading on one line, not cut.
+    QVERIFY(!edit()->Label2->wordWrap());
+    QVERIFY(edit()->Label2->width() >= edit()->Label2->fontMetrics().horizontalAdvance(edit()->Label2->text()));
     edit()->CheckBox1->setChecked(false);
     edit()->EditNazwa->setText(QStringLiteral("Pompownia Zachodnia"));
     if (before.IsMaster == 1)

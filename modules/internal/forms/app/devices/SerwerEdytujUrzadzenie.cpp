@@ -85,7 +85,8 @@ TFormSerwerEdytujUrzadzenie::TFormSerwerEdytujUrzadzenie()
     uklad->setContentsMargins(12, 10, 12, 10);
     uklad->setSpacing(8);
     Label2 = napis(this, QString(), "Label2");
-    Label2->setWordWrap(true);
+    // The heading stays on one line; the dialog widens for a long server name.
+    Label2->setWordWrap(false);
     QFont gruby = Label2->font();
     gruby.setBold(true);
     gruby.setPointSizeF(gruby.pointSizeF() * 1.2);
@@ -259,6 +260,12 @@ void TFormSerwerEdytujUrzadzenie::PokazOkno(QWidget *OknoZKtoregoPokazuje, const
         } else {
             // No such device: nothing could be saved.
             Button1->setEnabled(false);
+        }
+        // The heading stays on one line: the dialog widens to it at once.
+        if (layout() && width() < layout()->totalMinimumSize().width()) {
+            layout()->activate();
+            if (forma)
+                WycentrujNad(this, forma);
         }
     } catch (const std::exception &) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna edycji urządzenia!"));
