@@ -2,6 +2,8 @@
 
 #include "Log.h"
 
+#include <QSet>
+
 TDB *DB = nullptr;
 
 namespace {
@@ -341,6 +343,20 @@ bool TDB::DodajObiektDoUzytkownika(qint32 ID, int IndeksElementu, qint32 IdDevic
     });
 }
 
+bool TDB::DodajObiektyDoUzytkownika(int IndeksElementu, const QVector<TAssignedObjects> &Obiekty)
+{
+    const QString line = QStringLiteral("Nie udało mi się dopisać obiektu do Użytkownika!");
+    return changeRow(SerwerTablicaKont, IndeksElementu, line, [&](TUser &u) {
+        if (u.IdUser == 0)
+            return true;
+        if (u.AssignedObjects.isEmpty())
+            u.AssignedObjects = Obiekty;
+        else
+            u.AssignedObjects += Obiekty;
+        return true;
+    });
+}
+
 bool TDB::WyczyscObiektyUzytkownika(int IndeksElementu)
 {
     return clearNested(SerwerTablicaKont, IndeksElementu,
@@ -392,6 +408,28 @@ bool TDB::DodajObiektDoGrupyUzytkownikow(qint32 ID, int IndeksElementu, qint32 I
             if (a.IdObject == IdObject)
                 return true;
         g.AssignedObjects.append(assignedObject(ID, IdDevice, IdObject, DisplayName, geoX, geoY, IsVirtual));
+        g.AmmountObjects = qint32(g.AssignedObjects.size());
+        return true;
+    });
+}
+
+bool TDB::DodajObiektyDoGrupyUzytkownikow(int IndeksElementu, const QVector<TAssignedObjects> &Obiekty)
+{
+    const QString line = QStringLiteral("Nie udało mi się dopisać obiektu do GrupyUżytkownika!");
+    return changeRow(SerwerTablicaGrupUzytkownikow, IndeksElementu, line, [&](TGroup &g) {
+        if (g.ID == 0)
+            return true;
+        QSet<qint32> held;
+        held.reserve(g.AssignedObjects.size() + Obiekty.size());
+        for (const TAssignedObjects &a : std::as_const(g.AssignedObjects))
+            held.insert(a.IdObject);
+        g.AssignedObjects.reserve(g.AssignedObjects.size() + Obiekty.size());
+        for (const TAssignedObjects &a : Obiekty) {
+            const qsizetype before = held.size();
+            held.insert(a.IdObject);
+            if (held.size() != before)
+                g.AssignedObjects.append(a);
+        }
         g.AmmountObjects = qint32(g.AssignedObjects.size());
         return true;
     });
