@@ -4,6 +4,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 TDB *DB = nullptr;
 
 namespace {
@@ -114,6 +117,16 @@ bool deviceWithConfigExists(const QVector<TDev> &devices, qint32 IdDevice, qint3
         if (d.IdDevice == IdDevice && d.IdConfig == IdConfig)
             return true;
     return false;
+}
+
+bool eachObjectOnce(const QVector<TAssignedObjects> &list)
+{
+    std::vector<qint32> ids;
+    ids.reserve(list.size());
+    for (const TAssignedObjects &a : list)
+        ids.push_back(a.IdObject);
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
 }
 
 TAssignedObjects assignedObject(qint32 ID, qint32 IdDevice, qint32 IdObject, const QString &DisplayName, double geoX,
@@ -419,6 +432,11 @@ bool TDB::DodajObiektyDoGrupyUzytkownikow(int IndeksElementu, const QVector<TAss
     return changeRow(SerwerTablicaGrupUzytkownikow, IndeksElementu, line, [&](TGroup &g) {
         if (g.ID == 0)
             return true;
+        if (g.AssignedObjects.isEmpty() && eachObjectOnce(Obiekty)) {
+            g.AssignedObjects = Obiekty; // shared with whoever else holds the list
+            g.AmmountObjects = qint32(g.AssignedObjects.size());
+            return true;
+        }
         QSet<qint32> held;
         held.reserve(g.AssignedObjects.size() + Obiekty.size());
         for (const TAssignedObjects &a : std::as_const(g.AssignedObjects))
