@@ -381,6 +381,7 @@ private slots:
         };
         const Op accountList = [list](TDB &db) { return db.DodajObiektyDoUzytkownika(0, list()); };
         const Op groupList = [list](TDB &db) { return db.DodajObiektyDoGrupyUzytkownikow(0, list()); };
+        const Op groupListOnce = [list](TDB &db) { return db.DodajObiektyDoGrupyUzytkownikow(0, list().mid(1)); };
         const Op browserGroup = [](TDB &db) { return db.DodajGrupePrzegladarkowaDoUzytkownika(0, 4, 1, "g", "#fff"); };
         const Measure browserGroups = [](const TDB &db) { return db.SerwerTablicaKont[0].BrowserGroups.size(); };
         const Op groupObject = [](TDB &db) { return db.DodajObiektDoGrupyUzytkownikow(7, 0, 5, 100, "o", 0, 0, 0); };
@@ -403,6 +404,7 @@ private slots:
         QTest::newRow("group keeps one object") << 10 << groupObject << groupObjects << qsizetype(1);
         QTest::newRow("group 0 takes no object") << 0 << groupObject << groupObjects << qsizetype(0);
         QTest::newRow("group keeps each listed object once") << 10 << groupList << groupObjects << qsizetype(2);
+        QTest::newRow("group keeps a list without repeats once") << 10 << groupListOnce << groupObjects << qsizetype(2);
         QTest::newRow("group 0 takes no list") << 0 << groupList << groupObjects << qsizetype(0);
         QTest::newRow("group keeps one user") << 10 << groupUser << groupUsers << qsizetype(1);
         QTest::newRow("group 0 takes no user") << 0 << groupUser << groupUsers << qsizetype(0);
