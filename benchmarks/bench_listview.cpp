@@ -119,7 +119,8 @@ void BM_SortText(benchmark::State &state)
     Sort(state, 3, nullptr);
 }
 
-// A page's own compare written with PadLSpace texts, as the pages carry it.
+// A page's own compare written with PadLSpace texts, against which BM_SortNr
+// shows what setting the pad width gives.
 void BM_SortNrPageCompare(benchmark::State &state)
 {
     Sort(state, 0, [](const TListViewExRow &a, const TListViewExRow &b, int c) {

@@ -835,6 +835,10 @@ void tst_AnswerParser::assignments_data()
     QTest::newRow("by group: a key that is no id ends the section")
         << v2 << QByteArray(R"({"20":[200],"grupa":[100],"10":[100]})") << "1=[] 2=[] 3=[] | 20=[-1:0:200:Żuraw:0,0:v1] 10=[]"
         << QStringList{kFailure + v2} << QStringList();
+    QTest::newRow("by group: an id that is no number ends the section after the ids before it")
+        << v2 << QByteArray(R"({"10":[100,"x",200],"20":[200]})")
+        << "1=[-1:5:100:Kocioł:0,0:v0] 2=[] 3=[-1:5:100:Kocioł:0,0:v0] | 20=[] 10=[-1:5:100:Kocioł:0,0:v0]"
+        << QStringList{kFailure + v2} << QStringList();
     QTest::newRow("by group: empty clears") << v2 << QByteArray("{}") << "1=[] 2=[] 3=[] | 20=[] 10=[]"
                                             << QStringList() << QStringList();
 }

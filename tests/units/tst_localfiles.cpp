@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -113,6 +114,44 @@ private slots:
     {
         writeAll(E("dat"), "not a folder");
         QVERIFY(!TServerFunctions::makeDirAndFiles());
+    }
+
+    // Which folder is E. An installed program's bin folder falls back to the
+    // per-user data folder also when it is writable (for root).
+    void programFolderRule_data()
+    {
+        QTest::addColumn<bool>("withHome");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("expected"); // home, exe or user
+        QTest::newRow("KESTROVA_HOME first") << true << true << true << "home";
+        QTest::newRow("writable build folder") << false << false << true << "exe";
+        QTest::newRow("installed, writable") << false << true << true << "user";
+        QTest::newRow("installed, not writable") << false << true << false << "user";
+        QTest::newRow("not writable") << false << false << false << "user";
+    }
+    void programFolderRule()
+    {
+        QFETCH(bool, withHome);
+        QFETCH(bool, installed);
+        QFETCH(bool, writable);
+        QFETCH(QString, expected);
+        if (!writable && geteuid() == 0 && !installed)
+            QSKIP("root may write into any folder");
+        QTemporaryDir top;
+        const QString exe = top.filePath("bin");
+        QVERIFY(QDir().mkpath(exe));
+        if (installed) {
+            QVERIFY(QDir().mkpath(top.filePath("share/applications")));
+            writeAll(top.filePath("share/applications/kestrova.desktop"), "[Desktop Entry]\n");
+        }
+        if (!writable)
+            QVERIFY(QFile::setPermissions(exe, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString home = withHome ? top.filePath("home") : QString();
+        const QString folder = ProgramFolder::choose(home, exe);
+        QFile::setPermissions(exe, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QCOMPARE(folder, expected == "home" ? home : expected == "exe" ? exe : user);
     }
 
     void emptyingTmpDoesNotFollowLinks_data()

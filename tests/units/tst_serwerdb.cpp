@@ -96,6 +96,8 @@ private slots:
                                         << QStringLiteral("Nie udało mi się dopisać obiektu do Użytkownika!");
         QTest::newRow("account object, empty") << true << Op([](TDB &db) { return db.DodajObiektDoUzytkownika(1, 0, 5, 100, "o", 0, 0, 0); }) << false
                                                << QStringLiteral("Nie udało mi się dopisać obiektu do Użytkownika!");
+        QTest::newRow("account objects at once") << false << Op([](TDB &db) { return db.DodajObiektyDoUzytkownika(2, {TAssignedObjects()}); }) << false
+                                                 << QStringLiteral("Nie udało mi się dopisać obiektu do Użytkownika!");
         QTest::newRow("clear account objects") << false << Op([](TDB &db) { return db.WyczyscObiektyUzytkownika(-1); }) << false
                                                << QStringLiteral("Nie udało mi się wyczyścić Obiektu Uzytkownika!");
         QTest::newRow("browser group") << false << Op([](TDB &db) { return db.DodajGrupePrzegladarkowaDoUzytkownika(5, 1, 1, "g", ""); }) << false
@@ -104,6 +106,8 @@ private slots:
                                               << QStringLiteral("Nie udało mi się wyczyścić GrupyPrzeglądarkowej Użytkownika!");
         QTest::newRow("group object") << false << Op([](TDB &db) { return db.DodajObiektDoGrupyUzytkownikow(1, 1, 5, 100, "o", 0, 0, 0); }) << false
                                       << QStringLiteral("Nie udało mi się dopisać obiektu do GrupyUżytkownika!");
+        QTest::newRow("group objects at once") << false << Op([](TDB &db) { return db.DodajObiektyDoGrupyUzytkownikow(-1, {}); }) << false
+                                               << QStringLiteral("Nie udało mi się dopisać obiektu do GrupyUżytkownika!");
         QTest::newRow("clear group objects") << false << Op([](TDB &db) { return db.WyczyscObiektyGrupUzytkownika(-1); }) << false
                                              << QStringLiteral("Nie udało mi się wyczyścić Obiektu Uzytkownika!");
         QTest::newRow("group user") << false << Op([](TDB &db) { return db.DodajUzytkownikaDoGrupyUzytkownikow(1, 2, 10, "B"); }) << false
@@ -368,6 +372,16 @@ private slots:
 
         const Op accountObject = [](TDB &db) { return db.DodajObiektDoUzytkownika(7, 0, 5, 100, "o", 1.5, 2.5, 0); };
         const Measure accountObjects = [](const TDB &db) { return db.SerwerTablicaKont[0].AssignedObjects.size(); };
+        // A list of two entries of one object and one of another.
+        const auto list = [] {
+            QVector<TAssignedObjects> l(3);
+            l[0].IdObject = l[1].IdObject = 100;
+            l[2].IdObject = 200;
+            return l;
+        };
+        const Op accountList = [list](TDB &db) { return db.DodajObiektyDoUzytkownika(0, list()); };
+        const Op groupList = [list](TDB &db) { return db.DodajObiektyDoGrupyUzytkownikow(0, list()); };
+        const Op groupListOnce = [list](TDB &db) { return db.DodajObiektyDoGrupyUzytkownikow(0, list().mid(1)); };
         const Op browserGroup = [](TDB &db) { return db.DodajGrupePrzegladarkowaDoUzytkownika(0, 4, 1, "g", "#fff"); };
         const Measure browserGroups = [](const TDB &db) { return db.SerwerTablicaKont[0].BrowserGroups.size(); };
         const Op groupObject = [](TDB &db) { return db.DodajObiektDoGrupyUzytkownikow(7, 0, 5, 100, "o", 0, 0, 0); };
@@ -383,10 +397,15 @@ private slots:
 
         QTest::newRow("account keeps both objects") << 1 << accountObject << accountObjects << qsizetype(2);
         QTest::newRow("account 0 takes no object") << 0 << accountObject << accountObjects << qsizetype(0);
+        QTest::newRow("account keeps both lists whole") << 1 << accountList << accountObjects << qsizetype(6);
+        QTest::newRow("account 0 takes no list") << 0 << accountList << accountObjects << qsizetype(0);
         QTest::newRow("account keeps both browser groups") << 1 << browserGroup << browserGroups << qsizetype(2);
         QTest::newRow("account 0 takes no browser group") << 0 << browserGroup << browserGroups << qsizetype(0);
         QTest::newRow("group keeps one object") << 10 << groupObject << groupObjects << qsizetype(1);
         QTest::newRow("group 0 takes no object") << 0 << groupObject << groupObjects << qsizetype(0);
+        QTest::newRow("group keeps each listed object once") << 10 << groupList << groupObjects << qsizetype(2);
+        QTest::newRow("group keeps a list without repeats once") << 10 << groupListOnce << groupObjects << qsizetype(2);
+        QTest::newRow("group 0 takes no list") << 0 << groupList << groupObjects << qsizetype(0);
         QTest::newRow("group keeps one user") << 10 << groupUser << groupUsers << qsizetype(1);
         QTest::newRow("group 0 takes no user") << 0 << groupUser << groupUsers << qsizetype(0);
     }

@@ -15,11 +15,16 @@ QString root()
 {
     if (!g_override.isEmpty())
         return g_override;
-    const QString env = qEnvironmentVariable("KESTROVA_HOME");
-    if (!env.isEmpty())
-        return QDir(env).absolutePath();
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (!exeDir.isEmpty() && QFileInfo(exeDir).isWritable())
+    return choose(qEnvironmentVariable("KESTROVA_HOME"), QCoreApplication::applicationDirPath());
+}
+
+QString choose(const QString &home, const QString &exeDir)
+{
+    if (!home.isEmpty())
+        return QDir(home).absolutePath();
+    // An installed program's bin folder is writable for root, yet not the program's.
+    const bool installed = QFileInfo::exists(exeDir + QStringLiteral("/../share/applications/kestrova.desktop"));
+    if (!exeDir.isEmpty() && !installed && QFileInfo(exeDir).isWritable())
         return exeDir;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

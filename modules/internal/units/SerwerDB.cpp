@@ -2,6 +2,11 @@
 
 #include "Log.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
 TDB *DB = nullptr;
 
 namespace {
@@ -112,6 +117,16 @@ bool deviceWithConfigExists(const QVector<TDev> &devices, qint32 IdDevice, qint3
         if (d.IdDevice == IdDevice && d.IdConfig == IdConfig)
             return true;
     return false;
+}
+
+bool eachObjectOnce(const QVector<TAssignedObjects> &list)
+{
+    std::vector<qint32> ids;
+    ids.reserve(list.size());
+    for (const TAssignedObjects &a : list)
+        ids.push_back(a.IdObject);
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
 }
 
 TAssignedObjects assignedObject(qint32 ID, qint32 IdDevice, qint32 IdObject, const QString &DisplayName, double geoX,
@@ -341,6 +356,20 @@ bool TDB::DodajObiektDoUzytkownika(qint32 ID, int IndeksElementu, qint32 IdDevic
     });
 }
 
+bool TDB::DodajObiektyDoUzytkownika(int IndeksElementu, const QVector<TAssignedObjects> &Obiekty)
+{
+    const QString line = QStringLiteral("Nie udało mi się dopisać obiektu do Użytkownika!");
+    return changeRow(SerwerTablicaKont, IndeksElementu, line, [&](TUser &u) {
+        if (u.IdUser == 0)
+            return true;
+        if (u.AssignedObjects.isEmpty())
+            u.AssignedObjects = Obiekty;
+        else
+            u.AssignedObjects += Obiekty;
+        return true;
+    });
+}
+
 bool TDB::WyczyscObiektyUzytkownika(int IndeksElementu)
 {
     return clearNested(SerwerTablicaKont, IndeksElementu,
@@ -392,6 +421,33 @@ bool TDB::DodajObiektDoGrupyUzytkownikow(qint32 ID, int IndeksElementu, qint32 I
             if (a.IdObject == IdObject)
                 return true;
         g.AssignedObjects.append(assignedObject(ID, IdDevice, IdObject, DisplayName, geoX, geoY, IsVirtual));
+        g.AmmountObjects = qint32(g.AssignedObjects.size());
+        return true;
+    });
+}
+
+bool TDB::DodajObiektyDoGrupyUzytkownikow(int IndeksElementu, const QVector<TAssignedObjects> &Obiekty)
+{
+    const QString line = QStringLiteral("Nie udało mi się dopisać obiektu do GrupyUżytkownika!");
+    return changeRow(SerwerTablicaGrupUzytkownikow, IndeksElementu, line, [&](TGroup &g) {
+        if (g.ID == 0)
+            return true;
+        if (g.AssignedObjects.isEmpty() && eachObjectOnce(Obiekty)) {
+            g.AssignedObjects = Obiekty; // shared with whoever else holds the list
+            g.AmmountObjects = qint32(g.AssignedObjects.size());
+            return true;
+        }
+        QSet<qint32> held;
+        held.reserve(g.AssignedObjects.size() + Obiekty.size());
+        for (const TAssignedObjects &a : std::as_const(g.AssignedObjects))
+            held.insert(a.IdObject);
+        g.AssignedObjects.reserve(g.AssignedObjects.size() + Obiekty.size());
+        for (const TAssignedObjects &a : Obiekty) {
+            const qsizetype before = held.size();
+            held.insert(a.IdObject);
+            if (held.size() != before)
+                g.AssignedObjects.append(a);
+        }
         g.AmmountObjects = qint32(g.AssignedObjects.size());
         return true;
     });

@@ -313,6 +313,8 @@ public:
     // Objects and browser groups of an account.
     bool DodajObiektDoUzytkownika(qint32 ID, int IndeksElementu, qint32 IdDevice, qint32 IdObject,
                                   const QString &DisplayName, double geoX, double geoY, quint8 IsVirtual);
+    // Appends a whole list at once; an account without objects shares it.
+    bool DodajObiektyDoUzytkownika(int IndeksElementu, const QVector<TAssignedObjects> &Obiekty);
     bool WyczyscObiektyUzytkownika(int IndeksElementu);
     bool WyczyscObiektyWszystkichUzytkownikow();
     bool DodajGrupePrzegladarkowaDoUzytkownika(int IndeksElementu, qint32 IdGroup, qint32 IdUser,
@@ -323,6 +325,8 @@ public:
     // Objects and accounts of a user group.
     bool DodajObiektDoGrupyUzytkownikow(qint32 ID, int IndeksElementu, qint32 IdDevice, qint32 IdObject,
                                         const QString &DisplayName, double geoX, double geoY, quint8 IsVirtual);
+    // As one call of the above per object, each object once.
+    bool DodajObiektyDoGrupyUzytkownikow(int IndeksElementu, const QVector<TAssignedObjects> &Obiekty);
     bool WyczyscObiektyWszystkichGrupUzytkownikow();
     bool WyczyscObiektyGrupUzytkownika(int IndeksElementu);
     bool DodajUzytkownikaDoGrupyUzytkownikow(int IndeksElementu, qint32 IdUser, qint32 IdUserGroup,

@@ -679,6 +679,18 @@ void przypisaneObiekty(TDB &db, const Value &dane)
     }
 }
 
+// An object as the groups and accounts list it, without an assignment id or position.
+TAssignedObjects assignedObject(const TTObject &obj)
+{
+    TAssignedObjects a;
+    a.ID = -1;
+    a.IdDevice = obj.IdDevice;
+    a.IdObject = obj.IdObject;
+    a.DisplayName = obj.Nazwa;
+    a.IsVirtual = quint8(obj.IsVirtual & 0xFF);
+    return a;
+}
+
 void przypisaneObiektyV2(TDB &db, const Value &dane)
 {
     db.WyczyscObiektyWszystkichGrupUzytkownikow();
@@ -701,20 +713,27 @@ void przypisaneObiektyV2(TDB &db, const Value &dane)
         const Json::Array &ids = rowsOf(m.value());
         const auto acc = accountsOfGroup.find(idGroup);
         const std::vector<int> &accounts = acc == accountsOfGroup.end() ? noAccounts : acc->second;
-        for (int a : accounts) {
-            QVector<TAssignedObjects> &list = db.SerwerTablicaKont[a].AssignedObjects;
-            list.reserve(list.size() + qsizetype(ids.size()));
-        }
-        for (const Value &idValue : ids) {
-            const int o = objects(Json::toInt(idValue));
-            if (o < 0)
-                continue;
-            const TTObject &obj = db.SerwerTablicaObiektow.at(o);
-            const quint8 isVirtual = quint8(obj.IsVirtual & 0xFF);
-            db.DodajObiektDoGrupyUzytkownikow(-1, g, obj.IdDevice, obj.IdObject, obj.Nazwa, 0, 0, isVirtual);
+        // The group's objects are built once; its accounts share that list.
+        QVector<TAssignedObjects> rows;
+        rows.reserve(qsizetype(ids.size()));
+        const auto store = [&] {
+            db.DodajObiektyDoGrupyUzytkownikow(g, rows);
             for (int a : accounts)
-                db.DodajObiektDoUzytkownika(-1, a, obj.IdDevice, obj.IdObject, obj.Nazwa, 0, 0, isVirtual);
+                db.DodajObiektyDoUzytkownika(a, rows);
+        };
+        try {
+            for (const Value &idValue : ids) {
+                const int o = objects(Json::toInt(idValue));
+                if (o < 0)
+                    continue;
+                const TTObject &obj = db.SerwerTablicaObiektow.at(o);
+                rows.append(assignedObject(obj));
+            }
+        } catch (...) {
+            store(); // what came before a bad id stays, as the section stops there
+            throw;
         }
+        store();
     }
 }
 

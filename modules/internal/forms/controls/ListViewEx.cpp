@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <vector>
 
 QString PadLSpace(const QString &strStr, int intLen)
 {
@@ -239,11 +241,16 @@ public:
     template <typename Less>
     void SortBy(Less RowLess, bool Signal)
     {
-        const int n = Rows.size();
-        QVector<int> order(n);
+        QVector<int> order(Rows.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), RowLess);
+        Reorder(order, Signal);
+    }
 
+    // Puts the rows in the order given (order[i] is the row that goes to i).
+    void Reorder(const QVector<int> &order, bool Signal)
+    {
+        const int n = Rows.size();
         QModelIndexList from;
         QVector<QPair<int, int>> saved; // row (or -1 - header) and column
         if (Signal) {
@@ -851,27 +858,38 @@ void TListViewEx::SortRows()
         return;
     }
     // Each text padded and folded once, into one buffer, makes every
-    // comparison an exact one over memory that stays in the cache.
+    // comparison an exact one of UTF-16 units; the sort moves small records
+    // that carry their key's place, so it reads no row.
     const int width = ColumnPadWidth(column);
     QString keys;
     keys.reserve(qsizetype(rows.size()) * std::max(width, 16));
-    QVector<QPair<qsizetype, qsizetype>> spans;
-    spans.reserve(rows.size());
-    for (const TListViewExRow &row : rows) {
-        const QString &text = row.Text(column);
+    struct Key {
+        qsizetype Start;
+        int Length;
+        int Row;
+    };
+    std::vector<Key> order;
+    order.reserve(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString &text = rows[r].Text(column);
         const qsizetype start = keys.size();
         if (text.size() < width)
-            keys.append(QString(width - text.size(), QLatin1Char(' ')));
+            keys.resize(start + width - text.size(), QLatin1Char(' '));
         AppendFolded(keys, text);
-        spans.append({start, keys.size() - start});
+        order.push_back({start, int(keys.size() - start), r});
     }
-    const QStringView all(keys);
-    const auto key = [&](int r) { return all.mid(spans[r].first, spans[r].second); };
-    FModel->SortBy(
-        [&](int a, int b) {
-            return down ? key(b).compare(key(a)) < 0 : key(a).compare(key(b)) < 0;
-        },
-        signal);
+    const std::u16string_view all(reinterpret_cast<const char16_t *>(keys.utf16()), keys.size());
+    const auto less = [&all](const Key &a, const Key &b) {
+        return all.substr(a.Start, a.Length) < all.substr(b.Start, b.Length);
+    };
+    if (down)
+        std::stable_sort(order.begin(), order.end(), [&less](const Key &a, const Key &b) { return less(b, a); });
+    else
+        std::stable_sort(order.begin(), order.end(), less);
+    QVector<int> rowOrder(order.size());
+    for (qsizetype i = 0; i < qsizetype(order.size()); ++i)
+        rowOrder[i] = order[i].Row;
+    FModel->Reorder(rowOrder, signal);
 }
 
 void TListViewEx::UpdateArrows()

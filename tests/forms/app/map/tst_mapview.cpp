@@ -7,6 +7,7 @@
 #include "SerwerObrazowWarstw.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QBuffer>
@@ -77,6 +78,8 @@ class TestMapView : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void leafletBesideThePage_data();
+    void leafletBesideThePage();
     void pageFollowsTheProgram();
     void requestFilter_data();
     void requestFilter();
@@ -84,6 +87,24 @@ private slots:
     void markerDrag_data();
     void markerDrag();
 };
+
+// Leaflet, taken from the system at build time, sits where the page loads it from.
+void TestMapView::leafletBesideThePage_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *p : {"map/mapa.html", "map/mapa.js", "map/leaflet.js", "map/leaflet.css",
+                          "map/images/layers.png", "map/images/layers-2x.png", "map/images/marker-icon.png",
+                          "map/images/marker-icon-2x.png", "map/images/marker-shadow.png"})
+        QTest::newRow(p) << QString::fromLatin1(p);
+}
+
+void TestMapView::leafletBesideThePage()
+{
+    QFETCH(QString, path);
+    QFile f(QStringLiteral(":/") + path);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+    QVERIFY(f.size() > 0);
+}
 
 void TestMapView::initTestCase()
 {

@@ -614,11 +614,6 @@ QString TFormSerwerNoweUrzadzenie::ZwrocTrybPracy(int Index) const
     }
 }
 
-QString TFormSerwerNoweUrzadzenie::PadLSpace(const QString &Text, int Width) const
-{
-    return Text.rightJustified(Width, u' ');
-}
-
 void TFormSerwerNoweUrzadzenie::Button1Click()
 {
     SprawdzZakresLiczby(30, 999, EditInterwal);

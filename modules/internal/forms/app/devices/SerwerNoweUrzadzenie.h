@@ -51,7 +51,6 @@ public:
     virtual void DodajUrzadzenieDoBazy();
     virtual void WyswietlDostepneUrzadzeniaNaLiscie();
     virtual QString ZwrocTrybPracy(int Index) const;
-    virtual QString PadLSpace(const QString &Text, int Width) const;
     virtual void PobierzListeUrzadzen();
 
     // Last probe answer.
