@@ -2,6 +2,7 @@
 // commands and the page's events, tiles and layer images come only from
 // loopback.
 #include "app/map/MapaWeb.h"
+#include "Screenshots.h"
 
 #include "RequestRoadFixture.h"
 #include "SerwerObrazowWarstw.h"
@@ -134,7 +135,7 @@ void TestMapView::pageFollowsTheProgram()
     map.UstawKoloryMarkera(1, TColor::fromRgb(0, 0, 0), TColor::fromRgb(255, 70, 70), TColor::fromRgb(255, 70, 70));
     map.PokazWszystkieMarkery();
     settle(600);
-    window.grab().save(QStringLiteral("/tmp/kestrova_mapview_markers.png"));
+    window.grab().save(Screenshots::path(QStringLiteral("kestrova_mapview_markers.png")));
 
     // The layer image comes from the local image server.
     map.DodajNakladke(QStringLiteral("http://localhost:%1/layer_1.png").arg(images.serverPort()), g);
@@ -149,7 +150,7 @@ void TestMapView::pageFollowsTheProgram()
     QCOMPARE(tiles.paths.size(), before);
 
     settle(300);
-    window.grab().save(QStringLiteral("/tmp/kestrova_mapview.png"));
+    window.grab().save(Screenshots::path(QStringLiteral("kestrova_mapview.png")));
     delete view;
     LayerImageStore.close();
 }
