@@ -500,15 +500,16 @@ private slots:
         QCOMPARE(list.columnWidth(1), 16);
     }
 
-    // Columns without a width fit their content, automatic ones share the room
-    // left, and the last column reaches the list's edge; a width the page sets stays.
+    // Columns without a width fit their content; a given width (or one the page
+    // sets) is the least, widened to the content while there is room; automatic
+    // columns share what is left, and the last column reaches the list's edge.
     void columnWidths_data()
     {
         QTest::addColumn<QList<int>>("widths");   // per column: > 0 given, -1 default, -2 automatic
         QTest::addColumn<int>("pageSets");        // a column the page sets to 90 afterwards, or -1
         QTest::newRow("defaults") << QList<int>{40, -1, -1} << -1;
         QTest::newRow("automatic share") << QList<int>{40, -2, 30, -2} << -1;
-        QTest::newRow("page width kept") << QList<int>{-1, -1, -1} << 1;
+        QTest::newRow("page width") << QList<int>{-1, -1, -1} << 1;
     }
 
     void columnWidths()
@@ -534,17 +535,22 @@ private slots:
 
         const int text = list.fontMetrics().horizontalAdvance(texts.first());
         int sum = 0;
+        bool cut = false;
         for (int i = 0; i < widths.size(); ++i) {
             const int w = list.columnWidth(i);
+            const QByteArray what = QStringLiteral("column %1: %2, text %3").arg(i).arg(w).arg(text).toUtf8();
             sum += w;
-            if (i == pageSets)
-                QCOMPARE(w, i == widths.size() - 1 ? w : 90);
-            else if (widths[i] > 0 && i != widths.size() - 1)
-                QCOMPARE(w, widths[i]);
-            else if (widths[i] < 0)
-                QVERIFY2(w >= text, qPrintable(QStringLiteral("column %1: %2 < %3").arg(i).arg(w).arg(text)));
+            if (i == pageSets || widths[i] > 0) {
+                QVERIFY2(w >= (i == pageSets ? 90 : widths[i]), what.constData());
+                cut = cut || w < text;
+            } else {
+                QVERIFY2(w >= text, what.constData());
+            }
         }
         QVERIFY(sum >= list.viewport()->width());
+        // A column keeps its content cut only when the room has run out.
+        if (cut)
+            QCOMPARE(sum, list.viewport()->width());
 
         // A wider list gives the room to the automatic columns, or the last one.
         const QList<int> before = [&] {

@@ -910,10 +910,11 @@ void TListViewEx::UpdateArrows()
 void TListViewEx::DopasujKolumny()
 {
     FDopasowanie->stop();
-    const int naj = std::max(160, viewport()->width() / 2);
+    // No column grows past the list's width by its content alone.
+    const int naj = std::max(240, viewport()->width());
     for (int i = 0; i < FSzerokosci.size() && i < ColumnCount(); ++i) {
         TSzerokoscKolumny &k = FSzerokosci[i];
-        if (!k.Dopasuj || isColumnHidden(i))
+        if (isColumnHidden(i) || header()->sectionResizeMode(i) == QHeaderView::Fixed)
             continue;
         // The caption with the sort arrow, and the texts of the rows.
         const int naglowek = header()->fontMetrics().horizontalAdvance(ColumnCaption(i))
@@ -927,8 +928,9 @@ void TListViewEx::DopasujKolumny()
 
 void TListViewEx::RozciagnijOstatnia()
 {
-    // Each visible column at its own or its content's width; the room left goes
-    // to the automatic columns in equal shares, or without one to the last column.
+    // Each visible column at its own or its content's width; the room left first
+    // widens the columns whose own width cuts their content, then goes to the
+    // automatic columns in equal shares, or without one to the last column.
     QVector<int> szerokosci(FSzerokosci.size(), 0);
     QList<int> automatyczne;
     int ostatnia = -1;
@@ -945,7 +947,16 @@ void TListViewEx::RozciagnijOstatnia()
                 automatyczne << i;
         }
     }
-    const int wolne = viewport()->width() - suma;
+    int wolne = viewport()->width() - suma;
+    for (int i = 0; i < szerokosci.size() && wolne > 0; ++i) {
+        const TSzerokoscKolumny &k = FSzerokosci[i];
+        if (szerokosci[i] > 0 && !k.Dopasuj && header()->sectionResizeMode(i) != QHeaderView::Fixed
+            && k.Dopasowana > szerokosci[i]) {
+            const int dodatek = std::min(wolne, k.Dopasowana - szerokosci[i]);
+            szerokosci[i] += dodatek;
+            wolne -= dodatek;
+        }
+    }
     if (wolne > 0) {
         if (!automatyczne.isEmpty()) {
             for (int n = 0; n < automatyczne.size(); ++n)
