@@ -45,6 +45,8 @@ private slots:
     void programPath_data();
     void programPath();
     void noPathAsksForIt();
+    void pathInMemoryWhateverTheFileHolds_data();
+    void pathInMemoryWhateverTheFileHolds();
     void nothingStarts_data();
     void nothingStarts();
     void failedStartIsLogged();
@@ -52,12 +54,10 @@ private slots:
     void download();
 
 private:
+    // The path as the preferences window holds it.
     void setPath(const QString &path)
     {
-        TProgramSettings s;
-        TServerFunctions::readSettings(s);
-        s.TovaskPath = path;
-        QVERIFY(TServerFunctions::saveSettings(s));
+        InterfejsKonfiguratora.SciezkaKonfiguratora = [path] { return path; };
     }
 
     std::unique_ptr<QTemporaryDir> home;
@@ -179,6 +179,36 @@ void TestConfiguratorStart::noPathAsksForIt()
                                       "aplikacji \"Tovask\", a następnie wywołać operację ponownie."));
     QCOMPARE(box.style, MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
     QCOMPARE(preferences, QList<int>{1});
+}
+
+// The path comes from the settings in memory: "program.cfg" is not read again,
+// so a file that a read would stop in, or that names no path, changes nothing.
+void TestConfiguratorStart::pathInMemoryWhateverTheFileHolds_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("read stops before the path")
+        << QByteArray("[{\"saveURL\":\"True\",\"TovaskPath\":\"\",\"indexOfConnection\":-1}]");
+    QTest::newRow("another path") << QByteArray("[{\"saveURL\":\"False\",\"TovaskPath\":\"/nowhere/tovask\"}]");
+    QTest::newRow("not a list") << QByteArray("{\"TovaskPath\":\"\"}");
+    QTest::newRow("no file") << QByteArray();
+}
+
+void TestConfiguratorStart::pathInMemoryWhateverTheFileHolds()
+{
+    QFETCH(QByteArray, file);
+    const QString cfg = home->filePath(QStringLiteral("dat/cfg/program.cfg"));
+    if (file.isEmpty()) {
+        QVERIFY(QFile::remove(cfg));
+    } else {
+        QFile f(cfg);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+    }
+    QVERIFY(TServerFunctions::EdytujKonfiguracjeUrzadzeniaTovask(1));
+    QVERIFY(fake->waitForRun());
+    QCOMPARE(fake->arguments().value(3), QStringLiteral("-7"));
+    QVERIFY(boxes->boxes().isEmpty());
+    QVERIFY(preferences.isEmpty());
 }
 
 void TestConfiguratorStart::nothingStarts_data()

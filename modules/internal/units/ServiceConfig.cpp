@@ -27,7 +27,8 @@ State &state()
 
 constexpr Key kAll[] = {Key::PasswordSuffix, Key::ServiceModeCode, Key::ServicePassword,
                         Key::DefaultAdminPassword, Key::ServiceDiskKey, Key::ServiceDiskIv,
-                        Key::CaFile, Key::PublisherPublicKey, Key::GeocodingUrl, Key::UpdateUrl};
+                        Key::CaFile, Key::PublisherPublicKey, Key::GeocodingUrl, Key::UpdateUrl,
+                        Key::WebsiteUrl, Key::ContactEmail};
 
 void createEmpty(const QString &file)
 {
@@ -85,6 +86,8 @@ const char *name(Key key)
     case Key::PublisherPublicKey: return "publisher_public_key";
     case Key::GeocodingUrl: return "geocoding_url";
     case Key::UpdateUrl: return "update_url";
+    case Key::WebsiteUrl: return "website_url";
+    case Key::ContactEmail: return "contact_email";
     }
     return "";
 }

@@ -19,6 +19,8 @@ enum class Key {
     PublisherPublicKey,    // "publisher_public_key": Ed25519 key of downloaded programs (PEM)
     GeocodingUrl,          // "geocoding_url": base address of the geocoding service (not a secret)
     UpdateUrl,             // "update_url": address of the version endpoints (not a secret)
+    WebsiteUrl,            // "website_url": the maker's web page of the start menu (not a secret)
+    ContactEmail,          // "contact_email": the maker's e-mail address of the start menu (not a secret)
 };
 
 // The member name of a key in the file.

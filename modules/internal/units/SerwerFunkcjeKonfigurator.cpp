@@ -33,9 +33,9 @@ bool TServerConfigurator::DownloadTovask()
 
 bool TServerConfigurator::EdytujKonfiguracjeUrzadzeniaTovask(int IndeksZListy)
 {
-    TProgramSettings ustawienia;
-    TServerFunctions::readSettings(ustawienia);
-    const QString sciezka = ustawienia.TovaskPath.trimmed();
+    // The path in memory: a re-read of "program.cfg" may stop before it.
+    const auto podaj = InterfejsKonfiguratora.SciezkaKonfiguratora;
+    const QString sciezka = podaj ? podaj().trimmed() : QString();
     if (sciezka.isEmpty()) {
         if (TServerFunctions::Komunikat(
                 QStringLiteral("Informacja "),

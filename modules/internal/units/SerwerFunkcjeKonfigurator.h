@@ -14,6 +14,9 @@ struct TInterfejsKonfiguratora {
     // The download window over the preferences window, with Folder (the
     // program's folder) as the target.
     std::function<void(const QString &Folder)> PokazOknoPobierania;
+    // The configurator path the preferences window holds now (its Memo1, which
+    // "program.cfg" fills at start and receives when it is saved).
+    std::function<QString()> SciezkaKonfiguratora;
 };
 
 extern TInterfejsKonfiguratora InterfejsKonfiguratora;
@@ -27,7 +30,7 @@ public:
     // window. False (and no window) when the folder cannot be made.
     static bool DownloadTovask();
 
-    // Starts the configurator named by "TovaskPath" in "program.cfg" for device
+    // Starts the configurator named by the preferences' path for device
     // IndeksZListy of DB.SerwerTablicaUrzadzen, in the configurator's own folder,
     // without waiting for it. Its arguments are the words of the connection
     // text: "-OstrelConnection", then "-" followed by the host, the port, the

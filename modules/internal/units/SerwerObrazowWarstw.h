@@ -37,7 +37,9 @@ extern TLayerImageStore LayerImageStore;
 class TSerwerObrazowWarstw {
 public:
     static constexpr quint16 DomyslnyPort = 2115;
-    quint16 Port = DomyslnyPort;
+    // The port a new server takes; tests that log in side by side set 0 (any free port).
+    static inline quint16 PortNowego = DomyslnyPort;
+    quint16 Port = PortNowego;
 
     TSerwerObrazowWarstw();
     ~TSerwerObrazowWarstw();

@@ -472,7 +472,7 @@ private slots:
         list.SetCellImage(row, 1, 0);
         QCOMPARE(list.header()->sectionResizeMode(1), QHeaderView::Fixed);
         QCOMPARE(list.header()->sectionResizeMode(0), QHeaderView::Interactive);
-        QCOMPARE(list.header()->sectionResizeMode(3), QHeaderView::Stretch);
+        QCOMPARE(list.header()->sectionResizeMode(3), QHeaderView::Interactive);
         QVERIFY(list.isColumnHidden(2));
         QCOMPARE(list.Row(row).ImageIndex, 1);
         QCOMPARE(list.Row(row).CellImage(1), 0);
@@ -498,6 +498,80 @@ private slots:
         QVERIFY(list.isColumnHidden(2));
         QCOMPARE(list.header()->sectionResizeMode(1), QHeaderView::Fixed);
         QCOMPARE(list.columnWidth(1), 16);
+    }
+
+    // Columns without a width fit their content; a given width (or one the page
+    // sets) is the least, widened to the content while there is room; automatic
+    // columns share what is left, and the last column reaches the list's edge.
+    void columnWidths_data()
+    {
+        QTest::addColumn<QList<int>>("widths");   // per column: > 0 given, -1 default, -2 automatic
+        QTest::addColumn<int>("pageSets");        // a column the page sets to 90 afterwards, or -1
+        QTest::newRow("defaults") << QList<int>{40, -1, -1} << -1;
+        QTest::newRow("automatic share") << QList<int>{40, -2, 30, -2} << -1;
+        QTest::newRow("page width") << QList<int>{-1, -1, -1} << 1;
+    }
+
+    void columnWidths()
+    {
+        QFETCH(QList<int>, widths);
+        QFETCH(int, pageSets);
+        TListViewEx list;
+        list.resize(900, 300);
+        for (int i = 0; i < widths.size(); ++i)
+            list.AddColumn(QStringLiteral("K%1").arg(i), widths[i]);
+        if (pageSets >= 0)
+            list.setColumnWidth(pageSets, 90);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QStringList texts;
+        for (int i = 0; i < widths.size(); ++i)
+            texts << QStringLiteral("Pompownia główna nr %1 przy ulicy Długiej").arg(i);
+        list.BeginUpdate();
+        for (int r = 0; r < 5; ++r)
+            list.AddRow(texts);
+        list.EndUpdate();
+        QTest::qWait(20);
+
+        const int text = list.fontMetrics().horizontalAdvance(texts.first());
+        int sum = 0;
+        bool cut = false;
+        for (int i = 0; i < widths.size(); ++i) {
+            const int w = list.columnWidth(i);
+            const QByteArray what = QStringLiteral("column %1: %2, text %3").arg(i).arg(w).arg(text).toUtf8();
+            sum += w;
+            if (i == pageSets || widths[i] > 0) {
+                QVERIFY2(w >= (i == pageSets ? 90 : widths[i]), what.constData());
+                cut = cut || w < text;
+            } else {
+                QVERIFY2(w >= text, what.constData());
+            }
+        }
+        QVERIFY(sum >= list.viewport()->width());
+        // A column keeps its content cut only when the room has run out.
+        if (cut)
+            QCOMPARE(sum, list.viewport()->width());
+
+        // A wider list gives the room to the automatic columns, or the last one.
+        const QList<int> before = [&] {
+            QList<int> l;
+            for (int i = 0; i < widths.size(); ++i)
+                l << list.columnWidth(i);
+            return l;
+        }();
+        list.resize(1400, 300);
+        QTest::qWait(20);
+        int after = 0;
+        for (int i = 0; i < widths.size(); ++i)
+            after += list.columnWidth(i);
+        QCOMPARE(after, list.viewport()->width());
+        if (widths.contains(-2)) {
+            for (int i = 0; i < widths.size(); ++i)
+                if (widths[i] == -2)
+                    QVERIFY(list.columnWidth(i) > before[i]);
+        } else {
+            QVERIFY(list.columnWidth(widths.size() - 1) > before.last());
+        }
     }
 
     void padLSpace_data()

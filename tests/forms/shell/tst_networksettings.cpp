@@ -1,4 +1,5 @@
 #include "NetworkSettings.h"
+#include "Screenshots.h"
 
 #include "DiskInfo.h"
 #include "FakeMessageBoxes.h"
@@ -286,7 +287,7 @@ void TestNetworkSettings::missingKeyWritesNothing()
     QVERIFY(!QFile::exists(disk + QStringLiteral("/settings/net.cfg")));
     QCOMPARE(boxes->boxes().size(), 2);
     QVERIFY(!log.messages(QStringLiteral("ERROR_APP")).isEmpty());
-    window->grab().save(QStringLiteral("/tmp/kestrova_networksettings.png"));
+    window->grab().save(Screenshots::path(QStringLiteral("kestrova_networksettings.png")));
 }
 
 void TestNetworkSettings::failedEnciphermentKeepsTheOldFile_data()

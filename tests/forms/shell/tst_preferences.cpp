@@ -1,4 +1,5 @@
 #include "Pomoc.h"
+#include "Screenshots.h"
 #include "Ustawienia.h"
 
 #include "CheckForUpdate.h"
@@ -93,7 +94,7 @@ void TestPreferences::openingOnAPage()
     QCOMPARE(FormUstawienia->LabelWersja->text(), QStringLiteral("0.1.0.3"));
     QVERIFY(!opener->isEnabled());
     if (card == 1)
-        FormUstawienia->grab().save(QStringLiteral("/tmp/kestrova_preferences.png"));
+        FormUstawienia->grab().save(Screenshots::path(QStringLiteral("kestrova_preferences.png")));
     FormUstawienia->close();
     QVERIFY(opener->isEnabled());
 }
@@ -179,7 +180,7 @@ void TestPreferences::helpWindow()
     QVERIFY(built.date().year() > 2000);
     QVERIFY(!FormPomoc->Label8->text().isEmpty());
     QCOMPARE(TFormPomoc::ZwrocCzasKompilacji(home->filePath(QStringLiteral("missing"))), qint64(0));
-    FormPomoc->grab().save(QStringLiteral("/tmp/kestrova_help.png"));
+    FormPomoc->grab().save(Screenshots::path(QStringLiteral("kestrova_help.png")));
 
     // "Sprawdź aktualizacje" opens the update window over the help window.
     FormPomoc->Button1->click();

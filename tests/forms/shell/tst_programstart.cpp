@@ -8,6 +8,23 @@
 #include "ServiceConfig.h"
 #include "StanProgramu.h"
 #include "Start.h"
+#include "Statystyki.h"
+#include "app/accounts/OknoDostepu.h"
+#include "app/accounts/SerwerKonfiguratorKont.h"
+#include "app/accounts/SerwerOknoGrupUzytkownikow.h"
+#include "app/devices/SerwerListaUrzadzen.h"
+#include "app/graphics/OknoPliki.h"
+#include "app/graphics/SerwerPlikiGrafiki.h"
+#include "app/map/InterfaceWWW.h"
+#include "app/map/MapGeolocationObjectsList.h"
+#include "app/map/MapLayersList.h"
+#include "app/map/OknoMapy.h"
+#include "app/objects/SerwerObiektyRzeczywiste.h"
+#include "app/objects/SerwerObiektyWirtualne.h"
+#include "app/objects/SerwerOknoObiekty.h"
+#include "app/objects/virtual/SerwerWirtualnyObiektWlasciwosci.h"
+#include "app/settings/OknoKomunikacja.h"
+#include "app/settings/SerwerOknoOgolne.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +97,8 @@ private slots:
         FunkcjeSerwisoweWidoczne = false;
         QApplication::setWindowIcon(QIcon());
         ServiceConfig::setForTest(ServiceConfig::Key::ServiceModeCode, QString());
+        ServiceConfig::setForTest(ServiceConfig::Key::WebsiteUrl, QString());
+        ServiceConfig::setForTest(ServiceConfig::Key::ContactEmail, QString());
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
     }
@@ -184,6 +203,20 @@ private slots:
     {
         ProgramStart::createWindows();
         QVERIFY(FormStart && FormOknoWyboru && FormSerwerZawartoscDebug && FormSerwerOknoCzekania);
+        QCOMPARE(FormStart->windowTitle(), QStringLiteral("Kestrova - 0.1.0.3"));
+        // The page forms wait too, hidden, so a page's first opening after a login does not fetch.
+        const auto strony = [] {
+            return QList<QWidget *>{FormSerwerKonfiguratorKont, FormSerwerListaUrzadzen, FormSerwerOknoGrupUzytkownikow,
+                                    FormSerwerOknoObiekty, FormSerwerOknoOgolne, FormSerwerObiektyRzeczywiste,
+                                    FormSerwerObiektyWirtualne, FormSerwerWirtualnyObiektWlasciwosci,
+                                    FormSerwerPlikiGrafiki, FormOknoDostepu, FormOknoPliki, FormOknoKomunikacja,
+                                    FormOknoMapy, FormMapLayersList, FormMapGeolocationObjectsList, FormInterfaceWWW,
+                                    FormStatystyki};
+        };
+        for (QWidget *strona : strony()) {
+            QVERIFY(strona);
+            QVERIFY2(!strona->isVisible(), qPrintable(strona->objectName()));
+        }
         for (const char *folder : {"imp", "dat", "dat/cfg", "dat/log", "dat/tmp"})
             QVERIFY2(QDir(ProgramFolder::path(folder)).exists(), folder);
 
@@ -197,8 +230,13 @@ private slots:
         QVERIFY(!FormStart->isVisible());
         QVERIFY(!FormSerwerZawartoscDebug->isVisible());
 
+        for (QWidget *strona : strony())
+            QVERIFY2(!strona->isVisible(), qPrintable(strona->objectName()));
+
         ProgramStart::destroyWindows();
         QVERIFY(!FormStart && !FormOknoWyboru && !FormSerwerZawartoscDebug && !FormSerwerOknoCzekania);
+        for (QWidget *strona : strony())
+            QVERIFY(!strona);
     }
 
     void missingSystemToolsAreLogged_data()
@@ -321,6 +359,47 @@ private slots:
         QTest::newRow("web page") << "LabelWWW" << "https://kestrova.example/";
         QTest::newRow("mail") << "LabelMAIL"
                               << "mailto:kontakt@kestrova.example?subject=Question%20-%20Kestrova%20-%200.1.0.3";
+    }
+
+    // The two addresses are settings of service.cfg; an unset or unusable value
+    // leaves the maker's defaults.
+    void makersAddressesAreSettings_data()
+    {
+        QTest::addColumn<QString>("website");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("shownHost");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("shownEmail");
+        QTest::newRow("unset") << QString() << QString() << "kestrova.example" << "https://kestrova.example/"
+                               << "kontakt@kestrova.example";
+        QTest::newRow("set") << " https://serwis.przyklad.pl/kontakt " << "biuro@przyklad.pl" << "serwis.przyklad.pl"
+                             << "https://serwis.przyklad.pl/kontakt" << "biuro@przyklad.pl";
+        QTest::newRow("not a web address") << "javascript:alert(1)" << "a b@c?cc=x" << "kestrova.example"
+                                           << "https://kestrova.example/" << "kontakt@kestrova.example";
+        QTest::newRow("no host") << "https://" << "@" << "kestrova.example" << "https://kestrova.example/"
+                                 << "kontakt@kestrova.example";
+    }
+
+    void makersAddressesAreSettings()
+    {
+        QFETCH(QString, website);
+        QFETCH(QString, email);
+        QFETCH(QString, shownHost);
+        QFETCH(QString, opened);
+        QFETCH(QString, shownEmail);
+        ServiceConfig::setForTest(ServiceConfig::Key::WebsiteUrl, website);
+        ServiceConfig::setForTest(ServiceConfig::Key::ContactEmail, email);
+        FormOknoWyboru = new TFormOknoWyboru();
+        QList<QUrl> urls;
+        FormOknoWyboru->OtworzAdres = [&](const QUrl &url) { urls << url; };
+        FormOknoWyboru->show();
+        QCOMPARE(FormOknoWyboru->LabelWWW->text(), shownHost);
+        QCOMPARE(FormOknoWyboru->LabelMAIL->text(), shownEmail);
+        QTest::mouseClick(FormOknoWyboru->LabelWWW, Qt::LeftButton);
+        QTest::mouseClick(FormOknoWyboru->LabelMAIL, Qt::LeftButton);
+        QCOMPARE(urls.size(), 2);
+        QCOMPARE(urls.at(0).toString(), opened);
+        QCOMPARE(urls.at(1).path(), shownEmail);
     }
 
     void labelsOpenTheMakersAddresses()

@@ -1,4 +1,5 @@
 #include "ListaSerwerow.h"
+#include "Screenshots.h"
 #include "ListaSerwerowAdd.h"
 
 #include "FakeMessageBoxes.h"
@@ -447,9 +448,9 @@ void TestServerList::screenshot()
     QVERIFY(writeFile(file(), kThree));
     FormListaSerwerow->PokazOkno(nullptr);
     list()->SelectRow(1);
-    FormListaSerwerow->grab().save(QStringLiteral("/tmp/kestrova_serverlist.png"));
+    FormListaSerwerow->grab().save(Screenshots::path(QStringLiteral("kestrova_serverlist.png")));
     FormListaSerwerowAdd->PokazOkno(FormListaSerwerow, QStringLiteral("Edytuj"), 1);
-    FormListaSerwerowAdd->grab().save(QStringLiteral("/tmp/kestrova_serverlist_add.png"));
+    FormListaSerwerowAdd->grab().save(Screenshots::path(QStringLiteral("kestrova_serverlist_add.png")));
     FormListaSerwerowAdd->close();
     FormListaSerwerow->close();
 }

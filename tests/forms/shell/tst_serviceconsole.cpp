@@ -1,4 +1,5 @@
 #include "OknoKonsola.h"
+#include "Screenshots.h"
 #include "SerwerTrybSerwisowyLogowanie.h"
 
 #include "Communication.h"
@@ -368,7 +369,7 @@ void TestServiceConsole::screenshotToClipboard()
     QVERIFY(FormOknoKonsola->RichEdit1->toPlainText().contains(QStringLiteral("<b>not bold</b>")));
     FormOknoKonsola->RzToolButton9->click();
     QCOMPARE(QGuiApplication::clipboard()->image().size(), FormOknoKonsola->RichEdit1->size());
-    FormOknoKonsola->grab().save(QStringLiteral("/tmp/kestrova_console.png"));
+    FormOknoKonsola->grab().save(Screenshots::path(QStringLiteral("kestrova_console.png")));
     FormOknoKonsola->RzToolButton4->click();
     QVERIFY(lines().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "Statystyki.h"
+#include "Screenshots.h"
 
 #include "Communication.h"
 #include "FakeMessageBoxes.h"
@@ -151,7 +152,7 @@ void TestStatistics::openingFetchesAndShows()
     QCOMPARE(column(1).first(), QStringLiteral("Czas pracy serwera"));
     QCOMPARE(column(2).at(4), QStringLiteral("18244310"));
     QVERIFY(!p->ButtonTest->isVisibleTo(p));
-    p->grab().save(QStringLiteral("/tmp/kestrova_statistics.png"));
+    p->grab().save(Screenshots::path(QStringLiteral("kestrova_statistics.png")));
 
     // Activating the open tab fetches nothing more.
     PokazKarteStatystyki();

@@ -1,4 +1,5 @@
 #include "CheckForUpdate.h"
+#include "Screenshots.h"
 #include "FileDownload.h"
 #include "Ustawienia.h"
 
@@ -195,7 +196,7 @@ void TestUpdateCheck::checkInTheWindow()
     QCOMPARE(r.userAgent, QByteArray("qXv"));
     QCOMPARE(r.contentType, QByteArray("application/json"));
     if (offersDownload)
-        FormUpdate->grab().save(QStringLiteral("/tmp/kestrova_update.png"));
+        FormUpdate->grab().save(Screenshots::path(QStringLiteral("kestrova_update.png")));
     FormUpdate->close();
     QVERIFY(opener->isEnabled());
 }

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -423,6 +425,24 @@ TListViewEx::TListViewEx(QWidget *parent)
     header()->setSortIndicatorShown(true);
     header()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(header(), &QHeaderView::sectionClicked, this, &TListViewEx::ColumnClick);
+    // Widths follow the rows once the current changes are over.
+    FDopasowanie = new QTimer(this);
+    FDopasowanie->setSingleShot(true);
+    FDopasowanie->setInterval(0);
+    connect(FDopasowanie, &QTimer::timeout, this, &TListViewEx::DopasujKolumny);
+    connect(FModel, &QAbstractItemModel::modelReset, FDopasowanie, qOverload<>(&QTimer::start));
+    connect(FModel, &QAbstractItemModel::layoutChanged, FDopasowanie, qOverload<>(&QTimer::start));
+    connect(FModel, &QAbstractItemModel::rowsInserted, FDopasowanie, qOverload<>(&QTimer::start));
+    connect(FModel, &QAbstractItemModel::rowsRemoved, FDopasowanie, qOverload<>(&QTimer::start));
+    connect(FModel, &QAbstractItemModel::dataChanged, FDopasowanie, qOverload<>(&QTimer::start));
+    connect(FModel, &QAbstractItemModel::headerDataChanged, FDopasowanie, qOverload<>(&QTimer::start));
+    // A width the page or the user sets is the column's own from then on.
+    connect(header(), &QHeaderView::sectionResized, this, [this](int Index, int, int Width) {
+        if (FUstawiamSzerokosci || Index < 0 || Index >= FSzerokosci.size())
+            return;
+        FSzerokosci[Index].Wlasna = Width;
+        FSzerokosci[Index].Dopasuj = false;
+    });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
         if (FModel->IsHeader(index) && !FModel->Groups[index.row()].Collapsible)
             expand(index);
@@ -437,11 +457,14 @@ int TListViewEx::AddColumn(const QString &Caption, int Width, Qt::Alignment Alig
     FModel->BeginInsertColumn(index);
     FModel->Columns.append({Caption, Alignment, Width == AutoWidth, index == 0 ? 10 : 0});
     FModel->EndInsertColumn();
+    FSzerokosci.insert(index, TSzerokoscKolumny{Width > 0 ? Width : header()->defaultSectionSize(),
+                                                 Width == DefaultWidth || Width == AutoWidth, 0});
     if (Width == 0)
         setColumnHidden(index, true);
     else if (Width > 0)
         setColumnWidth(index, Width);
     SetColumnFixed(index, Fixed);
+    FDopasowanie->start();
     return index;
 }
 
@@ -453,6 +476,8 @@ void TListViewEx::RemoveColumn(int Index)
         clearSelection();
     FModel->BeginRemoveColumn(Index);
     FModel->Columns.removeAt(Index);
+    if (Index < FSzerokosci.size())
+        FSzerokosci.removeAt(Index);
     for (TListViewExRow &row : FModel->Rows) {
         if (Index < row.Texts.size())
             row.Texts.removeAt(Index);
@@ -497,9 +522,8 @@ void TListViewEx::SetColumnFixed(int Index, bool Fixed)
 {
     if (Index < 0 || Index >= ColumnCount())
         return;
-    header()->setSectionResizeMode(Index, Fixed ? QHeaderView::Fixed
-                                              : FModel->Columns[Index].Auto ? QHeaderView::Stretch
-                                                                            : QHeaderView::Interactive);
+    // Automatic columns take their share of the room in RozciagnijOstatnia.
+    header()->setSectionResizeMode(Index, Fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
 }
 
 void TListViewEx::SetIdColumn(int Index)
@@ -899,6 +923,83 @@ void TListViewEx::UpdateArrows()
     else
         header()->setSortIndicator(FSortColumn, FSortOrder == soUp ? Qt::AscendingOrder
                                                                    : Qt::DescendingOrder);
+}
+
+void TListViewEx::DopasujKolumny()
+{
+    FDopasowanie->stop();
+    // No column grows past the list's width by its content alone.
+    const int naj = std::max(240, viewport()->width());
+    for (int i = 0; i < FSzerokosci.size() && i < ColumnCount(); ++i) {
+        TSzerokoscKolumny &k = FSzerokosci[i];
+        if (isColumnHidden(i) || header()->sectionResizeMode(i) == QHeaderView::Fixed)
+            continue;
+        // The caption with the sort arrow, and the texts of the rows.
+        const int naglowek = header()->fontMetrics().horizontalAdvance(ColumnCaption(i))
+                             + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header())
+                             + style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header());
+        const int tekst = std::max(naglowek, sizeHintForColumn(i));
+        k.Dopasowana = std::min(std::max(tekst, 24), naj);
+    }
+    RozciagnijOstatnia();
+}
+
+void TListViewEx::RozciagnijOstatnia()
+{
+    // Each visible column at its own or its content's width; the room left first
+    // widens the columns whose own width cuts their content, then goes to the
+    // automatic columns in equal shares, or without one to the last column.
+    QVector<int> szerokosci(FSzerokosci.size(), 0);
+    QList<int> automatyczne;
+    int ostatnia = -1;
+    int suma = 0;
+    for (int i = 0; i < FSzerokosci.size() && i < ColumnCount(); ++i) {
+        if (isColumnHidden(i))
+            continue;
+        const TSzerokoscKolumny &k = FSzerokosci[i];
+        szerokosci[i] = k.Dopasuj && k.Dopasowana > 0 ? k.Dopasowana : k.Wlasna;
+        suma += szerokosci[i];
+        if (header()->sectionResizeMode(i) != QHeaderView::Fixed) {
+            ostatnia = i;
+            if (FModel->Columns[i].Auto)
+                automatyczne << i;
+        }
+    }
+    int wolne = viewport()->width() - suma;
+    for (int i = 0; i < szerokosci.size() && wolne > 0; ++i) {
+        const TSzerokoscKolumny &k = FSzerokosci[i];
+        if (szerokosci[i] > 0 && !k.Dopasuj && header()->sectionResizeMode(i) != QHeaderView::Fixed
+            && k.Dopasowana > szerokosci[i]) {
+            const int dodatek = std::min(wolne, k.Dopasowana - szerokosci[i]);
+            szerokosci[i] += dodatek;
+            wolne -= dodatek;
+        }
+    }
+    if (wolne > 0) {
+        if (!automatyczne.isEmpty()) {
+            for (int n = 0; n < automatyczne.size(); ++n)
+                szerokosci[automatyczne[n]] += wolne / automatyczne.size() + (n < wolne % automatyczne.size() ? 1 : 0);
+        } else if (ostatnia >= 0) {
+            szerokosci[ostatnia] += wolne;
+        }
+    }
+    FUstawiamSzerokosci = true;
+    for (int i = 0; i < szerokosci.size(); ++i)
+        if (szerokosci[i] > 0 && columnWidth(i) != szerokosci[i])
+            setColumnWidth(i, szerokosci[i]);
+    FUstawiamSzerokosci = false;
+}
+
+void TListViewEx::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    RozciagnijOstatnia();
+}
+
+void TListViewEx::showEvent(QShowEvent *event)
+{
+    QTreeView::showEvent(event);
+    DopasujKolumny();
 }
 
 void TListViewEx::AfterReset()

@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVector>
 
+class QTimer;
+
 #include <functional>
 
 class TListViewExModel;
@@ -55,6 +57,9 @@ public:
     // click sorts up.
     using TColumnClick = std::function<void(int Column)>;
 
+    // DefaultWidth: the column fits its content (and its caption) until the page
+    // or the user gives it a width. Whatever the widths, the last visible column
+    // reaches the list's right edge when no AutoWidth column takes the room.
     enum ColumnWidth { DefaultWidth = -1, AutoWidth = -2 };
 
     explicit TListViewEx(QWidget *parent = nullptr);
@@ -158,4 +163,21 @@ private:
     bool FSortImmediately = true;
     int FUpdateDepth = 0;
     bool FSortPending = false;
+
+    // Column widths: each column's own width (given, or set by the page or the
+    // user), whether it fits its content, and that content's width.
+    struct TSzerokoscKolumny {
+        int Wlasna = 0;
+        bool Dopasuj = false;
+        int Dopasowana = 0;
+    };
+    void DopasujKolumny();
+    void RozciagnijOstatnia();
+    QVector<TSzerokoscKolumny> FSzerokosci;
+    QTimer *FDopasowanie = nullptr;
+    bool FUstawiamSzerokosci = false;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };

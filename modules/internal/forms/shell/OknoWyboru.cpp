@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -89,6 +90,7 @@ TFormOknoWyboru::TFormOknoWyboru()
                            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FormOknoWyboru"));
+    WczytajAdresy();
     setWindowTitle(QStringLiteral("Kestrova - Co chcesz zrobić?"));
     setFixedSize(440, 250);
 
@@ -219,12 +221,31 @@ void TFormOknoWyboru::FormShow()
     if (ZastosujUstawienia)
         ZastosujUstawienia(ustawienia);
     LabelWersja->setText(QStringLiteral(KESTROVA_VERSION));
+    WczytajAdresy();
     LabelWWW->setText(AdresStrony.host());
     LabelMAIL->setText(AdresEmail);
     if (SprawdzAktualizacje)
         SprawdzAktualizacje();
     ObslugaParametrow();
     ButtonTest1->setVisible(TrybSerwisowyAktywny);
+}
+
+void TFormOknoWyboru::WczytajAdresy()
+{
+    AdresStrony = QUrl(QLatin1String(DomyslnaStrona));
+    if (const auto strona = ServiceConfig::value(ServiceConfig::Key::WebsiteUrl)) {
+        const QUrl url(strona->trimmed(), QUrl::StrictMode);
+        if (url.isValid() && !url.host().isEmpty()
+            && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+            AdresStrony = url;
+    }
+    AdresEmail = QLatin1String(DomyslnyEmail);
+    if (const auto email = ServiceConfig::value(ServiceConfig::Key::ContactEmail)) {
+        const QString e = email->trimmed();
+        static const QRegularExpression adres(QStringLiteral("^[^@\\s?&#/]+@[^@\\s?&#/]+$"));
+        if (adres.match(e).hasMatch())
+            AdresEmail = e;
+    }
 }
 
 void TFormOknoWyboru::closeEvent(QCloseEvent *event)

@@ -46,9 +46,15 @@ public:
     // tests set their own.
     QStringList ParametryProgramu;
 
-    // The maker's web page and e-mail address opened by the bottom labels.
-    QUrl AdresStrony = QUrl(QStringLiteral("https://kestrova.example/"));
-    QString AdresEmail = QStringLiteral("kontakt@kestrova.example");
+    // The maker's web page and e-mail address opened by the bottom labels:
+    // "website_url" (an http or https address) and "contact_email" of
+    // service.cfg, these when a value is unset or unusable. Read at creation and
+    // at each show.
+    static constexpr char DomyslnaStrona[] = "https://kestrova.example/";
+    static constexpr char DomyslnyEmail[] = "kontakt@kestrova.example";
+    QUrl AdresStrony;
+    QString AdresEmail;
+    void WczytajAdresy();
 
     // Hooks to the windows of other units; an empty hook does nothing.
     // Opens the login window with the calling window (PokazOknoLogowania).

@@ -4,21 +4,39 @@
 
 #include "Log.h"
 #include "SerwerFunkcje.h"
+#include "MapaKolorowX11.h"
 #include "MessageBoxPrompter.h"
 #include "OknoWyboru.h"
 #include "SerwerDrzewoSystemu.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
+#include "Statystyki.h"
+#include "app/accounts/OknoDostepu.h"
+#include "app/accounts/SerwerKonfiguratorKont.h"
 #include "app/accounts/SerwerNowyUzytkownik.h"
+#include "app/accounts/SerwerOknoGrupUzytkownikow.h"
 #include "app/accounts/SerwerOknoGrupUzytkownikowNowaGrupa.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
 #include "app/map/AddLayer.h"
 #include "app/map/EditLayer.h"
 #include "app/map/MapEditorEditLayer.h"
 #include "app/devices/SerwerEdytujUrzadzenie.h"
+#include "app/devices/SerwerListaUrzadzen.h"
 #include "app/devices/SerwerNoweUrzadzenie.h"
+#include "app/graphics/OknoPliki.h"
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
+#include "app/graphics/SerwerPlikiGrafiki.h"
+#include "app/map/InterfaceWWW.h"
+#include "app/map/MapGeolocationObjectsList.h"
+#include "app/map/MapLayersList.h"
+#include "app/map/OknoMapy.h"
+#include "app/objects/SerwerObiektyRzeczywiste.h"
+#include "app/objects/SerwerObiektyWirtualne.h"
+#include "app/objects/SerwerOknoObiekty.h"
+#include "app/objects/virtual/SerwerWirtualnyObiektWlasciwosci.h"
+#include "app/settings/OknoKomunikacja.h"
+#include "app/settings/SerwerOknoOgolne.h"
 #include "app/objects/virtual/SerwerNowaNazwa.h"
 #include "app/objects/virtual/SerwerNowyWirtualnyObiekt.h"
 #include "app/objects/virtual/SerwerWirtualnyObiektPrzypisanieZmiennych.h"
@@ -28,6 +46,7 @@
 #include "app/map/OknoEdycjaMapy.h"
 #include "SerwerZawartoscDebug.h"
 #include "Start.h"
+#include "TytulAplikacji.h"
 #include "CheckForUpdate.h"
 #include "FileDownload.h"
 #include "ListaSerwerow.h"
@@ -40,6 +59,7 @@
 #include "Ustawienia.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include <QApplication>
@@ -80,8 +100,12 @@ namespace ProgramStart {
 //  23 TFormSerwerPlikiGraficzneNowaGrafika             48 TFormStatystyki
 //  24 TFormSerwerUzytkownikZmianaHasla                 49 TFormEditLayer
 //  25 TFormSerwerTrybSerwisowyLogowanie                50 TFormMapEditorEditLayer
-// A window that does not exist yet keeps its number below as a comment; the hooks
-// of the start menu (FormOknoWyboru) are connected to a window right after its creation.
+// The page forms wait hidden until their tab opens, so the first opening after a
+// login shows what the login fetched. Made by their owners instead: the map
+// editor's properties pane (40), which it docks into itself, and the rows of
+// the layer list (43) and the tiles of the object groups editor (46), one per
+// row. The hooks of the start menu (FormOknoWyboru) are connected to a window
+// right after its creation.
 // The service windows, the preferences, the help and the update behind the
 // menus, the start menu and the login window.
 // The GIS pages and the layer import reach the map editor and its progress
@@ -138,6 +162,9 @@ static void polaczOknaSerwisowe()
         if (FormUstawienia)
             FormUstawienia->PokazOknoPreferencji(FormSerwerOknoGlowne, quint8(karta));
     };
+    InterfejsKonfiguratora.SciezkaKonfiguratora = [] {
+        return FormUstawienia ? FormUstawienia->Memo1->toPlainText() : QString();
+    };
     InterfejsKonfiguratora.PokazOknoPobierania = [](const QString &folder) {
         if (FormFileDownload)
             FormFileDownload->PokazOkno(FormUstawienia, folder);
@@ -174,6 +201,8 @@ static void polaczOknaSerwisowe()
 void createWindows()
 {
     FormStart = new TFormStart();             // 1
+    // The application title: the caption of the application's main form.
+    FormStart->setWindowTitle(QString::fromUtf8(TytulAplikacji));
     FormOknoWyboru = new TFormOknoWyboru();   // 2
 
     // Its creation makes the working folders and files.
@@ -182,7 +211,8 @@ void createWindows()
     // Shown from the main window's "DEBUG" menu, not at start.
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();  // 4
     FormSerwerEdytujUrzadzenie = new TFormSerwerEdytujUrzadzenie(); // 5
-    // 6, 7
+    FormSerwerKonfiguratorKont = new TFormSerwerKonfiguratorKont();   // 6
+    FormSerwerListaUrzadzen = new TFormSerwerListaUrzadzen();         // 7
     FormSerwerNoweUrzadzenie = new TFormSerwerNoweUrzadzenie();     // 8
     FormSerwerNowyUzytkownik = new TFormSerwerNowyUzytkownik();     // 9
     FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();      // 10
@@ -191,19 +221,24 @@ void createWindows()
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    // 12
+    FormSerwerOknoGrupUzytkownikow = new TFormSerwerOknoGrupUzytkownikow();                   // 12
     FormSerwerOknoGrupUzytkownikowNowaGrupa = new TFormSerwerOknoGrupUzytkownikowNowaGrupa(); // 13
-    // 14, 15
+    FormSerwerOknoObiekty = new TFormSerwerOknoObiekty();                                     // 14
+    FormSerwerOknoOgolne = new TFormSerwerOknoOgolne();                                       // 15
     FormSerwerNowyWirtualnyObiekt = new TFormSerwerNowyWirtualnyObiekt();                                   // 16
     FormSerwerWirtualnyObiektPrzypisanieZmiennych = new TFormSerwerWirtualnyObiektPrzypisanieZmiennych();   // 17
     FormSerwerNowaNazwa = new TFormSerwerNowaNazwa();                                                       // 18
-    // 19 to 22
+    FormSerwerObiektyRzeczywiste = new TFormSerwerObiektyRzeczywiste();                 // 19
+    FormSerwerObiektyWirtualne = new TFormSerwerObiektyWirtualne();                     // 20
+    FormSerwerWirtualnyObiektWlasciwosci = new TFormSerwerWirtualnyObiektWlasciwosci(); // 21
+    FormSerwerPlikiGrafiki = new TFormSerwerPlikiGrafiki();                             // 22
     FormSerwerPlikiGraficzneNowaGrafika = new TFormSerwerPlikiGraficzneNowaGrafika(); // 23
     FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla(); // 24
     new TFormSerwerTrybSerwisowyLogowanie();                     // 25
-    // 26, 27
+    FormOknoDostepu = new TFormOknoDostepu();                    // 26
+    FormOknoPliki = new TFormOknoPliki();                        // 27
     new TFormOknoKonsola();                                      // 28
-    // 29
+    FormOknoKomunikacja = new TFormOknoKomunikacja();            // 29
     new TFormUpdate();                                           // 30
     new TFormNetworkSettings();                                  // 31
     new TFormPomoc();                                            // 32
@@ -219,11 +254,13 @@ void createWindows()
     new TFormFileDownload();                                     // 36
     new TFormListaSerwerow();                                    // 37
     new TFormListaSerwerowAdd();                                 // 38
-    // 39, 40 (the map editor makes its properties pane, 40, when it docks it)
+    FormOknoMapy = new TFormOknoMapy();                          // 39
     new TFormMapLoading();                                       // 41
-    // 42 to 46
+    FormMapLayersList = new TFormMapLayersList();                // 42
+    FormMapGeolocationObjectsList = new TFormMapGeolocationObjectsList(); // 44
+    FormInterfaceWWW = new TFormInterfaceWWW();                  // 45
     FormAddLayer = new TFormAddLayer();                          // 47
-    // 48 (the statistics page) is made when its tab opens
+    FormStatystyki = new TFormStatystyki();                      // 48
     FormEditLayer = new TFormEditLayer();                        // 49
     FormMapEditorEditLayer = new TFormMapEditorEditLayer();      // 50
     polaczOknaSerwisowe();
@@ -253,10 +290,15 @@ void destroyWindows()
 {
     OknaEdytoraMapy = TOknaEdytoraMapy();
     TFormMapLayersMapEditor::PokazOknoStyluWarstwy = nullptr;
-    delete FormMapLoading;
     delete FormMapEditorEditLayer;
     delete FormEditLayer;
+    delete FormStatystyki;
     delete FormAddLayer;
+    delete FormInterfaceWWW;
+    delete FormMapGeolocationObjectsList;
+    delete FormMapLayersList;
+    delete FormMapLoading;
+    delete FormOknoMapy;
     InterfejsKonfiguratora = TInterfejsKonfiguratora();
     delete FormListaSerwerowAdd;
     delete FormListaSerwerow;
@@ -265,23 +307,35 @@ void destroyWindows()
     delete FormPomoc;
     delete FormNetworkSettings;
     delete FormUpdate;
+    delete FormOknoKomunikacja;
     delete FormOknoKonsola;
+    delete FormOknoPliki;
+    delete FormOknoDostepu;
     delete FormSerwerTrybSerwisowyLogowanie;
     delete FormSerwerSamouczek;
     delete FormSerwerDrzewoSystemu;
     delete FormSerwerPlikiGraficzneNowaGrafika;
     FormSerwerPlikiGraficzneNowaGrafika = nullptr;
+    delete FormSerwerPlikiGrafiki;
+    delete FormSerwerWirtualnyObiektWlasciwosci;
+    delete FormSerwerObiektyWirtualne;
+    delete FormSerwerObiektyRzeczywiste;
     delete FormSerwerUzytkownikZmianaHasla;
     FormSerwerUzytkownikZmianaHasla = nullptr;
     delete FormSerwerNoweUrzadzenie;
     FormSerwerNoweUrzadzenie = nullptr;
+    delete FormSerwerListaUrzadzen;
+    delete FormSerwerKonfiguratorKont;
     delete FormSerwerEdytujUrzadzenie;
     FormSerwerEdytujUrzadzenie = nullptr;
     delete FormSerwerNowaNazwa;
     delete FormSerwerWirtualnyObiektPrzypisanieZmiennych;
     delete FormSerwerNowyWirtualnyObiekt;
+    delete FormSerwerOknoOgolne;
+    delete FormSerwerOknoObiekty;
     delete FormSerwerOknoGrupUzytkownikowNowaGrupa;
     FormSerwerOknoGrupUzytkownikowNowaGrupa = nullptr;
+    delete FormSerwerOknoGrupUzytkownikow;
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;
@@ -303,6 +357,7 @@ int run(int argc, char *argv[])
     // The map editor's browser shares its drawing contexts with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    MapaKolorowX11::Zainstaluj(app);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     initResources();

@@ -242,12 +242,12 @@ void PokazKarteStatystyki()
     TFormSerwerOknoGlowne::TOtwieranaKarta karta;
     karta.Nazwa = QStringLiteral("Statystyki");
     karta.Forma = []() -> QWidget * {
-        if (!FormStatystyki) {
+        if (!FormStatystyki)
             new TFormStatystyki;
-            // Every new tab fetches anew, without the wait window or a task code.
-            if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan)
-                kolejka->PobierzStatystyki();
-        }
+        // Every new tab fetches anew, also with the form made at start, without
+        // the wait window or a task code.
+        if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan)
+            kolejka->PobierzStatystyki();
         return FormStatystyki;
     };
     karta.Samouczek = false;

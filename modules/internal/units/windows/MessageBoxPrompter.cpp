@@ -1,6 +1,7 @@
 #include "MessageBoxPrompter.h"
 
 #include "MessageBoxPlacement.h"
+#include "TytulAplikacji.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -28,7 +29,7 @@ TMessageBoxKomunikatu::TMessageBoxKomunikatu(const QString &title, const QString
                                              bool systemPlacement)
     : QMessageBox(nullptr), systemPlacement_(systemPlacement)
 {
-    setWindowTitle(title);
+    setWindowTitle(title.isEmpty() ? QString::fromUtf8(TytulAplikacji) : title);
     // Callers pass server and file texts; they are never rich text.
     setTextFormat(Qt::PlainText);
     setText(text);

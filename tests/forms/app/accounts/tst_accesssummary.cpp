@@ -1,4 +1,5 @@
 #include "AccountsFixture.h"
+#include "Screenshots.h"
 
 #include "KartyOknaGlownego.h"
 #include "ListViewEx.h"
@@ -116,7 +117,7 @@ void TestAccessSummary::screenshot()
     QVERIFY(openPage());
     f->w->resize(1347, 695);
     QVERIFY(QTest::qWaitForWindowExposed(f->w));
-    QVERIFY(f->w->grab().save(QStringLiteral("/tmp/access.png")));
+    QVERIFY(f->w->grab().save(Screenshots::path(QStringLiteral("access.png"))));
 }
 
 QTEST_MAIN(TestAccessSummary)

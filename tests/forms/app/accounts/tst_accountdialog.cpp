@@ -1,4 +1,5 @@
 #include "AccountsFixture.h"
+#include "Screenshots.h"
 #include "AvatarFiles.h"
 
 #include "app/accounts/AvatarBox.h"
@@ -449,7 +450,7 @@ void TestAccountDialog::screenshot()
                                                           AvatarFiles::raster("PNG", Qt::darkGreen, 96))));
     QVERIFY(edit(3));
     QVERIFY(QTest::qWaitForWindowExposed(d()));
-    QVERIFY(d()->grab().save(QStringLiteral("/tmp/accountdialog.png")));
+    QVERIFY(d()->grab().save(Screenshots::path(QStringLiteral("accountdialog.png"))));
 }
 
 QTEST_MAIN(TestAccountDialog)

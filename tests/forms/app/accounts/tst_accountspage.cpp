@@ -1,4 +1,5 @@
 #include "AccountsFixture.h"
+#include "Screenshots.h"
 
 #include "KartyOknaGlownego.h"
 #include "ListViewEx.h"
@@ -332,7 +333,7 @@ void TestAccountsPage::screenshot()
     f->w->resize(1347, 695);
     select({3});
     QVERIFY(QTest::qWaitForWindowExposed(f->w));
-    QVERIFY(f->w->grab().save(QStringLiteral("/tmp/accounts.png")));
+    QVERIFY(f->w->grab().save(Screenshots::path(QStringLiteral("accounts.png"))));
 }
 
 QTEST_MAIN(TestAccountsPage)

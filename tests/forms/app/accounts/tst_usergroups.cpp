@@ -1,4 +1,5 @@
 #include "AccountsFixture.h"
+#include "Screenshots.h"
 #include "AvatarFiles.h"
 
 #include "FakeFileChooser.h"
@@ -422,11 +423,11 @@ void TestUserGroups::screenshot()
     f->w->resize(1347, 695);
     select(2);
     QVERIFY(QTest::qWaitForWindowExposed(f->w));
-    QVERIFY(f->w->grab().save(QStringLiteral("/tmp/groups.png")));
+    QVERIFY(f->w->grab().save(Screenshots::path(QStringLiteral("groups.png"))));
     d()->PokazOknoNowaGrupa(f->w, QStringLiteral("Edytuj"), 1);
     QVERIFY(f->waitIdle());
     QVERIFY(QTest::qWaitForWindowExposed(d()));
-    QVERIFY(d()->grab().save(QStringLiteral("/tmp/groupdialog.png")));
+    QVERIFY(d()->grab().save(Screenshots::path(QStringLiteral("groupdialog.png"))));
 }
 
 QTEST_MAIN(TestUserGroups)

@@ -142,10 +142,7 @@ private:
     }
     void setConfiguratorPath(const QString &path)
     {
-        TProgramSettings s;
-        TServerFunctions::readSettings(s);
-        s.TovaskPath = path;
-        QVERIFY(TServerFunctions::saveSettings(s));
+        InterfejsKonfiguratora.SciezkaKonfiguratora = [path] { return path; };
     }
 
     std::unique_ptr<QTemporaryDir> home;
@@ -222,6 +219,7 @@ void TestDeviceList::cleanup()
     SerwerTablicaKojekaZapytan.clear();
     InterfejsSerwera = TInterfejsSerwera();
     OknaUrzadzen = TOknaUrzadzen();
+    InterfejsKonfiguratora = TInterfejsKonfiguratora();
     boxes.reset();
     server.reset();
     TrybSerwisowyAktywny = false;

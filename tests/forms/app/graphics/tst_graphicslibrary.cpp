@@ -1,4 +1,5 @@
 #include "app/graphics/OknoPliki.h"
+#include "Screenshots.h"
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 #include "app/graphics/SerwerPlikiGrafiki.h"
 #include "app/graphics/SerwerRekordGrafiki.h"
@@ -349,10 +350,10 @@ void TestGraphicsLibrary::screenshot()
     click(1);
     f.w->resize(1000, 600);
     QCoreApplication::processEvents();
-    f.w->grab().save(QStringLiteral("/tmp/kestrova_grafiki.png"));
+    f.w->grab().save(Screenshots::path(QStringLiteral("kestrova_grafiki.png")));
     FormSerwerPlikiGraficzneNowaGrafika->PokazOkno(f.w, QStringLiteral("Edytuj"), 0);
     QCoreApplication::processEvents();
-    FormSerwerPlikiGraficzneNowaGrafika->grab().save(QStringLiteral("/tmp/kestrova_grafika_dialog.png"));
+    FormSerwerPlikiGraficzneNowaGrafika->grab().save(Screenshots::path(QStringLiteral("kestrova_grafika_dialog.png")));
     FormSerwerPlikiGraficzneNowaGrafika->close();
 }
 

@@ -5,6 +5,7 @@
 // fetches are done, and scripted message boxes.
 
 #include "Communication.h"
+#include "Screenshots.h"
 #include "FakeMessageBoxes.h"
 #include "PolaczenieInterfejsuSerwera.h"
 #include "RequestRoadFixture.h"
@@ -96,6 +97,6 @@ public:
 
     static void screenshot(QWidget *w, const QString &name)
     {
-        w->grab().save(QStringLiteral("/tmp/kestrova-") + name + QStringLiteral(".png"));
+        w->grab().save(Screenshots::path(QStringLiteral("kestrova-") + name + QStringLiteral(".png")));
     }
 };

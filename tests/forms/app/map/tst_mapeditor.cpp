@@ -1,5 +1,6 @@
 #include "app/map/MapEditGroup.h"
 #include "app/map/MapInfo.h"
+#include "Screenshots.h"
 #include "WyborKoloru.h"
 #include "app/map/MapLayersMapEditor.h"
 #include "app/map/MapSearch.h"
@@ -817,16 +818,16 @@ void TestMapEditor::screenshot()
     TFormOknoEdycjaMapy *e = open();
     QVERIFY(e);
     e->GMMap1->koniecPrzeciagania(0, 50.5, 17.5);
-    QVERIFY(e->grab().save(QStringLiteral("/tmp/kestrova_mapeditor.png")));
+    QVERIFY(e->grab().save(Screenshots::path(QStringLiteral("kestrova_mapeditor.png"))));
     e->Dodajgrupe1Click();
-    QVERIFY(FormMapEditGroup->grab().save(QStringLiteral("/tmp/kestrova_mapeditgroup.png")));
+    QVERIFY(FormMapEditGroup->grab().save(Screenshots::path(QStringLiteral("kestrova_mapeditgroup.png"))));
     FormMapEditGroup->close();
     e->WyszukajPokazOkno();
-    QVERIFY(FormMapSearch->grab().save(QStringLiteral("/tmp/kestrova_mapsearch.png")));
+    QVERIFY(FormMapSearch->grab().save(Screenshots::path(QStringLiteral("kestrova_mapsearch.png"))));
     FormMapLoading->Pokaz(e);
     FormMapLoading->EdytujNapis(QStringLiteral("Wyszukuję informacje o obiekcie 3/10"));
     FormMapLoading->UstawDoWartosciPaskaPostepu(1, 7000);
-    QVERIFY(FormMapLoading->grab().save(QStringLiteral("/tmp/kestrova_maploading.png")));
+    QVERIFY(FormMapLoading->grab().save(Screenshots::path(QStringLiteral("kestrova_maploading.png"))));
     FormMapLoading->UkryjSerwerOknoCzekania();
 }
 

@@ -2,6 +2,7 @@
 // commands and the page's events, tiles and layer images come only from
 // loopback.
 #include "app/map/MapaWeb.h"
+#include "Screenshots.h"
 
 #include "RequestRoadFixture.h"
 #include "SerwerObrazowWarstw.h"
@@ -172,7 +173,7 @@ void TestMapView::pageFollowsTheProgram()
     map.UstawKoloryMarkera(1, TColor::fromRgb(0, 0, 0), TColor::fromRgb(255, 70, 70), TColor::fromRgb(255, 70, 70));
     map.PokazWszystkieMarkery();
     settle(600);
-    window.grab().save(QStringLiteral("/tmp/kestrova_mapview_markers.png"));
+    window.grab().save(Screenshots::path(QStringLiteral("kestrova_mapview_markers.png")));
 
     // The layer image comes from the local image server.
     map.DodajNakladke(QStringLiteral("http://localhost:%1/layer_1.png").arg(images.serverPort()), g);
@@ -187,7 +188,7 @@ void TestMapView::pageFollowsTheProgram()
     QCOMPARE(tiles.paths.size(), before);
 
     settle(300);
-    window.grab().save(QStringLiteral("/tmp/kestrova_mapview.png"));
+    window.grab().save(Screenshots::path(QStringLiteral("kestrova_mapview.png")));
     delete view;
     LayerImageStore.close();
 }
@@ -262,7 +263,7 @@ void TestMapView::deepZoomAndLayerLines()
     settle(300);
     const auto tile = [](QColor c) { return c == TileServer::fill || c == TileServer::frame; };
     QImage shot = window.grab().toImage();
-    shot.save(QStringLiteral("/tmp/kestrova_mapview_zoom20.png"));
+    shot.save(Screenshots::path(QStringLiteral("kestrova_mapview_zoom20.png")));
     int tilePixels = 0;
     for (int y = 20; y < 460; y += 40)
         for (int x = 20; x < 620; x += 40)
@@ -287,7 +288,7 @@ void TestMapView::deepZoomAndLayerLines()
     }, 5000));
     settle(300);
     shot = window.grab().toImage();
-    shot.save(QStringLiteral("/tmp/kestrova_mapview_layerlines.png"));
+    shot.save(Screenshots::path(QStringLiteral("kestrova_mapview_layerlines.png")));
     const int middle = map.Szerokosc / 2;
     const QColor line(pixelAt(shot, middle, 240));
     QVERIFY2(line.red() > 180 && line.green() < 60, qPrintable(line.name()));

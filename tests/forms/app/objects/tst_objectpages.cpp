@@ -1,4 +1,5 @@
 #include "app/objects/ListaObiektow.h"
+#include "Screenshots.h"
 #include "app/objects/SerwerObiektyRzeczywiste.h"
 #include "app/objects/SerwerObiektyWirtualne.h"
 #include "app/objects/SerwerOknoObiekty.h"
@@ -432,13 +433,13 @@ void TestObjectPages::screenshot()
     p->PrzypiszZaznaoczneObiektyDoGrupy(p->ListViewEx1, 1);
     f.w->resize(1200, 650);
     QCoreApplication::processEvents();
-    f.w->grab().save(QStringLiteral("/tmp/kestrova_powiazania.png"));
+    f.w->grab().save(Screenshots::path(QStringLiteral("kestrova_powiazania.png")));
     PokazKarteObiektyRzeczywiste();
     QVERIFY(f.waitIdle());
-    f.w->grab().save(QStringLiteral("/tmp/kestrova_obiekty_rzeczywiste.png"));
+    f.w->grab().save(Screenshots::path(QStringLiteral("kestrova_obiekty_rzeczywiste.png")));
     PokazKarteObiektyWirtualne();
     QVERIFY(f.waitIdle());
-    f.w->grab().save(QStringLiteral("/tmp/kestrova_obiekty_wirtualne.png"));
+    f.w->grab().save(Screenshots::path(QStringLiteral("kestrova_obiekty_wirtualne.png")));
 }
 
 QTEST_MAIN(TestObjectPages)

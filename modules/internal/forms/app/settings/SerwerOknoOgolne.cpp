@@ -122,6 +122,7 @@ TFormSerwerOknoOgolne::TFormSerwerOknoOgolne(QWidget *parent)
     auto *siatka = new QGridLayout;
     siatka->setColumnStretch(1, 1);
     siatka->setVerticalSpacing(10);
+    siatka->setHorizontalSpacing(12);
 
     auto *logo = new QWidget(this);
     logo->setObjectName(QStringLiteral("PanelLogo"));
@@ -169,7 +170,8 @@ TFormSerwerOknoOgolne::TFormSerwerOknoOgolne(QWidget *parent)
         auto *l = new QLabel(Etykieta, this);
         l->setTextFormat(Qt::PlainText);
         l->setToolTip(Podpowiedz);
-        siatka->addWidget(l, wiersz, 0, Qt::AlignTop);
+        // A label stands level with the text of its field; the logo's at its top.
+        siatka->addWidget(l, wiersz, 0, Kontrolka == logo ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
         siatka->addWidget(Kontrolka, wiersz, 1);
         ++wiersz;
     };

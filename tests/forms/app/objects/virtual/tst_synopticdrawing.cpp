@@ -1,4 +1,5 @@
 #include "app/objects/virtual/RysunekSVG.h"
+#include "Screenshots.h"
 #include "app/objects/virtual/SynoptykaAtrybuty.h"
 #include "SerwerDB.h"
 #include "SynoptykaZmiennych.h"
@@ -172,7 +173,7 @@ private slots:
         layer.ZmienTrybWyswietlaniaZmiennych(0);
         DB = nullptr;
         const QImage image = panel.grab().toImage();
-        QVERIFY(image.save(QStringLiteral("/tmp/synoptyka.png")));
+        QVERIFY(image.save(Screenshots::path(QStringLiteral("synoptyka.png"))));
         // Something of the layer was drawn over the background.
         QVERIFY(drawing(image));
     }

@@ -1,4 +1,5 @@
 #include "VirtualObjectFixture.h"
+#include "Screenshots.h"
 
 #include "app/objects/virtual/SerwerWirtualnyObiektWlasciwosci.h"
 #include "StrzalkiUpDown.h"
@@ -585,8 +586,8 @@ void TestSynopticEditing::screenshots()
     const TVariable &v = e()->TablicaZmiennych.first();
     props()->PokazWlasciwosciZmiennej(v.ID);
     QTest::qWait(50);
-    e()->grab().save(QStringLiteral("/tmp/synoptic_editing_editor.png"));
-    props()->grab().save(QStringLiteral("/tmp/synoptic_editing_properties.png"));
+    e()->grab().save(Screenshots::path(QStringLiteral("synoptic_editing_editor.png")));
+    props()->grab().save(Screenshots::path(QStringLiteral("synoptic_editing_properties.png")));
 }
 
 QTEST_MAIN(TestSynopticEditing)

@@ -1,4 +1,5 @@
 #include "VirtualObjectFixture.h"
+#include "Screenshots.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -792,18 +793,18 @@ void TestVirtualObjectEditor::menuIconTogglesTheColumn()
 void TestVirtualObjectEditor::screenshots()
 {
     QVERIFY(f->open(QStringLiteral("Edytuj"), 201));
-    e()->grab().save(QStringLiteral("/tmp/vobj_editor_synoptic.png"));
+    e()->grab().save(Screenshots::path(QStringLiteral("vobj_editor_synoptic.png")));
     QTest::mouseClick(e()->PanelKarty(e()->IndeksKartyHistoria)->FPanelTitle, Qt::LeftButton);
-    e()->grab().save(QStringLiteral("/tmp/vobj_editor_history.png"));
+    e()->grab().save(Screenshots::path(QStringLiteral("vobj_editor_history.png")));
     e()->DodajNowaKarte();
     QTest::mouseClick(e()->SVG2Image2, Qt::LeftButton);
     QTest::qWait(50); // layouts settle on the event loop
-    e()->grab().save(QStringLiteral("/tmp/vobj_editor_card.png"));
+    e()->grab().save(Screenshots::path(QStringLiteral("vobj_editor_card.png")));
     e()->PrzypisaneZmienne1->trigger();
-    f->dialog()->grab().save(QStringLiteral("/tmp/vobj_assignment.png"));
+    f->dialog()->grab().save(Screenshots::path(QStringLiteral("vobj_assignment.png")));
     f->dialog()->close();
     QTest::mouseClick(e()->LabelNazwaObiektu, Qt::LeftButton);
-    f->rename()->grab().save(QStringLiteral("/tmp/vobj_rename.png"));
+    f->rename()->grab().save(Screenshots::path(QStringLiteral("vobj_rename.png")));
     f->rename()->close();
 }
 
