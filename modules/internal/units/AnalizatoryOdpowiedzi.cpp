@@ -346,8 +346,8 @@ void przypisanieObiektowUzytkownika(K &k, const TOdpowiedz &o)
 
 void warstwaNiedodana(K &k)
 {
-    wywolaj(CEL(FormAddLayer, UstawWynikOperacji), Porazka);
-    krokKomunikatu(k, QStringLiteral("Nie udało się dodać nowej warstwy!"), MB_ICONWARNING);
+    krokKomunikatu(k, QStringLiteral("Nie udało się dodać nowej warstwy!"), MB_ICONWARNING,
+                   [] { wywolaj(CEL(FormAddLayer, UstawWynikOperacji), Porazka); });
 }
 
 // "add_alocation_layer": the server has made the layer's record; the zip follows.
