@@ -332,18 +332,19 @@ QList<std::pair<const char *, Przypadek>> TestRefusedRequests::przypadki()
 void TestRefusedRequests::dialogKeepsWhatWasTyped_data()
 {
     QTest::addColumn<int>("przypadek");
-    QTest::addColumn<bool>("utrata"); // the answer is dropped, not refused
+    QTest::addColumn<int>("jak"); // 0 refused, 1 answer dropped, 2 no answer until the give-up
     const auto lista = przypadki();
     for (int i = 0; i < lista.size(); ++i) {
-        QTest::newRow((QByteArray(lista.at(i).first) + ", refused").constData()) << i << false;
-        QTest::newRow((QByteArray(lista.at(i).first) + ", answer lost").constData()) << i << true;
+        QTest::newRow((QByteArray(lista.at(i).first) + ", refused").constData()) << i << 0;
+        QTest::newRow((QByteArray(lista.at(i).first) + ", answer lost").constData()) << i << 1;
+        QTest::newRow((QByteArray(lista.at(i).first) + ", given up").constData()) << i << 2;
     }
 }
 
 void TestRefusedRequests::dialogKeepsWhatWasTyped()
 {
     QFETCH(int, przypadek);
-    QFETCH(bool, utrata);
+    QFETCH(int, jak);
     const Przypadek p = przypadki().at(przypadek).second;
     QPointer<QWidget> dialog = p.otworz();
     QVERIFY(dialog && dialog->isVisible());
@@ -353,18 +354,25 @@ void TestRefusedRequests::dialogKeepsWhatWasTyped()
     const QString rekord = p.rekord();
     f.boxes->clear();
     f.server->clearRequests();
-    if (utrata)
-        f.server->dropNext(p.cel);
-    else
-        f.server->refuseNext(p.cel);
+    const int restarty = f.q->LimitRestartow;
+    switch (jak) {
+    case 0: f.server->refuseNext(p.cel); break;
+    case 1: f.server->dropNext(p.cel); break;
+    default: f.server->neverAnswerNext(p.cel, restarty + 1); break;
+    }
 
     p.wyslij();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.waitIdle(15000));
 
-    QCOMPARE(f.server->requestsTo(p.cel).size(), 1);
+    // The give-up cuts the last restart, which may not reach the server.
+    const int wyslane = int(f.server->requestsTo(p.cel).size());
+    if (jak == 2)
+        QVERIFY(wyslane >= restarty && wyslane <= restarty + 1);
+    else
+        QCOMPARE(wyslane, 1);
     QCOMPARE(f.boxes->boxes().size(), 1);
     QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
-    QCOMPARE(f.boxes->last().text, utrata ? p.utrata : p.odmowa);
+    QCOMPARE(f.boxes->last().text, jak == 0 ? p.odmowa : jak == 1 ? p.utrata : kUtracona);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(p.wpisane(), wpisane);
