@@ -60,6 +60,8 @@ private slots:
 
     void dialogKeepsWhatWasTyped_data();
     void dialogKeepsWhatWasTyped();
+    void backgroundFetchesStaySilent_data();
+    void backgroundFetchesStaySilent();
 
 private:
     QString stan(const char *tabela) const { return ::tabela(f.server->state().if_contains(tabela)); }
@@ -378,6 +380,38 @@ void TestRefusedRequests::dialogKeepsWhatWasTyped()
     QCOMPARE(p.wpisane(), wpisane);
     QCOMPARE(p.model(), model);
     QCOMPARE(p.rekord(), rekord);
+}
+
+void TestRefusedRequests::backgroundFetchesStaySilent_data()
+{
+    QTest::addColumn<int>("zadanie");
+    QTest::addColumn<QString>("cel");
+    QTest::addColumn<bool>("utrata"); // the answer is dropped, not refused
+    QTest::newRow("device check, refused") << 18 << QStringLiteral("get_all_sources") << false;
+    QTest::newRow("device check, answer lost") << 18 << QStringLiteral("get_all_sources") << true;
+    QTest::newRow("preview of a file, answer lost") << 27 << QStringLiteral("files/32") << true;
+}
+
+// A fetch that the user did not start tells nobody of its failure.
+void TestRefusedRequests::backgroundFetchesStaySilent()
+{
+    QFETCH(int, zadanie);
+    QFETCH(QString, cel);
+    QFETCH(bool, utrata);
+    const QString urzadzenia = stan("devices");
+    if (utrata)
+        f.server->dropNext(cel);
+    else
+        f.server->refuseNext(cel);
+    AktualneZadanie = zadanie;
+    if (zadanie == 18)
+        f.q->PobierzListeUrzadzenIdConfigCheck();
+    else
+        f.q->PobierzObrazPlikuGrafiki(32);
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.server->requestsTo(cel).size(), 1);
+    QVERIFY(f.boxes->boxes().isEmpty());
+    QCOMPARE(stan("devices"), urzadzenia);
 }
 
 QTEST_MAIN(TestRefusedRequests)
