@@ -317,6 +317,8 @@ private slots:
             QStringList{"Urzadzenia.WyswietlNaLiscie"} + objects + QStringList{"Drzewo.GenerateTree", reset});
         row("19: general settings saved", 19, {},
             {"Ogolne.WyswietlOgolneNaStronie", "Ogolne.UkryjDyskietke", "Drzewo.GenerateTree", close, reset});
+        row("19: save refused keeps what was typed", 19, {{"Przebieg.Odrzucone", 1}},
+            {"Drzewo.GenerateTree", close, reset});
         row("20: assignments removed", 20, {}, objectsRedrawn);
         row("21: virtual object saved", 21, {{"Edytor.WynikOperacji", "OK"}},
             objects + QStringList{close, "Edytor.Close", reset});

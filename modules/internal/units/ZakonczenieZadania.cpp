@@ -347,8 +347,11 @@ void ZakonczZadanie(int Zadanie)
         generujDrzewo();
         wyzerujZadanie();
         break;
-    case 19: // general settings saved
-        odswiezIZakoncz(wyswietlOgolne, ukryjDyskietkeOgolnych, generujDrzewo);
+    case 19: // general settings saved; a failed save keeps what was typed, and its icon
+        if (PrzebiegZadania.Nieudane())
+            odswiezIZakoncz(generujDrzewo);
+        else
+            odswiezIZakoncz(wyswietlOgolne, ukryjDyskietkeOgolnych, generujDrzewo);
         break;
 
     case 21: // virtual object saved

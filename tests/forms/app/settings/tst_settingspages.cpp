@@ -180,7 +180,8 @@ void TestSettingsPages::theOldValueTypedBackSendsNothing()
     QVERIFY(p->SVG);
 }
 
-// The refusal is said; the page shows the server's value again.
+// The refusal is said; the page keeps what was typed and its save icon, while
+// the model holds the server's value.
 void TestSettingsPages::refusedSettingIsSaid()
 {
     TFormSerwerOknoOgolne *p = openGeneral();
@@ -193,7 +194,9 @@ void TestSettingsPages::refusedSettingIsSaid()
     QVERIFY(f.waitIdle());
     QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("Nie udało się zmienić nastawy systemu!")});
     QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
-    QCOMPARE(p->EditGeolokalizacja->text(), QStringLiteral("Brzeg, Polska"));
+    QCOMPARE(p->EditGeolokalizacja->text(), QStringLiteral("Opole, Polska"));
+    QVERIFY(p->SVG);
+    QCOMPARE(DB->SerwerNastawy.Lokalizacja, QStringLiteral("Brzeg, Polska"));
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.w->isEnabled());
 }
