@@ -799,9 +799,10 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_add_source(const QString &
 bool ZadanieUzytkownika(const QString &URL)
 {
     // The console and the statistics have pages of their own; the log-out and
-    // the login are told elsewhere.
+    // the login are told elsewhere; the waiting-room poll runs on its own.
     static const QStringList tlo = {QStringLiteral("console"), QStringLiteral("get_statistic"),
-                                    QStringLiteral("logout"), QStringLiteral("authorization")};
+                                    QStringLiteral("logout"), QStringLiteral("authorization"),
+                                    QStringLiteral("get_waiting_sources")};
     if (tlo.contains(URL))
         return false;
     switch (AktualneZadanie) {

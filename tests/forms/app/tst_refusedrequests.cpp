@@ -334,12 +334,14 @@ QList<std::pair<const char *, Przypadek>> TestRefusedRequests::przypadki()
 void TestRefusedRequests::dialogKeepsWhatWasTyped_data()
 {
     QTest::addColumn<int>("przypadek");
-    QTest::addColumn<int>("jak"); // 0 refused, 1 answer dropped, 2 no answer until the give-up
+    // 0 refused, 1 answer dropped, 2 no answer until the give-up, 3 an empty answer
+    QTest::addColumn<int>("jak");
     const auto lista = przypadki();
     for (int i = 0; i < lista.size(); ++i) {
         QTest::newRow((QByteArray(lista.at(i).first) + ", refused").constData()) << i << 0;
         QTest::newRow((QByteArray(lista.at(i).first) + ", answer lost").constData()) << i << 1;
         QTest::newRow((QByteArray(lista.at(i).first) + ", given up").constData()) << i << 2;
+        QTest::newRow((QByteArray(lista.at(i).first) + ", empty answer").constData()) << i << 3;
     }
 }
 
@@ -360,7 +362,8 @@ void TestRefusedRequests::dialogKeepsWhatWasTyped()
     switch (jak) {
     case 0: f.server->refuseNext(p.cel); break;
     case 1: f.server->dropNext(p.cel); break;
-    default: f.server->neverAnswerNext(p.cel, restarty + 1); break;
+    case 2: f.server->neverAnswerNext(p.cel, restarty + 1); break;
+    default: f.server->answerEmptyNext(p.cel); break;
     }
 
     p.wyslij();
@@ -374,7 +377,7 @@ void TestRefusedRequests::dialogKeepsWhatWasTyped()
         QCOMPARE(wyslane, 1);
     QCOMPARE(f.boxes->boxes().size(), 1);
     QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
-    QCOMPARE(f.boxes->last().text, jak == 0 ? p.odmowa : jak == 1 ? p.utrata : kUtracona);
+    QCOMPARE(f.boxes->last().text, jak == 0 ? p.odmowa : jak == 2 ? kUtracona : p.utrata);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(p.wpisane(), wpisane);
