@@ -1037,8 +1037,7 @@ void TSerwerWatekKolejkaZapytan::Zrezygnuj()
     QString url, cialo;
     if (Proba_) {
         url = Proba_->URL;
-        cialo = Proba_->ZapytanieStr.isEmpty() && Proba_->ZapytanieJSON ? Json::writeText(*Proba_->ZapytanieJSON)
-                                                                          : Proba_->ZapytanieStr;
+        cialo = Proba_->CialoZapytania();
     }
     AnulujProbe();
     Stan_ = TStan::Wstrzymana;

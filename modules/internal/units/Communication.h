@@ -109,6 +109,8 @@ public:
     void Execute();
     // Cuts the request; nothing of it reaches an analyser, a message or a window.
     void Anuluj();
+    // The text body, or the JSON body as text.
+    QString CialoZapytania() const;
 
 signals:
     // The answer (or the failure) is in; the analysers run next.
@@ -128,7 +130,6 @@ private:
     void Zakoncz();
     void OcenBledyTLS(const QList<QSslError> &Bledy);
     QString TekstZapytania() const;
-    QString CialoZapytania() const; // the text body, or the JSON body as text
     void Utracona();
 
     QPointer<TSerwerWatekKolejkaZapytan> Kolejka_;
