@@ -482,6 +482,12 @@ void SimulatedOstrelServer::handle(Connection *connection, RecordedRequest reque
     case Action::Fail:
         send(connection, SimulatedReply::httpError(control->value), false);
         return;
+    case Action::Refuse:
+        send(connection, SimulatedReply::error(control->err), false);
+        return;
+    case Action::Empty:
+        send(connection, SimulatedReply::raw(QByteArray(), "application/json; charset=utf-8"), false);
+        return;
     case Action::Delay: {
         const SimulatedReply reply = answer(request);
         QTimer::singleShot(control->value, connection, [this, connection, reply] {
@@ -840,6 +846,18 @@ void SimulatedOstrelServer::dropNext(const QString &target, int count)
 void SimulatedOstrelServer::failNext(const QString &target, int status, int count)
 {
     addControl(target, Action::Fail, status, count);
+}
+
+void SimulatedOstrelServer::refuseNext(const QString &target, const Json::Value &err, int count)
+{
+    addControl(target, Action::Refuse, 0, count);
+    if (count > 0)
+        controls_.last().err = err;
+}
+
+void SimulatedOstrelServer::answerEmptyNext(const QString &target, int count)
+{
+    addControl(target, Action::Empty, 0, count);
 }
 
 void SimulatedOstrelServer::clearControls()

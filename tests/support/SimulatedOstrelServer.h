@@ -140,7 +140,7 @@ public:
     // Controls, each for the next `count` requests that match `target`: a path
     // ("authorization", "files/12"), a "DBForwarding" func ("getUsers"), or "*" for any.
     // A request takes the oldest rule that matches. A delayed request is handled at once
-    // and answered late; the other three are not handled at all.
+    // and answered late; the others are not handled at all.
     void delayNext(const QString &target, int milliseconds, int count = 1);
     void neverAnswerNext(const QString &target, int count = 1);
     // Closes the connection after the head of the answer. (Closed before the first answer
@@ -148,6 +148,10 @@ public:
     void dropNext(const QString &target, int count = 1);
     // Answers `status` with an err envelope.
     void failNext(const QString &target, int status, int count = 1);
+    // Refuses with HTTP 200 and {"err": err, "results": []}; the state is left alone.
+    void refuseNext(const QString &target, const Json::Value &err = Json::Value("ER_REFUSED"), int count = 1);
+    // Answers HTTP 200 with an empty body; the state is left alone.
+    void answerEmptyNext(const QString &target, int count = 1);
     void clearControls();
 
     // Every request received, in order, whatever was done with it.
@@ -161,12 +165,13 @@ signals:
 
 private:
     struct Connection;
-    enum class Action { Delay, NeverAnswer, Drop, Fail };
+    enum class Action { Delay, NeverAnswer, Drop, Fail, Refuse, Empty };
     struct Control {
         QString target;
         Action action;
         int value;  // delay in ms or HTTP status
         int remaining;
+        Json::Value err = nullptr;  // of a refusal
     };
 
     static bool matches(const QString &target, const RecordedRequest &request);

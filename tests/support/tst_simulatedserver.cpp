@@ -36,7 +36,8 @@ struct Answer {
         Json::Value v;
         return Json::parse(body, v) ? v : Json::Value(nullptr);
     }
-    // "200", "503"..., "none" (no answer before the client gave up) or "dropped".
+    // "200", "503"..., "none" (no answer before the client gave up), "dropped",
+    // "refused" (200 with a non-null "err") or "empty" (200 without a body).
     QString outcome() const
     {
         if (error == QNetworkReply::OperationCanceledError)
@@ -44,6 +45,10 @@ struct Answer {
         // Below 100 are the transport errors; the others come with an HTTP status.
         if (error != QNetworkReply::NoError && error < 100)
             return QStringLiteral("dropped");
+        if (status == 200 && body.isEmpty())
+            return QStringLiteral("empty");
+        if (status == 200 && json().is_object() && !Json::member(json(), "err").is_null())
+            return QStringLiteral("refused");
         return QString::number(status);
     }
 };
@@ -1025,7 +1030,7 @@ private slots:
 
     void controls_data()
     {
-        QTest::addColumn<QString>("action");  // "delay", "never", "drop", "fail"
+        QTest::addColumn<QString>("action");  // "delay", "never", "drop", "fail", "refuse", "empty"
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("count");
@@ -1050,6 +1055,10 @@ private slots:
                                      << QStringList{"dropped", "200"};
         QTest::newRow("the login") << "fail" << "authorization" << 401 << 1
                                    << QStringList{"authorization", "authorization"} << QStringList{"401", "200"};
+        QTest::newRow("refuse a func twice") << "refuse" << "echo" << 0 << 2 << QStringList{"echo", "other", "echo", "echo"}
+                                             << QStringList{"refused", "200", "refused", "200"};
+        QTest::newRow("empty answer for a path") << "empty" << "files/31" << 0 << 1
+                                                 << QStringList{"files/31", "files/31"} << QStringList{"empty", "200"};
     }
     void controls()
     {
@@ -1066,6 +1075,10 @@ private slots:
             server->neverAnswerNext(target, count);
         else if (action == QLatin1String("drop"))
             server->dropNext(target, count);
+        else if (action == QLatin1String("refuse"))
+            server->refuseNext(target, Json::Value("ER_REFUSED"), count);
+        else if (action == QLatin1String("empty"))
+            server->answerEmptyNext(target, count);
         else
             server->failNext(target, value, count);
         server->clearRequests();

@@ -335,7 +335,7 @@ private slots:
         QTest::newRow("file id missing") << "DBForwarding" << func("saveSynopsisGraph") << ok("{'id':3}")
                                          << QStringList{"PobierzListePlikowGraficznych"};
         QTest::newRow("file id not a number") << "DBForwarding" << func("edit_static_file") << ok("{'id_file':'x'}")
-                                              << QStringList();
+                                              << QStringList{"PobierzListePlikowGraficznych"};
         QTest::newRow("user id missing") << "DBForwarding" << func("editUserDeviceObjects", "[[],[{'id':1}]]")
                                          << ok() << QStringList();
         QTest::newRow("layer id not whole") << "DBForwarding" << func("add_alocation_layer") << ok("2.5")
@@ -544,20 +544,26 @@ void tst_Analysers::rows()
     db("get_all_sources", ok("[7]"), {"section SkonfigurowaneUrządzeniaIdCheck [7]"}, "deviceCheck", "[]",
        " during the device check");
 
-    // Refreshes; a refusal does nothing.
-    const QList<QPair<const char *, QStringList>> refreshes = {
-        {"deleteUsers", kAccountSet},
-        {"delete_user_groups", kAccountSet},
-        {"changeServerName", {"PobierzOgolne"}},
-        {"changeServerAvatar", {"PobierzOgolne"}},
-        {"update_server_config", {"PobierzOgolne"}},
-        {"editVirtualVariable", kFullSetWithNetwork},
-        {"delete_static_file", {"PobierzListePlikowGraficznych"}},
-        {"delete_default_manage_group", {"PobierzSubGrupyObiektow", "PobierzPrzypisaniaSubGrupyObiektow"}},
+    // Refreshes; a refusal of a change is said, and fetches nothing.
+    const QString noSetting = QStringLiteral("Nie udało się zmienić nastawy systemu!");
+    const struct {
+        const char *f;
+        QStringList fetches;
+        QStringList failure;
+    } refreshes[] = {
+        {"deleteUsers", kAccountSet, messageStep("Nie udało się usunąć wybranych kont!", "error")},
+        {"delete_user_groups", kAccountSet, messageStep("Nie udało się usunąć wybranych grup!", "error")},
+        {"changeServerName", {"PobierzOgolne"}, messageStep(noSetting, "warning")},
+        {"changeServerAvatar", {"PobierzOgolne"}, messageStep(noSetting, "warning")},
+        {"update_server_config", {"PobierzOgolne"}, messageStep(noSetting, "warning")},
+        {"editVirtualVariable", kFullSetWithNetwork, {}},
+        {"delete_static_file", {"PobierzListePlikowGraficznych"}, messageStep("Nie udało się usunąć grafiki!", "error")},
+        {"delete_default_manage_group", {"PobierzSubGrupyObiektow", "PobierzPrzypisaniaSubGrupyObiektow"},
+         messageStep("Nie udało się usunąć tej grupy!", "error")},
     };
-    for (const auto &[f, fetches] : refreshes) {
+    for (const auto &[f, fetches, failure] : refreshes) {
         db(f, ok(), fetches, {}, "[]", " good");
-        db(f, refused(), {}, {}, "[]", " refused");
+        db(f, refused(), failure, {}, "[]", " refused");
     }
 
     // Accounts and groups.
@@ -669,30 +675,43 @@ void tst_Analysers::rows()
     db("get_all_layers_list", refused(), {}, {}, "[]", " refused");
     db("saveSynopsisGraph", ok("{'id_file':12}"), {"PobierzListePlikowGraficznych", "PobierzObrazPlikuGrafiki 12"},
        {}, "[]", " good");
-    db("saveSynopsisGraph", refused(), {}, {}, "[]", " refused");
-    db("edit_static_file", ok("{'id_file':'4'}"), {"PobierzObrazPlikuGrafiki 4"}, {}, "[]", " good");
-    db("edit_static_file", refused(), {}, {}, "[]", " refused");
+    db("saveSynopsisGraph", refused(), messageStep("Nie udało się dodać nowej grafiki!", "error"), {}, "[]",
+       " refused");
+    // The list too, so that the tile shows the new texts.
+    db("edit_static_file", ok("{'id_file':'4'}"), {"PobierzListePlikowGraficznych", "PobierzObrazPlikuGrafiki 4"}, {},
+       "[]", " good");
+    db("edit_static_file", refused(), messageStep("Nie udało się edytować tej grafiki!", "error"), {}, "[]",
+       " refused");
     const QStringList upload = {"FormAddLayer.Id=0", "queue Dodawanie nowej warstwy | gis_add_layer | layer_from_zip"};
+    // A record id of -1 or none is the server's refusal.
+    const QStringList noLayer =
+        messageStep("Nie udało się dodać nowej warstwy!", "warning", {"FormAddLayer.WynikOperacji=43"});
     db("add_alocation_layer", ok("0"), upload, {}, "[]", " answering 0");
-    db("add_alocation_layer", ok("-1"), {}, {}, "[]", " answering -1");
-    db("add_alocation_layer", ok("'5'"), {}, {}, "[]", " answering a text");
-    db("add_alocation_layer", refused(), {}, {}, "[]", " refused");
+    db("add_alocation_layer", ok("-1"), noLayer, {}, "[]", " answering -1");
+    db("add_alocation_layer", ok("'5'"), noLayer, {}, "[]", " answering a text");
+    db("add_alocation_layer", refused(), noLayer, {}, "[]", " refused");
 
     // Map and object groups.
     db("set_objects_default_locations", ok(),
        {"PobierzGeolokalizacjeObiektow", "FormOknoEdycjaMapy.WynikOperacji=100"}, {}, "[]", " good");
-    db("set_objects_default_locations", refused(), {}, {}, "[]", " refused");
-    for (const char *f : {"add_default_manage_group", "update_default_manage_group"}) {
+    db("set_objects_default_locations", refused(), messageStep("Nie udało się zapisać położenia obiektów!", "error"),
+       {}, "[]", " refused");
+    const QPair<const char *, const char *> groupChanges[] = {
+        {"add_default_manage_group", "Nie udało się dodać nowej grupy!"},
+        {"update_default_manage_group", "Nie udało się edytować tej grupy!"},
+    };
+    for (const auto &[f, failure] : groupChanges) {
         db(f, ok(),
            {"PobierzSubGrupyObiektow", "FormMapEditGroup.WynikOperacji=100",
             "FormDefaultSubGroupsEditGroup.WynikOperacji=100"},
            {}, "[]", " good");
-        db(f, refused(), {}, {}, "[]", " refused");
+        db(f, refused(), messageStep(QString::fromUtf8(failure), "error"), {}, "[]", " refused");
     }
     db("edit_default_manage_objects__T", ok(),
        {"PobierzSubGrupyObiektow", "PobierzPrzypisaniaSubGrupyObiektow", "FormDefaultSubGroupsEditor.WynikOperacji=100"},
        {}, "[]", " good");
-    db("edit_default_manage_objects__T", refused(), {}, {}, "[]", " refused");
+    db("edit_default_manage_objects__T", refused(),
+       messageStep("Nie udało się zapisać przypisania obiektów do grup!", "error"), {}, "[]", " refused");
 
     // Requests that no row names.
     db("noSuchFunc", ok(), {}, {}, "[]", " good");

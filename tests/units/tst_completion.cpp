@@ -25,6 +25,11 @@ public:
         AktualneZadanie = task;
         lastTask = task;
         calls.clear();
+        // The task's record, as the analysers and the request road leave it.
+        PrzebiegZadania = TPrzebiegZadania{};
+        PrzebiegZadania.Przyjete = stan.value("Przebieg.Przyjete").toInt();
+        PrzebiegZadania.Odrzucone = stan.value("Przebieg.Odrzucone").toInt();
+        PrzebiegZadania.Utracone = stan.value("Przebieg.Utracone").toInt();
     }
 
     void record(const QString &call)
@@ -133,7 +138,8 @@ public:
                 if (!stan.contains(key))
                     return std::nullopt;
                 return stan.value(key).toString();
-            }};
+            },
+            [this](int id) { return stan.value(QStringLiteral("Model.Indeks%1").arg(id), -1).toInt(); }};
 
         c.FormSerwerKonfiguratorKont = TCelSerwerKonfiguratorKont{action("Konta.WyswietlKontaNaLiscie")};
         c.FormSerwerNowyUzytkownik = TCelSerwerNowyUzytkownik{
@@ -170,14 +176,16 @@ public:
             number("Edytor.IdWybranejGrafiki"), actionInt("Edytor.WyswietlWybranyPodklad")};
 
         c.FormSerwerPlikiGrafiki = TCelSerwerPlikiGrafiki{
-            action("Grafiki.WyswietlDostepneGrafiki"), number("Grafiki.PodgladObrazkaIndex"),
+            action("Grafiki.WyswietlDostepneGrafiki"), action("Grafiki.PokazPobraneObrazy"),
             [this](int i, const QString &svg) {
                 record(QStringLiteral("Grafiki.UstawObrazekWRekordziePlikiGrafiki(%1,%2)").arg(i).arg(svg));
             }};
+        c.FormOknoPliki = TCelOknoPliki{action("Pliki.WyswietlDane")};
         c.FormSerwerPlikiGraficzneNowaGrafika = TCelSerwerPlikiGraficzneNowaGrafika{
             close("Grafika", c.FormSerwerPlikiGraficzneNowaGrafika), flag("Grafika.Showing"),
             number("Grafika.IndeksElementu"),
-            [this](const QString &svg) { record("Grafika.UstawObrazekWRekordziePlikiGrafiki(" + svg + ")"); }};
+            [this](const QString &svg) { record("Grafika.UstawObrazekWRekordziePlikiGrafiki(" + svg + ")"); },
+            number("Grafika.IdPliku")};
 
         TCelOknoEdycjaMapy mapa;
         groupEditor(mapa, "Mapa", c.FormOknoEdycjaMapy);
@@ -250,11 +258,12 @@ private slots:
         const QString svg = "<svg id=\"g1\"/>";
         // Expectations of the codes that share one path.
         const QStringList groupDialogClosed{close, "Grupa.Close", "Grupy.WyswietlGrupyNaLiscie", reset};
+        const QVariantMap accepted{{"Przebieg.Przyjete", 1}};
         const QStringList groupsRedrawn{"Grupy.WyswietlGrupyNaLiscie", close, reset};
         const QStringList deviceAdded{close, "NoweUrz.Close", "Urzadzenia.WyswietlNaLiscie", "Drzewo.GenerateTree",
                                       reset, "NoweUrz.UstawWynikOperacji(0)"};
         const QStringList objectsRedrawn = objects + QStringList{close, reset};
-        const QStringList graphicsRedrawn{"Grafiki.WyswietlDostepneGrafiki", close, reset};
+        const QStringList graphicsRedrawn{"Grafiki.WyswietlDostepneGrafiki", "Pliki.WyswietlDane", close, reset};
         const QStringList backToLogin{close, "Logowanie.Show", "Glowne.Hide", reset};
         const QStringList networkRedrawn{"Komunikacja.WyswietlDane", "Komunikacja.UkryjDyskietke", close, reset};
         const QStringList layersRedrawn{"Warstwy.WyswietlDostepneWarstwy", close, reset};
@@ -279,12 +288,16 @@ private slots:
         row("2: account refused, dialog stays", 2, {{"Konto.WynikOperacji", 43}},
             {close, reset, "Konto.UstawWynikOperacji(0)"});
         row("3: accounts deleted", 3, {}, {"Konta.WyswietlKontaNaLiscie", close, reset});
-        row("4: account edited, closed whatever the result", 4, {{"Konto.WynikOperacji", 43}},
-            {close, "Konto.Close", "Konta.WyswietlKontaNaLiscie", reset});
+        row("4: account edited", 4, accepted, {close, "Konto.Close", "Konta.WyswietlKontaNaLiscie", reset});
+        row("4: edit refused, dialog stays", 4, {{"Przebieg.Odrzucone", 1}}, {close, reset});
+        row("4: answer lost, dialog stays", 4, {{"Przebieg.Utracone", 1}}, {close, reset});
+        row("4: nothing confirmed, dialog stays", 4, {}, {close, reset});
         row("5: accounts fetched", 5, {}, {"Konta.WyswietlKontaNaLiscie", "Dostep.WyswietlDane", close, reset});
-        row("6: group added", 6, {}, groupDialogClosed);
+        row("6: group added", 6, accepted, groupDialogClosed);
+        row("6: group refused, dialog stays", 6, {{"Przebieg.Odrzucone", 1}}, {close, reset});
         row("7: group deleted", 7, {}, groupsRedrawn);
-        row("8: group edited", 8, {}, groupDialogClosed);
+        row("8: group edited", 8, accepted, groupDialogClosed);
+        row("8: answer lost, dialog stays", 8, {{"Przebieg.Utracone", 1}}, {close, reset});
         row("9: groups fetched", 9, {}, groupsRedrawn);
         row("10: device added", 10, {{"NoweUrz.WynikOperacji", 100}}, deviceAdded);
         row("10: device refused, dialog stays", 10, {{"NoweUrz.WynikOperacji", 43}},
@@ -304,6 +317,8 @@ private slots:
             QStringList{"Urzadzenia.WyswietlNaLiscie"} + objects + QStringList{"Drzewo.GenerateTree", reset});
         row("19: general settings saved", 19, {},
             {"Ogolne.WyswietlOgolneNaStronie", "Ogolne.UkryjDyskietke", "Drzewo.GenerateTree", close, reset});
+        row("19: save refused keeps what was typed", 19, {{"Przebieg.Odrzucone", 1}},
+            {"Drzewo.GenerateTree", close, reset});
         row("20: assignments removed", 20, {}, objectsRedrawn);
         row("21: virtual object saved", 21, {{"Edytor.WynikOperacji", "OK"}},
             objects + QStringList{close, "Edytor.Close", reset});
@@ -311,34 +326,46 @@ private slots:
         row("23: virtual objects deleted", 23, {{"Edytor.WynikOperacji", "OK"}}, objectsRedrawn);
         row("23: deletion refused", 23, {{"Edytor.WynikOperacji", "ERROR"}}, {close, reset});
         row("24: graphics fetched", 24, {}, graphicsRedrawn);
-        row("25: graphic added", 25, {}, {"Grafiki.WyswietlDostepneGrafiki", close, "Grafika.Close", reset});
+        row("25: graphic added", 25, accepted,
+            {"Grafiki.WyswietlDostepneGrafiki", "Pliki.WyswietlDane", close, "Grafika.Close", reset});
+        row("25: graphic refused, dialog stays", 25, {{"Przebieg.Odrzucone", 1}},
+            {"Grafiki.WyswietlDostepneGrafiki", "Pliki.WyswietlDane", close, reset});
         row("26: graphics deleted", 26, {}, graphicsRedrawn);
-        row("27: picture of a tile", 27, {{"Grafiki.PodgladObrazkaIndex", 1}, {"Model.SVG1", svg}},
-            {"Grafiki.UstawObrazekWRekordziePlikiGrafiki(1," + svg + ")", reset});
-        row("27: no such graphic row", 27, {{"Grafiki.PodgladObrazkaIndex", 5}, {"Model.SVG1", svg}}, {reset});
-        row("28: picture of the edited graphic", 28,
-            {{"Grafika.Showing", true}, {"Grafika.IndeksElementu", 1}, {"Model.SVG1", svg}},
+        row("27: pictures of the tiles", 27, {}, {"Grafiki.PokazPobraneObrazy", reset});
+        // The dialog's file is found by its id: here file 32, now in row 1.
+        const QVariantMap edited{{"Grafika.IdPliku", 32}, {"Grafika.IndeksElementu", 0}, {"Model.Indeks32", 1},
+                                 {"Model.SVG1", svg}};
+        auto with = [](QVariantMap m, const QVariantMap &more) {
+            m.insert(more);
+            return m;
+        };
+        row("28: picture of the edited graphic", 28, with(edited, {{"Grafika.Showing", true}}),
             {"Grafika.UstawObrazekWRekordziePlikiGrafiki(" + svg + ")",
              "Grafiki.UstawObrazekWRekordziePlikiGrafiki(1," + svg + ")", reset});
-        row("28: graphic dialog hidden", 28, {{"Grafika.IndeksElementu", 1}, {"Model.SVG1", svg}}, {reset});
-        row("29: graphic edited", 29, {{"Grafika.Showing", true}, {"Grafika.IndeksElementu", 1}, {"Model.SVG1", svg}},
+        row("28: graphic dialog hidden", 28, edited, {reset});
+        row("28: file gone from the model", 28, with(edited, {{"Grafika.Showing", true}, {"Model.Indeks32", -1}}),
+            {reset});
+        row("29: graphic edited", 29, with(edited, {{"Grafika.Showing", true}, {"Przebieg.Przyjete", 1}}),
             {close, "Grafika.Close", "Grafiki.UstawObrazekWRekordziePlikiGrafiki(1," + svg + ")", reset});
         row("29: dialog deleted on close, the page still gets its tile", 29,
-            {{"Grafika.Showing", true}, {"Grafika.IndeksElementu", 1}, {"Model.SVG1", svg}},
+            with(edited, {{"Grafika.Showing", true}, {"Przebieg.Przyjete", 1}}),
             {close, "Grafika.Close", "Grafiki.UstawObrazekWRekordziePlikiGrafiki(1," + svg + ")", reset}, {"Grafika"});
-        row("29: graphic dialog already hidden", 29, {{"Grafika.IndeksElementu", 1}, {"Model.SVG1", svg}},
+        row("29: graphic dialog already hidden", 29, with(edited, {{"Przebieg.Przyjete", 1}}),
+            {close, "Grafiki.UstawObrazekWRekordziePlikiGrafiki(1," + svg + ")", reset});
+        row("29: edit refused, dialog stays", 29,
+            with(edited, {{"Grafika.Showing", true}, {"Przebieg.Odrzucone", 1}}),
             {close, "Grafiki.UstawObrazekWRekordziePlikiGrafiki(1," + svg + ")", reset});
         row("30: all pictures fetched", 30, {}, {reset});
-        row("31: background of the editor", 31,
-            {{"Grafiki.PodgladObrazkaIndex", 1}, {"Model.SVG1", svg}, {"Edytor.IdWybranejGrafiki", 17}},
-            {"Grafiki.UstawObrazekWRekordziePlikiGrafiki(1," + svg + ")", "Edytor.WyswietlWybranyPodklad(17)", reset});
+        row("31: background of the editor", 31, {{"Edytor.IdWybranejGrafiki", 17}},
+            {"Grafiki.PokazPobraneObrazy", "Edytor.WyswietlWybranyPodklad(17)", reset});
         row("32: password changed", 32, {{"Haslo.WynikOperacji", 100}},
             {close, "Haslo.Close", reset, "Haslo.UstawWynikOperacji(0)"});
         row("32: password refused, dialog stays", 32, {{"Haslo.WynikOperacji", 43}},
             {close, reset, "Haslo.UstawWynikOperacji(0)"});
         row("33: administrator password restored", 33, {}, backToLogin);
         row("34: console frame", 34, {}, {reset});
-        row("35: network settings fetched", 35, {}, networkRedrawn);
+        row("35: network settings saved", 35, {}, networkRedrawn);
+        row("35: save refused keeps what was typed", 35, {{"Przebieg.Odrzucone", 1}}, {close, reset});
         row("36: server restarted", 36, {}, backToLogin);
         row("37: network settings refreshed", 37, {}, networkRedrawn);
         row("38: poll in waiting-room mode", 38, {{"NoweUrz.Showing", true}, {"NoweUrz.RzRadioButton2Checked", true}},
@@ -389,6 +416,15 @@ private slots:
             {close, "Mapa.UstawWynikOperacji(0)", "MapaObiekty.WyswietlObiekty(true)", "Mapa.UkryjDyskietkeDoZapisu",
              "Mapa.UstawZamknijPrzyZapisie(false)", "Mapa.Close", reset});
         row("47: map save refused", 47, {{"Mapa.WynikOperacji", 43}, {"Mapa.ZamknijPrzyZapisie", true}},
+            {close, "Mapa.UstawWynikOperacji(0)", reset});
+        row("47: positions accepted, groups refused", 47,
+            {{"Mapa.WynikOperacji", 100}, {"Mapa.ZamknijPrzyZapisie", true}, {"Przebieg.Przyjete", 1},
+             {"Przebieg.Odrzucone", 1}},
+            {close, "Mapa.UstawWynikOperacji(0)", "Mapa.UstawZamknijPrzyZapisie(false)", reset});
+        row("47: groups only, accepted", 47, {{"Mapa.ZamknijPrzyZapisie", true}, {"Przebieg.Przyjete", 1}},
+            {close, "MapaObiekty.WyswietlObiekty(true)", "Mapa.UkryjDyskietkeDoZapisu",
+             "Mapa.UstawZamknijPrzyZapisie(false)", "Mapa.Close", reset});
+        row("47: groups answer lost", 47, {{"Mapa.WynikOperacji", 100}, {"Przebieg.Przyjete", 1}, {"Przebieg.Utracone", 1}},
             {close, "Mapa.UstawWynikOperacji(0)", reset});
         row("48: object locations fetched", 48, {}, {"Geolokalizacja.WyswietlObiekty(true)", close, reset});
         row("49: object group added", 49, {{"GrupaOb.WynikOperacji", 100}, {"GrupyOb.PageCount", 3}},
@@ -496,36 +532,46 @@ private slots:
     void modelOverDb_data()
     {
         QTest::addColumn<bool>("withDb");
-        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("id");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("row of the model") << true << 1 << QStringList{"Grafiki.UstawObrazekWRekordziePlikiGrafiki(1,<svg>ł</svg>)"};
-        QTest::newRow("first row") << true << 0 << QStringList{"Grafiki.UstawObrazekWRekordziePlikiGrafiki(0,)"};
-        QTest::newRow("past the end") << true << 2 << QStringList();
-        QTest::newRow("no row chosen") << true << -1 << QStringList();
-        QTest::newRow("no model") << false << 1 << QStringList();
+        QTest::newRow("row of the model") << true << 32
+                                          << QStringList{"Grafika.UstawObrazekWRekordziePlikiGrafiki(<svg>ł</svg>)",
+                                                         "Grafiki.UstawObrazekWRekordziePlikiGrafiki(1,<svg>ł</svg>)"};
+        QTest::newRow("first row") << true << 31
+                                   << QStringList{"Grafika.UstawObrazekWRekordziePlikiGrafiki()",
+                                                  "Grafiki.UstawObrazekWRekordziePlikiGrafiki(0,)"};
+        QTest::newRow("no such file") << true << 99 << QStringList();
+        QTest::newRow("no file chosen") << true << 0 << QStringList();
+        QTest::newRow("no model") << false << 32 << QStringList();
     }
 
-    // The default model target reads and writes DB.
+    // The default model target reads and writes DB; the edited file is found by its id.
     void modelOverDb()
     {
         QFETCH(bool, withDb);
-        QFETCH(int, index);
+        QFETCH(int, id);
         QFETCH(QStringList, expected);
 
         db.SerwerTablicaGrafik.resize(2);
+        db.SerwerTablicaGrafik[0].ID = 31;
+        db.SerwerTablicaGrafik[1].ID = 32;
         db.SerwerTablicaGrafik[1].SVG = QStringLiteral("<svg>ł</svg>");
         db.SerwerStrefaZalogowania.URL.clear();
         DB = withDb ? &db : nullptr;
 
         auto &c = CeleZakonczenia;
         c.FormSerwerPlikiGrafiki = TCelSerwerPlikiGrafiki{
-            .PodgladObrazkaIndex = [index] { return index; },
             .UstawObrazekWRekordziePlikiGrafiki = [this](int i, const QString &svg) {
                 fake.record(QStringLiteral("Grafiki.UstawObrazekWRekordziePlikiGrafiki(%1,%2)").arg(i).arg(svg));
             }};
-        fake.start(27);
-        ZakonczZadanie(27);
+        c.FormSerwerPlikiGraficzneNowaGrafika = TCelSerwerPlikiGraficzneNowaGrafika{
+            .Showing = [] { return true; },
+            .UstawObrazekWRekordziePlikiGrafiki =
+                [this](const QString &svg) { fake.record("Grafika.UstawObrazekWRekordziePlikiGrafiki(" + svg + ")"); },
+            .IdPliku = [id] { return id; }};
+        fake.start(28);
+        ZakonczZadanie(28);
         fake.calls.removeAll("reset");
         QCOMPARE(fake.calls, expected);
 

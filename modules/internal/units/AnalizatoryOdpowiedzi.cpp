@@ -10,6 +10,7 @@
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
+#include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
 
 #include <QPointer>
@@ -25,8 +26,35 @@ namespace {
 using K = TSerwerWatekKolejkaZapytan;
 
 const QString kBlad = QStringLiteral("Błąd!");
+const QString kUtraconaOdpowiedz = QStringLiteral("Aplikacja nie może wykonać tego zadania! Proszę spróbować ponownie.");
 constexpr int Sukces = 100;
 constexpr int Porazka = 43;
+
+// Funcs of "DBForwarding" and dedicated paths that change the server.
+const QStringView kZmiany[] = {
+    u"add_user_group", u"add_users", u"master_update_user", u"update_user_group", u"deleteUsers",
+    u"delete_user_groups", u"changeServerName", u"changeServerAvatar", u"update_server_config", u"add_source",
+    u"add_source_from_waiting_room_to_db", u"delete_source", u"edit_source", u"editVirtualVariable",
+    u"updateVirtualObject", u"editVirtualObjects", u"editUserDeviceObjects", u"assign_objects_to_user_group__T",
+    u"saveSynopsisGraph", u"delete_static_file", u"edit_static_file", u"set_objects_default_locations",
+    u"add_default_manage_group", u"update_default_manage_group", u"edit_default_manage_objects__T",
+    u"delete_default_manage_group", u"add_alocation_layer", u"gis_delete_layer", u"gis_edit_layer",
+    u"gis_add_layer", u"machine_settings",
+};
+
+bool jestZmiana(QStringView nazwa)
+{
+    for (const QStringView z : kZmiany)
+        if (z == nazwa)
+            return true;
+    return false;
+}
+
+// The answer to one change of the current task.
+void policzZmiane(bool Przyjeta)
+{
+    ++(Przyjeta ? PrzebiegZadania.Przyjete : PrzebiegZadania.Odrzucone);
+}
 
 // --- targets of the windows (an absent target or member does nothing)
 
@@ -86,6 +114,13 @@ Json::Value parsujZapytanie(const QString &Request)
     if (!Json::parse(Request.toUtf8(), v))
         v = nullptr;
     return v;
+}
+
+// "func" of a request body, or empty.
+QString funcZapytania(const Json::Value &zapytanie)
+{
+    const Json::Value *func = Json::findMember(zapytanie, "func");
+    return func && func->is_string() ? Json::fromJsonString(func->get_string()) : QString();
 }
 
 std::shared_ptr<TWynikiStrumieniowe> strumienOdpowiedzi(const Json::Value &zapytanie)
@@ -225,6 +260,11 @@ void urzadzenieNiedodane(K &k, const Json::Value &err, const QString &TekstDupli
     krokKomunikatu(k, tekst, styl, [] { wywolaj(CEL(FormSerwerNoweUrzadzenie, UstawWynikOperacji), Porazka); });
 }
 
+void ustawieniaNiezmienione(K &k, const TOdpowiedz &)
+{
+    krokKomunikatu(k, QStringLiteral("Nie udało się zmienić nastawy systemu!"), MB_ICONWARNING);
+}
+
 const QString kDuplikatUrzadzenia = QStringLiteral("Urządzenie o tym samym Adresie MAC nazwie już istnieje!");
 
 void urzadzenieNieusuniete(K &k)
@@ -304,12 +344,23 @@ void przypisanieObiektowUzytkownika(K &k, const TOdpowiedz &o)
     zestawPelny(k);
 }
 
+void warstwaNiedodana(K &k)
+{
+    krokKomunikatu(k, QStringLiteral("Nie udało się dodać nowej warstwy!"), MB_ICONWARNING,
+                   [] { wywolaj(CEL(FormAddLayer, UstawWynikOperacji), Porazka); });
+}
+
 // "add_alocation_layer": the server has made the layer's record; the zip follows.
+// A record id of -1 or none is the server's refusal.
 void wyslijWarstwe(K &k, const TOdpowiedz &o)
 {
     const Json::Value &r = o.wyniki();
-    if (!r.is_number() || !(r.to_number<double>() > -1))
+    if (!r.is_number() || !(r.to_number<double>() > -1)) {
+        --PrzebiegZadania.Przyjete;
+        ++PrzebiegZadania.Odrzucone;
+        warstwaNiedodana(k);
         return;
+    }
     wywolaj(CEL(FormAddLayer, UstawId), Json::toInt(r));
     k.DodajDoKolejki(QStringLiteral("Dodawanie nowej warstwy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                      QStringLiteral("gis_add_layer"), QStringLiteral("layer_from_zip"));
@@ -333,6 +384,8 @@ struct TWiersz {
             k.PrzeanalizujDane(QStringLiteral(Nazwa), o.wyniki());                                            \
     }
 #define ZESTAW(Zestaw) [](K &k, const TOdpowiedz &) { Zestaw(k); }
+// A refusal told in one sentence.
+#define ODMOWA(Tekst) [](K &k, const TOdpowiedz &) { krokKomunikatu(k, QStringLiteral(Tekst), MB_ICONERROR); }
 
 const TWiersz kWiersze[] = {
     {u"getUsersGroup", SEKCJA("SkonfigurowaneGrupyUżytkowników"), nullptr},
@@ -378,11 +431,11 @@ const TWiersz kWiersze[] = {
                                                                     : QStringLiteral("Nie udało się edytować tej grupy!"),
                         MB_ICONERROR);
      }},
-    {u"deleteUsers", ZESTAW(zestawKont), nullptr},
-    {u"delete_user_groups", ZESTAW(zestawKont), nullptr},
-    {u"changeServerName", [](K &k, const TOdpowiedz &) { k.PobierzOgolne(); }, nullptr},
-    {u"changeServerAvatar", [](K &k, const TOdpowiedz &) { k.PobierzOgolne(); }, nullptr},
-    {u"update_server_config", [](K &k, const TOdpowiedz &) { k.PobierzOgolne(); }, nullptr},
+    {u"deleteUsers", ZESTAW(zestawKont), ODMOWA("Nie udało się usunąć wybranych kont!")},
+    {u"delete_user_groups", ZESTAW(zestawKont), ODMOWA("Nie udało się usunąć wybranych grup!")},
+    {u"changeServerName", [](K &k, const TOdpowiedz &) { k.PobierzOgolne(); }, ustawieniaNiezmienione},
+    {u"changeServerAvatar", [](K &k, const TOdpowiedz &) { k.PobierzOgolne(); }, ustawieniaNiezmienione},
+    {u"update_server_config", [](K &k, const TOdpowiedz &) { k.PobierzOgolne(); }, ustawieniaNiezmienione},
     {u"get_all_sources",
      [](K &k, const TOdpowiedz &o) {
          // While the device check runs, the list decides whether the check goes on.
@@ -448,46 +501,53 @@ const TWiersz kWiersze[] = {
          k.PobierzListePlikowGraficznych();
          obrazPlikuZWynikow(k, o);
      },
-     nullptr},
-    {u"delete_static_file", [](K &k, const TOdpowiedz &) { k.PobierzListePlikowGraficznych(); }, nullptr},
+     ODMOWA("Nie udało się dodać nowej grafiki!")},
+    {u"delete_static_file", [](K &k, const TOdpowiedz &) { k.PobierzListePlikowGraficznych(); },
+     ODMOWA("Nie udało się usunąć grafiki!")},
     {u"get_static_file", SEKCJA("PlikGraficznyObraz"), nullptr},
     {u"get_default_manage_groups", SEKCJA("SubGrupyWPrzegladarce"), nullptr},
     {u"get_default_manage_groups_and_objects", SEKCJA("PrzypisaniaObiektowSubGrupyWPrzegladarce"), nullptr},
-    {u"edit_static_file", obrazPlikuZWynikow, nullptr},
+    // The list too: the tile shows the new name and description.
+    {u"edit_static_file",
+     [](K &k, const TOdpowiedz &o) {
+         k.PobierzListePlikowGraficznych();
+         obrazPlikuZWynikow(k, o);
+     },
+     ODMOWA("Nie udało się edytować tej grafiki!")},
     {u"set_objects_default_locations",
      [](K &k, const TOdpowiedz &) {
          k.PobierzGeolokalizacjeObiektow();
          wywolaj(CEL(FormOknoEdycjaMapy, UstawWynikOperacji), Sukces);
      },
-     nullptr},
+     ODMOWA("Nie udało się zapisać położenia obiektów!")},
     {u"add_default_manage_group",
      [](K &k, const TOdpowiedz &) {
          k.PobierzSubGrupyObiektow();
          wywolaj(CEL(FormMapEditGroup, UstawWynikOperacji), Sukces);
          wywolaj(CEL(FormDefaultSubGroupsEditGroup, UstawWynikOperacji), Sukces);
      },
-     nullptr},
+     ODMOWA("Nie udało się dodać nowej grupy!")},
     {u"update_default_manage_group",
      [](K &k, const TOdpowiedz &) {
          k.PobierzSubGrupyObiektow();
          wywolaj(CEL(FormMapEditGroup, UstawWynikOperacji), Sukces);
          wywolaj(CEL(FormDefaultSubGroupsEditGroup, UstawWynikOperacji), Sukces);
      },
-     nullptr},
+     ODMOWA("Nie udało się edytować tej grupy!")},
     {u"edit_default_manage_objects__T",
      [](K &k, const TOdpowiedz &) {
          k.PobierzSubGrupyObiektow();
          k.PobierzPrzypisaniaSubGrupyObiektow();
          wywolaj(CEL(FormDefaultSubGroupsEditor, UstawWynikOperacji), Sukces);
      },
-     nullptr},
+     ODMOWA("Nie udało się zapisać przypisania obiektów do grup!")},
     {u"delete_default_manage_group",
      [](K &k, const TOdpowiedz &) {
          k.PobierzSubGrupyObiektow();
          k.PobierzPrzypisaniaSubGrupyObiektow();
      },
-     nullptr},
-    {u"add_alocation_layer", wyslijWarstwe, nullptr},
+     ODMOWA("Nie udało się usunąć tej grupy!")},
+    {u"add_alocation_layer", wyslijWarstwe, [](K &k, const TOdpowiedz &) { warstwaNiedodana(k); }},
     {u"get_users_avatar_thumbnail", SEKCJA("AvatarUżytkownika"), nullptr},
     {u"get_users_group_avatar_thumbnail", SEKCJA("AvatarGrupy"), nullptr},
     {u"get_device_info",
@@ -502,6 +562,7 @@ const TWiersz kWiersze[] = {
 
 #undef SEKCJA
 #undef ZESTAW
+#undef ODMOWA
 
 const TWiersz *wierszFunkcji(const Json::Value &zapytanie)
 {
@@ -607,6 +668,8 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieDBForwarding(const QString &Re
     const TWiersz *w = wierszFunkcji(o.zapytanie);
     if (!w)
         return;
+    if (jestZmiana(w->func))
+        policzZmiane(sukces);
     if (sukces)
         w->sukces(*this, o);
     else if (w->porazka)
@@ -641,6 +704,7 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURLPut(const QString &URL, con
         return;
     }
     const TOdpowiedzSciezki o(Response);
+    policzZmiane(o.sukces);
     if (o.sukces) {
         wywolaj(CEL(FormAddLayer, UstawWynikOperacji), Sukces);
         PobierzListeWarstw();
@@ -658,6 +722,7 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURLPut(const QString &URL, con
 void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURLupdate_server_config(const QString &, const QString &Response)
 {
     const TOdpowiedzSciezki o(Response);
+    policzZmiane(o.sukces);
     PobierzOgolne();
     if (!o.sukces)
         krokKomunikatu(*this, QStringLiteral("Nie udało się zmienić nastawy systemu!"), MB_ICONWARNING);
@@ -666,6 +731,7 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURLupdate_server_config(const 
 void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURLgis_delete_layer(const QString &, const QString &Response)
 {
     const TOdpowiedzSciezki o(Response);
+    policzZmiane(o.sukces);
     PobierzListeWarstw();
     if (!o.sukces)
         krokKomunikatu(*this, QStringLiteral("Nie udało się usunąć warstwy z systemu!"), MB_ICONWARNING);
@@ -674,6 +740,7 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURLgis_delete_layer(const QStr
 void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_gis_edit_layer(const QString &, const QString &Response)
 {
     const TOdpowiedzSciezki o(Response);
+    policzZmiane(o.sukces);
     const int wynik = o.sukces ? Sukces : Porazka;
     wywolaj(CEL(FormEditLayer, UstawWynikOperacji), wynik);
     wywolaj(CEL(FormMapEditorEditLayer, UstawWynikOperacji), wynik);
@@ -701,6 +768,7 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_get_waiting_sources(const 
 void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_delete_source(const QString &, const QString &Response)
 {
     const TOdpowiedzSciezki o(Response);
+    policzZmiane(o.sukces);
     if (o.sukces)
         zestawUrzadzen(*this);
     else
@@ -710,6 +778,7 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_delete_source(const QStrin
 void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_edit_source(const QString &, const QString &Response)
 {
     const TOdpowiedzSciezki o(Response);
+    policzZmiane(o.sukces);
     if (o.sukces)
         urzadzenieZmienione(*this);
     else
@@ -719,9 +788,80 @@ void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_edit_source(const QString 
 void TSerwerWatekKolejkaZapytan::AnalizujZapytanieURL_add_source(const QString &, const QString &Response)
 {
     const TOdpowiedzSciezki o(Response);
+    policzZmiane(o.sukces);
     if (o.sukces)
         urzadzenieDodane(*this);
     else
         urzadzenieNiedodane(*this, Json::hasMembers(o.odpowiedz) ? Json::member(o.odpowiedz, "err") : Json::Value(),
                             kDuplikatUrzadzenia);
+}
+
+bool ZadanieUzytkownika(const QString &URL)
+{
+    // The console and the statistics have pages of their own; the log-out and
+    // the login are told elsewhere; the waiting-room poll runs on its own.
+    static const QStringList tlo = {QStringLiteral("console"), QStringLiteral("get_statistic"),
+                                    QStringLiteral("logout"), QStringLiteral("authorization"),
+                                    QStringLiteral("get_waiting_sources")};
+    if (tlo.contains(URL))
+        return false;
+    switch (AktualneZadanie) {
+    case 0:  // none
+    case 1:  // login and its fetches
+    case 18: // device check
+    case 27: // pictures of the library
+    case 28:
+    case 30:
+    case 31:
+    case 34: // console frame
+    case 36: // restart: the session ends whatever the answer
+    case 38: // waiting-room poll
+    case 43:
+    case 53: // avatars
+    case 54:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool ZapytanieZmienia(const QString &URL, const QString &Request)
+{
+    if (URL != QLatin1String("DBForwarding"))
+        return jestZmiana(URL);
+    return jestZmiana(funcZapytania(parsujZapytanie(Request)));
+}
+
+void TSerwerWatekKolejkaZapytan::OdpowiedzUtracona(const QString &URL, const QString &Request, bool Powiedz)
+{
+    DodajWpisDoLogu(QStringLiteral("ERROR_SER"), QStringLiteral("Brak odpowiedzi na zapytanie ") + URL);
+    if (!ZadanieUzytkownika(URL))
+        return;
+    if (ZapytanieZmienia(URL, Request))
+        ++PrzebiegZadania.Utracone;
+    if (!Powiedz) {
+        // The give-up has shown its message.
+        PrzebiegZadania.Powiedziane = true;
+        hak(InterfejsSerwera.UkryjOknoCzekania);
+        return;
+    }
+    // Once per task: a server gone away fails every request that follows.
+    if (PrzebiegZadania.Powiedziane)
+        return;
+    PrzebiegZadania.Powiedziane = true;
+    const QString func = URL == QLatin1String("DBForwarding") ? funcZapytania(parsujZapytanie(Request)) : QString();
+    const auto jest = [&](QStringView nazwa) { return URL == nazwa || func == nazwa; };
+    // Where a page has its own text for a missing answer, that one.
+    if (jest(u"add_source") || jest(u"add_source_from_waiting_room_to_db"))
+        urzadzenieNiedodane(*this, Json::Value(), kDuplikatUrzadzenia);
+    else if (jest(u"edit_source"))
+        urzadzenieNiezmienione(*this);
+    else if (jest(u"get_device_info"))
+        bladSondyUrzadzenia(*this);
+    else if (URL == QLatin1String("update_server_config"))
+        ustawieniaNiezmienione(*this, TOdpowiedz{});
+    else if (URL == QLatin1String("gis_add_layer"))
+        warstwaNiedodana(*this);
+    else
+        krokKomunikatu(*this, kUtraconaOdpowiedz, MB_ICONERROR | MB_TOPMOST);
 }

@@ -9,6 +9,7 @@
 #include "SerwerDB.h"
 #include "SerwerZaufanie.h"
 #include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -205,6 +206,17 @@ TSerwerWatekZapytanieDoBazyDanych::~TSerwerWatekZapytanieDoBazyDanych()
 QString TSerwerWatekZapytanieDoBazyDanych::TekstZapytania() const
 {
     return ZapytanieJSON ? Json::writeText(*ZapytanieJSON) : QString();
+}
+
+QString TSerwerWatekZapytanieDoBazyDanych::CialoZapytania() const
+{
+    return ZapytanieStr.isEmpty() ? TekstZapytania() : ZapytanieStr;
+}
+
+void TSerwerWatekZapytanieDoBazyDanych::Utracona()
+{
+    if (Kolejka_ && !Anulowany_)
+        Kolejka_->OdpowiedzUtracona(URL, CialoZapytania());
 }
 
 void TSerwerWatekZapytanieDoBazyDanych::Anuluj()
@@ -492,8 +504,12 @@ void TSerwerWatekZapytanieDoBazyDanych::PoOdpowiedzi()
             break;
         }
     } catch (const std::exception &) {
-        if (ja)
+        if (ja) {
             DodajWpisDoLogu(kErrorSer, kWyjatek);
+            // An answer that cannot be read is as good as none.
+            if (Metoda_ != TMetoda::Get && !zapytaj(InterfejsSerwera.OknoLogowaniaWidoczne))
+                Utracona();
+        }
     }
     if (ja)
         Zakoncz();
@@ -501,14 +517,18 @@ void TSerwerWatekZapytanieDoBazyDanych::PoOdpowiedzi()
 
 void TSerwerWatekZapytanieDoBazyDanych::SciezkaAwarii(int Status)
 {
-    if (URL == QLatin1String("machine_settings"))
+    const bool logowanie = zapytaj(InterfejsSerwera.OknoLogowaniaWidoczne);
+    if (URL == QLatin1String("machine_settings")) {
+        if (!logowanie)
+            Utracona();
         return;
+    }
     if (URL == QLatin1String("gis_add_layer") && Plik_) {
         Plik_->close();
         Plik_->remove();
     }
     QPointer<TSerwerWatekZapytanieDoBazyDanych> ja(this);
-    if (zapytaj(InterfejsSerwera.OknoLogowaniaWidoczne)) {
+    if (logowanie) {
         wywolaj(InterfejsSerwera.PrzeniesOknoCzekaniaNaWierzch);
         if (!ja || !Kolejka_)
             return;
@@ -535,13 +555,18 @@ void TSerwerWatekZapytanieDoBazyDanych::SciezkaAwarii(int Status)
     }
     if (ja && Kolejka_)
         Kolejka_->ZerwijPolaczenie();
+    if (ja && !logowanie)
+        Utracona();
 }
 
 void TSerwerWatekZapytanieDoBazyDanych::ObsluzPost(bool, int, const QString &Odpowiedz)
 {
     DodajWpisDoLogu(QStringLiteral("ANS"), doLogu(Odpowiedz));
-    if (Odpowiedz.isEmpty())
+    if (Odpowiedz.isEmpty()) {
+        if (URL != QLatin1String("logout") && !zapytaj(InterfejsSerwera.OknoLogowaniaWidoczne))
+            Utracona();
         return;
+    }
     QPointer<TSerwerWatekZapytanieDoBazyDanych> ja(this);
     wywolaj(InterfejsSerwera.DodajDoWartosciPaskaPostepu, 1, qint64(5000));
     TSerwerWatekKolejkaZapytan *k = Kolejka_;
@@ -586,7 +611,25 @@ void TSerwerWatekZapytanieDoBazyDanych::ObsluzPost(bool, int, const QString &Odp
                 throw Json::JsonError("answer is no JSON");
             k->PrzeanalizujDane(QStringLiteral("NastawySieciowe"), Json::member(v, "results"));
         } else if (Json::equalsText(*komenda, u"network_edit")) {
+            Json::Value v;
+            const Json::Value *err = nullptr;
+            if (!Json::parse(Odpowiedz.toUtf8(), v) || !v.is_object() || !(err = Json::findMember(v, "err")))
+                throw Json::JsonError("answer is no JSON object with \"err\"");
             k->TimerEnabled(false);
+            if (!err->is_null()) {
+                // Refused: the server keeps its settings and nothing restarts.
+                ++PrzebiegZadania.Odrzucone;
+                if (Komunikat(kBlad, QStringLiteral("Nie udało się zmienić nastaw komunikacyjnych!"),
+                              MB_ICONERROR | MB_TOPMOST)) {
+                    if (!ja)
+                        return;
+                    wywolaj(InterfejsSerwera.UkryjOknoCzekania);
+                    if (ja && Kolejka_)
+                        Kolejka_->TimerEnabled(true);
+                }
+                return;
+            }
+            ++PrzebiegZadania.Przyjete;
             if (Komunikat(QStringLiteral("Informacja"), QStringLiteral("W tej chwili nastąpi ponowne uruchomienie systemu."),
                           MB_ICONINFORMATION | MB_TOPMOST)) {
                 if (!ja)
@@ -615,7 +658,11 @@ void TSerwerWatekZapytanieDoBazyDanych::ObsluzPut(bool Blad, int Status, const Q
     DodajWpisDoLogu(QStringLiteral("ANS"), doLogu(Odpowiedz));
     if (Plik_)
         Plik_->close();
-    if (!Odpowiedz.isEmpty() && Kolejka_)
+    if (Blad || !Kolejka_)
+        return;
+    if (Odpowiedz.isEmpty())
+        Utracona();
+    else
         Kolejka_->AnalizujZapytanieURLPut(URL, Odpowiedz);
 }
 
@@ -1028,11 +1075,20 @@ void TSerwerWatekKolejkaZapytan::Zrezygnuj()
     SerwerWatekKolejkaTimeOutOdpowiedzi = 0;
     SerwerWatekKolejkaTimeOutKtoryRaz = 0;
     TimerKonfiguratorSerweraTimeOut->stop();
+    QString url, cialo;
+    if (Proba_) {
+        url = Proba_->URL;
+        cialo = Proba_->CialoZapytania();
+    }
     AnulujProbe();
     Stan_ = TStan::Wstrzymana;
     QPointer<TSerwerWatekKolejkaZapytan> ja(this);
     Komunikat(kBlad, QStringLiteral("Aplikacja nie może wykonać tego zadania! Proszę spróbować ponownie."),
               MB_ICONERROR | MB_OK | MB_TOPMOST);
+    if (!ja)
+        return;
+    if (!url.isEmpty())
+        OdpowiedzUtracona(url, cialo, false);
     if (!ja)
         return;
     ZakonczElement();

@@ -109,6 +109,8 @@ public:
     void Execute();
     // Cuts the request; nothing of it reaches an analyser, a message or a window.
     void Anuluj();
+    // The text body, or the JSON body as text.
+    QString CialoZapytania() const;
 
 signals:
     // The answer (or the failure) is in; the analysers run next.
@@ -128,6 +130,7 @@ private:
     void Zakoncz();
     void OcenBledyTLS(const QList<QSslError> &Bledy);
     QString TekstZapytania() const;
+    void Utracona();
 
     QPointer<TSerwerWatekKolejkaZapytan> Kolejka_;
     quint64 NumerProby_ = 0;
@@ -238,6 +241,12 @@ public:
     virtual void AnalizujZapytanieURL_delete_source(const QString &Request, const QString &Response);
     virtual void AnalizujZapytanieURL_edit_source(const QString &Request, const QString &Response);
     virtual void AnalizujZapytanieURL_add_source(const QString &Request, const QString &Response);
+    // The answer of a request of the current task was lost: the transport failed
+    // after the login, the answer was empty or could not be read, or the request
+    // was given up (Powiedz false: the give-up has said so itself). For a task
+    // that the user started the wait window closes and the user is told once;
+    // background fetches stay silent. In AnalizatoryOdpowiedzi.cpp.
+    virtual void OdpowiedzUtracona(const QString &URL, const QString &Request, bool Powiedz = true);
     virtual void PobierzStatystyki();
     virtual void WyczyscCustomHeaders();
     virtual void PobierzDodatkiDoWarstwy(int Index);
@@ -323,6 +332,13 @@ private:
     QList<QPair<QPointer<QObject>, std::function<void()>>> CzekajaceNaBezczynnosc_;
     void UruchomCzekajace();
 };
+
+// True when a lost answer of a request on path URL is said to the user: the
+// current task is one that the user started and the path is no background one.
+bool ZadanieUzytkownika(const QString &URL);
+// True when the request (path and body text) changes the server: its answer
+// counts in the task's record (PrzebiegZadania).
+bool ZapytanieZmienia(const QString &URL, const QString &Request);
 
 // The session's queue; empty when none exists.
 extern TSerwerWatekKolejkaZapytan *SerwerWatekKolejkaZapytan;

@@ -2,6 +2,9 @@
 
 #include "SerwerFunkcjeKonwersje.h"
 
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
 namespace FormatGrafiki {
 
 Json::Object ObiektGrafiki(qint32 IdPliku, const QString &Nazwa, const QString &Opis, bool ZPlikiem,
@@ -63,6 +66,46 @@ QString OpakowaniePNG(qint32 Szerokosc, qint32 Wysokosc, const QString &Base64)
 QString DwaMiejsca(double Liczba)
 {
     return QString::number(Liczba, 'f', 2);
+}
+
+namespace {
+
+// A length of the root element: a number with an optional "px"; other units and
+// percentages say nothing of the user units.
+std::optional<double> dlugosc(QStringView Tekst)
+{
+    static const QRegularExpression wzor(QStringLiteral(R"(^\s*([+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)\s*(px)?\s*$)"));
+    const QRegularExpressionMatch m = wzor.match(Tekst.toString());
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = m.captured(1).toDouble(&ok);
+    return ok && v > 0 ? std::optional<double>(v) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QSizeF> RozmiarObrazu(const QByteArray &Svg)
+{
+    QXmlStreamReader xml(Svg);
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("svg"))
+        return std::nullopt;
+    const QXmlStreamAttributes a = xml.attributes();
+    const auto w = dlugosc(a.value(QLatin1String("width")));
+    const auto h = dlugosc(a.value(QLatin1String("height")));
+    if (w && h)
+        return QSizeF(*w, *h);
+    const QStringList vb =
+        a.value(QLatin1String("viewBox")).toString().split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    if (vb.size() == 4) {
+        bool okW = false, okH = false;
+        const double vw = vb.at(2).toDouble(&okW), vh = vb.at(3).toDouble(&okH);
+        if (okW && okH && vw > 0 && vh > 0)
+            return QSizeF(vw, vh);
+    }
+    return std::nullopt;
 }
 
 QString RozmiarKB(qint64 Bajty)

@@ -7,7 +7,10 @@
 #include "Json.h"
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
+
+#include <optional>
 
 namespace FormatGrafiki {
 
@@ -28,6 +31,11 @@ QString DodajViewBox(const QString &Tekst, QString *Wstawiony = nullptr);
 
 // The one-line SVG that draws a PNG picture (Base64 text) at Szerokosc x Wysokosc.
 QString OpakowaniePNG(qint32 Szerokosc, qint32 Wysokosc, const QString &Base64);
+
+// The picture size an SVG text gives: the width and height of its root element
+// in user units (fractions kept), else the size of its viewBox; nothing when it
+// gives neither or is no SVG.
+std::optional<QSizeF> RozmiarObrazu(const QByteArray &Svg);
 
 // Bajty / 1024 with two decimals and " KB".
 QString RozmiarKB(qint64 Bajty);

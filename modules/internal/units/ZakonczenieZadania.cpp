@@ -18,10 +18,19 @@ TCelModelu CelModeluNaDB()
             return std::nullopt;
         return DB->SerwerTablicaGrafik.at(Indeks).SVG;
     };
+    m.IndeksGrafiki = [](int Id) {
+        if (!DB)
+            return -1;
+        for (int i = 0; i < DB->SerwerTablicaGrafik.size(); ++i)
+            if (DB->SerwerTablicaGrafik.at(i).ID == Id)
+                return i;
+        return -1;
+    };
     return m;
 }
 
 TCeleZakonczenia CeleZakonczenia;
+TPrzebiegZadania PrzebiegZadania;
 
 namespace {
 
@@ -61,6 +70,14 @@ std::optional<QString> svgGrafiki(int Indeks)
     return f ? f(Indeks) : std::nullopt;
 }
 
+int indeksGrafiki(int Id)
+{
+    if (!CeleZakonczenia.Model)
+        return -1;
+    const auto f = CeleZakonczenia.Model->IndeksGrafiki;
+    return f ? f(Id) : -1;
+}
+
 void zamknijOknoCzekania() { wywolaj(CEL(FormSerwerOknoCzekania, UkryjSerwerOknoCzekania)); }
 void wyzerujZadanie() { AktualneZadanie = 0; }
 
@@ -72,7 +89,12 @@ void generujDrzewo() { wywolaj(CEL(FormSerwerDrzewoSystemu, GenerateTree)); }
 void wyswietlOgolne() { wywolaj(CEL(FormSerwerOknoOgolne, WyswietlOgolneNaStronie)); }
 void ukryjDyskietkeOgolnych() { wywolaj(CEL(FormSerwerOknoOgolne, UkryjDyskietke)); }
 void wyswietlOpisUrzadzenia() { wywolaj(CEL(FormSerwerNoweUrzadzenie, WyswietlOdebranieInformacje)); }
-void wyswietlGrafiki() { wywolaj(CEL(FormSerwerPlikiGrafiki, WyswietlDostepneGrafiki)); }
+void wyswietlGrafiki()
+{
+    wywolaj(CEL(FormSerwerPlikiGrafiki, WyswietlDostepneGrafiki));
+    wywolaj(CEL(FormOknoPliki, WyswietlDane));
+}
+void pokazPobraneObrazy() { wywolaj(CEL(FormSerwerPlikiGrafiki, PokazPobraneObrazy)); }
 void wyswietlWarstwy() { wywolaj(CEL(FormMapLayersList, WyswietlDostepneWarstwy)); }
 void wyswietlGeolokalizacje() { wywolaj(CEL(FormMapGeolocationObjectsList, WyswietlObiekty), true); }
 void wyswietlGIS() { wywolaj(CEL(FormOknoMapy, WyswietlDane)); }
@@ -85,11 +107,23 @@ void odswiezObiekty()
     wywolaj(CEL(FormSerwerObiektyWirtualne, WyswietlObiektyWirtualneNaLiscie));
 }
 
-// Tile IdForm of the graphics page gets the SVG of that row, when the row exists.
-void pokazGrafikeNaStronie(int IdForm)
+// The tile of row Indeks of the graphics page gets the SVG of that row, when the row exists.
+void pokazGrafikeNaStronie(int Indeks)
 {
-    if (const auto svg = svgGrafiki(IdForm))
-        wywolaj(CEL(FormSerwerPlikiGrafiki, UstawObrazekWRekordziePlikiGrafiki), IdForm, *svg);
+    if (const auto svg = svgGrafiki(Indeks))
+        wywolaj(CEL(FormSerwerPlikiGrafiki, UstawObrazekWRekordziePlikiGrafiki), Indeks, *svg);
+}
+
+// A dialog without a result field closes only after an accepted change.
+template <class Dialog, class... Odswiez>
+void zmianaWDialogu(std::optional<Dialog> &dialog, Odswiez... odswiez)
+{
+    zamknijOknoCzekania();
+    if (PrzebiegZadania.Udane()) {
+        wywolaj(dialog, &Dialog::Close);
+        (odswiez(), ...);
+    }
+    wyzerujZadanie();
 }
 
 void wyswietlKomunikacje()
@@ -206,15 +240,22 @@ void zamknijPoZapisie(std::optional<Edytor> &edytor)
     }
 }
 
+// A save counts as done only when nothing it sent failed. A failed save keeps
+// the editor open with its changes, also when a close waited for it.
 template <class Edytor, class Panel>
-void edytorZapisany(std::optional<Edytor> &edytor, std::optional<Panel> &panel)
+void edytorZapisany(std::optional<Edytor> &edytor, std::optional<Panel> &panel, bool Zapisane)
 {
     zamknijOknoCzekania();
-    poWynikuOperacji(edytor, [&] {
+    const int wynik = odczytaj(edytor, &Edytor::WynikOperacji);
+    if (wynik == Porazka || wynik == Sukces)
+        wywolaj(edytor, &Edytor::UstawWynikOperacji, 0);
+    if (Zapisane) {
         wywolaj(panel, &Panel::WyswietlObiekty, true);
         wywolaj(edytor, &Edytor::UkryjDyskietkeDoZapisu);
         zamknijPoZapisie(edytor);
-    });
+    } else if (PrzebiegZadania.Nieudane() && odczytaj(edytor, &Edytor::ZamknijPrzyZapisie)) {
+        wywolaj(edytor, &Edytor::UstawZamknijPrzyZapisie, false);
+    }
     wyzerujZadanie();
 }
 
@@ -259,11 +300,8 @@ void ZakonczZadanie(int Zadanie)
     case 3: // accounts deleted
         odswiezIZakoncz(wyswietlKonta);
         break;
-    case 4: // edited account
-        zamknijOknoCzekania();
-        wywolaj(CEL(FormSerwerNowyUzytkownik, Close));
-        wyswietlKonta();
-        wyzerujZadanie();
+    case 4: // edited account; a refusal keeps the dialog with what was typed
+        zmianaWDialogu(C.FormSerwerNowyUzytkownik, wyswietlKonta);
         break;
     case 5: // accounts fetched
         odswiezIZakoncz(wyswietlKonta, wyswietlDostep);
@@ -271,10 +309,7 @@ void ZakonczZadanie(int Zadanie)
 
     case 6: // new group
     case 8: // edited group
-        zamknijOknoCzekania();
-        wywolaj(CEL(FormSerwerOknoGrupUzytkownikowNowaGrupa, Close));
-        wyswietlGrupy();
-        wyzerujZadanie();
+        zmianaWDialogu(C.FormSerwerOknoGrupUzytkownikowNowaGrupa, wyswietlGrupy);
         break;
     case 7: // group deleted
     case 9: // groups fetched
@@ -312,8 +347,11 @@ void ZakonczZadanie(int Zadanie)
         generujDrzewo();
         wyzerujZadanie();
         break;
-    case 19: // general settings saved
-        odswiezIZakoncz(wyswietlOgolne, ukryjDyskietkeOgolnych, generujDrzewo);
+    case 19: // general settings saved; a failed save keeps what was typed, and its icon
+        if (PrzebiegZadania.Nieudane())
+            odswiezIZakoncz(generujDrzewo);
+        else
+            odswiezIZakoncz(wyswietlOgolne, ukryjDyskietkeOgolnych, generujDrzewo);
         break;
 
     case 21: // virtual object saved
@@ -339,18 +377,16 @@ void ZakonczZadanie(int Zadanie)
         break;
     case 25: // graphic added
         wyswietlGrafiki();
-        zamknijOknoCzekania();
-        wywolaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, Close));
-        wyzerujZadanie();
+        zmianaWDialogu(C.FormSerwerPlikiGraficzneNowaGrafika);
         break;
     case 27: // one picture of the library: no wait window was shown
-        if (C.FormSerwerPlikiGrafiki)
-            pokazGrafikeNaStronie(odczytaj(CEL(FormSerwerPlikiGrafiki, PodgladObrazkaIndex)));
+        pokazPobraneObrazy();
         wyzerujZadanie();
         break;
     case 28: // picture of the graphic being edited
         if (odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, Showing))) {
-            const int indeks = odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, IndeksElementu));
+            // The file's row now: the table may have been refilled since the dialog opened.
+            const int indeks = indeksGrafiki(odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, IdPliku)));
             if (const auto svg = svgGrafiki(indeks)) {
                 wywolaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, UstawObrazekWRekordziePlikiGrafiki), *svg);
                 wywolaj(CEL(FormSerwerPlikiGrafiki, UstawObrazekWRekordziePlikiGrafiki), indeks, *svg);
@@ -358,11 +394,11 @@ void ZakonczZadanie(int Zadanie)
         }
         wyzerujZadanie();
         break;
-    case 29: // graphic edited
+    case 29: // graphic edited; a refusal keeps the dialog with what was typed
         zamknijOknoCzekania();
         if (C.FormSerwerPlikiGraficzneNowaGrafika) {
-            const int indeks = odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, IndeksElementu));
-            if (odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, Showing)))
+            const int indeks = indeksGrafiki(odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, IdPliku)));
+            if (PrzebiegZadania.Udane() && odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, Showing)))
                 wywolaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, Close));
             pokazGrafikeNaStronie(indeks);
         }
@@ -372,8 +408,7 @@ void ZakonczZadanie(int Zadanie)
         wyzerujZadanie();
         break;
     case 31: // background of the virtual object editor
-        if (C.FormSerwerPlikiGrafiki)
-            pokazGrafikeNaStronie(odczytaj(CEL(FormSerwerPlikiGrafiki, PodgladObrazkaIndex)));
+        pokazPobraneObrazy();
         wywolaj(CEL(FormSerwerNowyWirtualnyObiekt, WyswietlWybranyPodklad),
                 odczytaj(CEL(FormSerwerNowyWirtualnyObiekt, IdWybranejGrafiki)));
         wyzerujZadanie();
@@ -389,7 +424,12 @@ void ZakonczZadanie(int Zadanie)
     case 34: // console frame
         wyzerujZadanie();
         break;
-    case 35: // network settings fetched
+    case 35: // network settings saved; a failed save keeps what was typed
+        if (PrzebiegZadania.Nieudane())
+            odswiezIZakoncz();
+        else
+            odswiezIZakoncz(wyswietlKomunikacje);
+        break;
     case 37: // network settings refreshed
         odswiezIZakoncz(wyswietlKomunikacje);
         break;
@@ -437,8 +477,10 @@ void ZakonczZadanie(int Zadanie)
     case 46: // map group deleted
         grupaUsunieta(C.FormOknoEdycjaMapy, C.FormMapObjects, &TCelOknoEdycjaMapy::WyswietlMarkerySubGrupy);
         break;
-    case 47: // map saved
-        edytorZapisany(C.FormOknoEdycjaMapy, C.FormMapObjects);
+    case 47: // map saved: the positions and the group assignments, as far as each was sent
+        edytorZapisany(C.FormOknoEdycjaMapy, C.FormMapObjects,
+                       (odczytaj(CEL(FormOknoEdycjaMapy, WynikOperacji)) == Sukces || PrzebiegZadania.Przyjete > 0)
+                           && !PrzebiegZadania.Nieudane());
         break;
     case 48: // object locations fetched
         odswiezIZakoncz(wyswietlGeolokalizacje);
@@ -456,7 +498,9 @@ void ZakonczZadanie(int Zadanie)
                       &TCelDefaultSubGroupsEditor::WyswietlObiektySubGrupy);
         break;
     case 52: // object groups saved
-        edytorZapisany(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsObjects);
+        edytorZapisany(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsObjects,
+                       odczytaj(CEL(FormDefaultSubGroupsEditor, WynikOperacji)) == Sukces
+                           && !PrzebiegZadania.Nieudane());
         break;
 
     case 53: // avatar of an account: no wait window was shown
@@ -508,6 +552,10 @@ void ZakonczZadanie(int Zadanie)
         DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nieznane Zadanie = %1").arg(Zadanie));
         break;
     }
+
+    // A poll that ended while another task of its dialog waits leaves that task's record.
+    if (Zadanie != 38 || AktualneZadanie == 0)
+        PrzebiegZadania = TPrzebiegZadania{};
 
     wywolaj(CEL(FormSerwerOknoGlowne, EdytujMenuGlowne));
 }

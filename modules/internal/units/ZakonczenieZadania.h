@@ -62,6 +62,8 @@ struct TCelModelu {
     std::function<void(const QString &URL)> UstawURLStrefyZalogowania{};
     // The SVG text of row Indeks of SerwerTablicaGrafik; nothing when no such row.
     std::function<std::optional<QString>(int Indeks)> SVGGrafiki{};
+    // The row of file Id in SerwerTablicaGrafik, -1 when there is none.
+    std::function<int(int Id)> IndeksGrafiki{};
 };
 
 // Accounts page TFormSerwerKonfiguratorKont.
@@ -162,8 +164,15 @@ struct TCelSerwerNowyWirtualnyObiekt {
 // Graphics library page TFormSerwerPlikiGrafiki.
 struct TCelSerwerPlikiGrafiki {
     std::function<void()> WyswietlDostepneGrafiki{};
-    std::function<int()> PodgladObrazkaIndex{};
-    std::function<void(int IdForm, const QString &SVG)> UstawObrazekWRekordziePlikiGrafiki{};
+    // Shows in their tiles the pictures asked for since the last call.
+    std::function<void()> PokazPobraneObrazy{};
+    // Row Indeks of SerwerTablicaGrafik into the tile of that file.
+    std::function<void(int Indeks, const QString &SVG)> UstawObrazekWRekordziePlikiGrafiki{};
+};
+
+// Files page TFormOknoPliki.
+struct TCelOknoPliki {
+    std::function<void()> WyswietlDane{};
 };
 
 // Graphic dialog TFormSerwerPlikiGraficzneNowaGrafika.
@@ -172,6 +181,7 @@ struct TCelSerwerPlikiGraficzneNowaGrafika {
     std::function<bool()> Showing{};
     std::function<int()> IndeksElementu{};
     std::function<void(const QString &SVG)> UstawObrazekWRekordziePlikiGrafiki{};
+    std::function<int()> IdPliku{}; // the id of the edited file (PodgladObrazkaID)
 };
 
 // Password dialog TFormSerwerUzytkownikZmianaHasla.
@@ -331,6 +341,7 @@ struct TCeleZakonczenia {
 
     std::optional<TCelSerwerPlikiGrafiki> FormSerwerPlikiGrafiki;
     std::optional<TCelSerwerPlikiGraficzneNowaGrafika> FormSerwerPlikiGraficzneNowaGrafika;
+    std::optional<TCelOknoPliki> FormOknoPliki;
 
     std::optional<TCelOknoEdycjaMapy> FormOknoEdycjaMapy;
     std::optional<TCelMapEditGroup> FormMapEditGroup;
@@ -350,6 +361,21 @@ struct TCeleZakonczenia {
 };
 
 extern TCeleZakonczenia CeleZakonczenia;
+
+// What the server made of the changes of the current task: the answer
+// analysers count accepted and refused changes, the request road counts the
+// lost answers of a task that the user started. The completion step closes a
+// dialog only after a change that was accepted and nothing that failed, and
+// clears the record when it has run.
+struct TPrzebiegZadania {
+    int Przyjete = 0;         // changes the server accepted
+    int Odrzucone = 0;        // changes the server refused
+    int Utracone = 0;         // changes whose answer was lost
+    bool Powiedziane = false; // the lost-answer message of this task was shown
+    bool Nieudane() const { return Odrzucone > 0 || Utracone > 0; }
+    bool Udane() const { return Przyjete > 0 && !Nieudane(); }
+};
+extern TPrzebiegZadania PrzebiegZadania;
 
 // The completion step for task code Zadanie (1 to 60; any other code is logged
 // and leaves AktualneZadanie as it is). Ends with the main menu rebuilt.

@@ -40,6 +40,8 @@ private slots:
     void addsAGroupWithItsAvatar();
     void editSendsAllFourValues_data();
     void editSendsAllFourValues();
+    void levelOutsideTheList_data();
+    void levelOutsideTheList();
     void duplicateNameIsRefused_data();
     void duplicateNameIsRefused();
     void deletion_data();
@@ -259,6 +261,38 @@ void TestUserGroups::editSendsAllFourValues()
     QCOMPARE(groups()->Text(groups()->FindById(id), 4), QString::number(level >= 0 ? level + 1 : stored));
 }
 
+void TestUserGroups::levelOutsideTheList_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("none") << 0;
+    QTest::newRow("above five") << 9;
+    QTest::newRow("negative") << -2;
+}
+
+// A stored level the list does not hold shows the first level, never the one
+// left from the dialog's last opening, and saves that.
+void TestUserGroups::levelOutsideTheList()
+{
+    QFETCH(int, stored);
+    SimulatedGroups::group(f->server(), 3)->insert_or_assign("access_objects_level", stored);
+    QTest::mouseClick(page()->RzToolButton1, Qt::LeftButton);
+    QVERIFY(f->waitIdle());
+    select(2);
+    QTest::mouseClick(page()->RzToolButton3, Qt::LeftButton);
+    QVERIFY(f->waitIdle());
+    QCOMPARE(d()->ComboBox1->currentIndex(), 2);
+    d()->close();
+    select(3);
+    QTest::mouseClick(page()->RzToolButton3, Qt::LeftButton);
+    QVERIFY(f->waitIdle());
+    QCOMPARE(d()->ComboBox1->currentText(), QStringLiteral("Poziom dostępu 1"));
+    QTest::mouseClick(d()->Button1, Qt::LeftButton);
+    QVERIFY(f->waitIdle());
+    const QStringList sent = f->bodiesTo("update_user_group");
+    QCOMPARE(sent.size(), 1);
+    QVERIFY2(sent.first().contains(QLatin1String("\"access_objects_level\":1,")), qPrintable(sent.first()));
+}
+
 void TestUserGroups::duplicateNameIsRefused_data()
 {
     QTest::addColumn<bool>("adding");
@@ -268,7 +302,7 @@ void TestUserGroups::duplicateNameIsRefused_data()
 }
 
 // The server's duplicate refusal is told with an error icon; nothing changes
-// and the dialog closes at completion.
+// and the dialog stays open with what was typed.
 void TestUserGroups::duplicateNameIsRefused()
 {
     QFETCH(bool, adding);
@@ -288,8 +322,9 @@ void TestUserGroups::duplicateNameIsRefused()
     QCOMPARE(f->boxes->last().title, QStringLiteral("Błąd!"));
     QCOMPARE(f->boxes->last().text, QStringLiteral("Grupa o tej samej nazwie już istnieje!"));
     QCOMPARE(f->boxes->last().style & 0xF0, int(MB_ICONERROR));
-    QVERIFY(!d()->isVisible());
-    QVERIFY(f->w->isEnabled());
+    QVERIFY(d()->isVisible());
+    QCOMPARE(d()->Edit5->text(), QStringLiteral("Dyspozytorzy SUW"));
+    QVERIFY(!f->w->isEnabled());
     QCOMPARE(groupNames(), (QStringList{"Administratorzy", "Dyspozytorzy SUW", "Kotłownia – podgląd"}));
 
     // Any other refusal of an add says so.

@@ -42,6 +42,12 @@ private slots:
     void dialogRefusesOtherFormats();
     void dialogChangesTextsOnly();
     void filesPageShowsTheCount();
+    void tilesActOnTheirFileAfterARefill();
+    void overlappingPreviewsEachEnd();
+    void toolButtonsActOnTheSelection();
+    void refusedDeletionIsSaid();
+    void picturesKeepTheirProportions();
+    void emptyChosenFileIsSaid();
     void screenshot();
 
 private:
@@ -49,6 +55,13 @@ private:
     {
         PokazKarteGrafiki();
         return f.waitIdle() ? FormSerwerPlikiGrafiki : nullptr;
+    }
+    TFormSerwerRekordGrafiki *tileOf(int id) const
+    {
+        for (TFormSerwerRekordGrafiki *t : FormSerwerPlikiGrafiki->ListaGrafik->findChildren<TFormSerwerRekordGrafiki *>())
+            if (t->Id == id)
+                return t;
+        return nullptr;
     }
     TFormSerwerRekordGrafiki *tile(int i) const
     {
@@ -325,8 +338,150 @@ void TestGraphicsLibrary::dialogChangesTextsOnly()
              QStringLiteral("[{\"id_file\":31,\"name\":\"schemat_suw_lipowa\",\"description\":\"Nowy opis\"}]"));
     QVERIFY(!d->isVisible());
     QVERIFY(f.w->isEnabled());
+    // The tile shows the new description at once.
+    QCOMPARE(tile(0)->LabelGrafikaOpis->text(), QStringLiteral("Nowy opis"));
     d->Edit5->clear();
     QVERIFY(!d->Button1->isEnabled());
+}
+
+// Another user deleted a file and the whole project was refreshed: the model
+// holds the files in another order while the tiles stay. Every tile still opens
+// and saves its own file; the tile of the deleted one rebuilds the page.
+void TestGraphicsLibrary::tilesActOnTheirFileAfterARefill()
+{
+    TFormSerwerPlikiGrafiki *p = openPage();
+    QVERIFY(p);
+    Json::Array &rows = SimulatedGraphics::graphics(*f.server);
+    Json::Array refilled;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (Json::readInt(*it, "id_file") != 31)
+            refilled.push_back(*it);
+    rows = refilled;
+    f.w->OdswiezCalyProjekt();
+    QVERIFY(f.waitIdle());
+    QCOMPARE(DB->SerwerTablicaGrafik.first().ID, 33);
+    QCOMPARE(tileCount(), 3);
+
+    TFormSerwerPlikiGraficzneNowaGrafika *d = FormSerwerPlikiGraficzneNowaGrafika;
+    for (const int id : {32, 33}) {
+        QTest::mouseDClick(tileOf(id)->LabelNazwa, Qt::LeftButton);
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->PodgladObrazkaID, id);
+        QCOMPARE(d->Edit5->text(), tileOf(id)->LabelNazwa->text());
+        QVERIFY(f.waitIdle());
+        d->Edit1->setText(QStringLiteral("Opis %1").arg(id));
+        d->Button1->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(Json::readInt(f.lastArgv(QStringLiteral("edit_static_file")).get_array().at(0), "id_file"), id);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(tileOf(id)->LabelGrafikaOpis->text(), QStringLiteral("Opis %1").arg(id));
+        QVERIFY(tileOf(id)->SVG2Image1->isVisibleTo(tileOf(id)));
+    }
+    QCOMPARE(tileOf(32)->LabelNazwa->text(), QStringLiteral("kotlownia_ogrodowa"));
+
+    f.server->clearRequests();
+    QTest::mouseDClick(tileOf(31)->LabelNazwa, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(tileCount(), 2);
+    QVERIFY(f.server->requestsTo(QStringLiteral("edit_static_file")).isEmpty());
+}
+
+// Two previews asked for one after the other both end in their tiles.
+void TestGraphicsLibrary::overlappingPreviewsEachEnd()
+{
+    TFormSerwerPlikiGrafiki *p = openPage();
+    QVERIFY(p);
+    for (int i : {0, 1}) {
+        p->PokazMenuRekordu(tile(i), QPoint());
+        p->PopupMenuRekord->close();
+        p->PobierzPodgladGrafiki1->trigger();
+    }
+    QVERIFY(f.waitIdle());
+    for (int i : {0, 1}) {
+        QVERIFY2(!tile(i)->Wskaznik->isVisibleTo(tile(i)), qPrintable(QString::number(i)));
+        QVERIFY(tile(i)->SVG2Image1->isVisibleTo(tile(i)));
+    }
+}
+
+// "Edytuj" and "Usuń" of the page do what the tile's menu does for the selection.
+void TestGraphicsLibrary::toolButtonsActOnTheSelection()
+{
+    TFormSerwerPlikiGrafiki *p = openPage();
+    QVERIFY(p);
+    click(1);
+    p->RzToolButton3->click();
+    TFormSerwerPlikiGraficzneNowaGrafika *d = FormSerwerPlikiGraficzneNowaGrafika;
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->PodgladObrazkaID, 32);
+    QVERIFY(f.waitIdle());
+    d->close();
+    click(0);
+    click(2, Qt::ControlModifier);
+    f.boxes->answer(MessageBoxAnswer::Ok);
+    p->RzToolButton4->click();
+    QVERIFY(f.waitIdle());
+    QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("delete_static_file"))), QStringLiteral("[31,33]"));
+    QCOMPARE(tileCount(), 1);
+}
+
+void TestGraphicsLibrary::refusedDeletionIsSaid()
+{
+    TFormSerwerPlikiGrafiki *p = openPage();
+    QVERIFY(p);
+    click(1);
+    f.server->refuseNext(QStringLiteral("delete_static_file"));
+    f.boxes->answer({MessageBoxAnswer::Ok, MessageBoxAnswer::Ok});
+    p->UsunGrafikeClick();
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
+    QCOMPARE(f.boxes->last().text, QStringLiteral("Nie udało się usunąć grafiki!"));
+    QCOMPARE(tileCount(), 3);
+    QCOMPARE(DB->SerwerTablicaGrafik.size(), 3);
+}
+
+// A picture is drawn in its own proportions and its size keeps its fractions;
+// the new-file dialog names no format before a file is chosen.
+void TestGraphicsLibrary::picturesKeepTheirProportions()
+{
+    Json::Value &row = SimulatedGraphics::graphics(*f.server).at(1);
+    row.as_object().insert_or_assign(
+        "content", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210.5\" height=\"100\" viewBox=\"0 0 210.5 100\">"
+                   "<rect width=\"210.5\" height=\"100\"/></svg>");
+    TFormSerwerPlikiGrafiki *p = openPage();
+    QVERIFY(p);
+    p->PokazMenuRekordu(tile(1), QPoint());
+    p->PopupMenuRekord->close();
+    p->PobierzPodgladGrafiki1->trigger();
+    QVERIFY(f.waitIdle());
+    QCOMPARE(tile(1)->LabelGrafikaXY->text(), QStringLiteral("210.50 x 100.00"));
+    QCOMPARE(tile(1)->SVG2Image1->renderer()->aspectRatioMode(), Qt::KeepAspectRatio);
+
+    TFormSerwerPlikiGraficzneNowaGrafika *d = FormSerwerPlikiGraficzneNowaGrafika;
+    d->PokazOkno(f.w, QStringLiteral("Nowy"), -1);
+    QVERIFY(d->LabelRozszerzenie->text().isEmpty());
+    d->WczytajObrazekZDyskuIWyswietlWImage(
+        QStringLiteral("Nowy"), -1,
+        writeFile(QStringLiteral("szeroki.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\"/>"));
+    QCOMPARE(d->LabelRozszerzenie->text(), QStringLiteral("SVG"));
+    QCOMPARE(d->SVG2Image1->renderer()->aspectRatioMode(), Qt::KeepAspectRatio);
+    d->close();
+}
+
+// A chosen file that is empty or cannot be read is said; nothing is taken.
+void TestGraphicsLibrary::emptyChosenFileIsSaid()
+{
+    TFormSerwerPlikiGraficzneNowaGrafika *d = FormSerwerPlikiGraficzneNowaGrafika;
+    d->PokazOkno(f.w, QStringLiteral("Nowy"), -1);
+    for (const QString &path : {writeFile(QStringLiteral("pusty.svg"), QByteArray()),
+                                f.home->filePath(QStringLiteral("nie-ma.svg"))}) {
+        f.boxes->clear();
+        d->WczytajObrazekZDyskuIWyswietlWImage(QStringLiteral("Nowy"), -1, path);
+        QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd pliku"));
+        QCOMPARE(f.boxes->last().text, QStringLiteral("Nie udało się wczytać wybranego pliku!"));
+        QVERIFY(!d->MamGrafike);
+        QVERIFY(!d->Button1->isEnabled());
+    }
+    d->close();
 }
 
 void TestGraphicsLibrary::filesPageShowsTheCount()
@@ -336,6 +491,11 @@ void TestGraphicsLibrary::filesPageShowsTheCount()
     QVERIFY(FormOknoPliki);
     FormOknoPliki->WyswietlDane();
     QCOMPARE(FormOknoPliki->Edit25->text(), QStringLiteral("3"));
+    // Its refresh brings the new count.
+    SimulatedGraphics::graphics(*f.server).pop_back();
+    FormOknoPliki->RzToolButton1->click();
+    QVERIFY(f.waitIdle());
+    QCOMPARE(FormOknoPliki->Edit25->text(), QStringLiteral("2"));
     FormOknoPliki->Button1->click();
     QVERIFY(f.waitIdle());
     QCOMPARE(f.w->RzPageControl1->tabText(f.w->RzPageControl1->currentIndex()), QStringLiteral("Grafiki"));

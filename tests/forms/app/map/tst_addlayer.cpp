@@ -80,6 +80,7 @@ private slots:
     void failedConversions_data();
     void failedConversions();
     void importWithTheRealTools();
+    void refusedUploadKeepsTheDialog_data();
     void refusedUploadKeepsTheDialog();
     void screenshot();
 
@@ -378,20 +379,46 @@ void TestAddLayer::importWithTheRealTools()
                 .isEmpty());
 }
 
+void TestAddLayer::refusedUploadKeepsTheDialog_data()
+{
+    const QString record = QStringLiteral("add_alocation_layer");
+    const QString upload = QStringLiteral("gis_add_layer");
+    const QString noLayer = QStringLiteral("Nie udało się dodać nowej warstwy!");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("lost"); // the answer is dropped, not refused
+    QTest::addColumn<int>("uploads");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("upload refused") << upload << false << 1 << noLayer;
+    QTest::newRow("upload answer lost") << upload << true << 1 << noLayer;
+    QTest::newRow("record refused") << record << false << 0 << noLayer;
+    QTest::newRow("record answer lost") << record << true << 0
+                                        << QStringLiteral("Aplikacja nie może wykonać tego zadania! Proszę spróbować ponownie.");
+}
+
 void TestAddLayer::refusedUploadKeepsTheDialog()
 {
+    QFETCH(QString, target);
+    QFETCH(bool, lost);
+    QFETCH(int, uploads);
+    QFETCH(QString, message);
     if (QStandardPaths::findExecutable(QStringLiteral("ogr2ogr")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("ogrinfo")).isEmpty())
         QSKIP("the GDAL tools are not installed");
-    f.server().setRoute("PUT", QStringLiteral("gis_add_layer"), [](const RecordedRequest &) {
-        return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_FULL"), QStringLiteral("no room")));
-    });
+    if (lost)
+        f.server().dropNext(target);
+    else if (target == QLatin1String("gis_add_layer"))
+        f.server().setRoute("PUT", target, [](const RecordedRequest &) {
+            return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_FULL"), QStringLiteral("no room")));
+        });
+    else
+        f.server().refuseNext(target);
     prepare(copyFixture(ProgramFolder::path(QStringLiteral("in")), QStringLiteral("siec.dxf")));
     QTest::mouseClick(FormAddLayer->Button1, Qt::LeftButton);
     QVERIFY(waitFor([] { return AktualneZadanie == 55; }, 20000));
     QVERIFY(f.waitIdle());
-    QCOMPARE(f.server().requestsTo(QStringLiteral("gis_add_layer")).size(), 1);
-    QCOMPARE(f.boxes->last().text, QStringLiteral("Nie udało się dodać nowej warstwy!"));
+    QCOMPARE(f.server().requestsTo(QStringLiteral("gis_add_layer")).size(), uploads);
+    QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
+    QCOMPARE(f.boxes->last().text, message);
     QVERIFY(FormAddLayer->isVisible() && FormAddLayer->isEnabled());
     QCOMPARE(FormAddLayer->WynikOperacji, 0);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());

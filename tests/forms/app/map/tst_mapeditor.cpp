@@ -72,6 +72,8 @@ private slots:
     void groupDialogAddsAndEdits();
     void closingWithChangesSavesFirst_data();
     void closingWithChangesSavesFirst();
+    void partialSave_data();
+    void partialSave();
     void placeSearchFitsTheBoundingBox_data();
     void placeSearchFitsTheBoundingBox();
     void abortQuestionKeepsTheSearchOnCancel();
@@ -681,6 +683,72 @@ void TestMapEditor::closingWithChangesSavesFirst()
     QCOMPARE(int(server->requestsTo(QStringLiteral("set_objects_default_locations")).size()), saves);
     if (!closed && FormOknoEdycjaMapy)
         QVERIFY(FormMapSave);
+}
+
+void TestMapEditor::partialSave_data()
+{
+    const QString pos = QStringLiteral("set_objects_default_locations");
+    const QString groups = QStringLiteral("edit_default_manage_objects__T");
+    QTest::addColumn<bool>("positions"); // some object has a position to send
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("both accepted") << true << QString() << QString() << QString() << true;
+    QTest::newRow("positions accepted, groups refused")
+        << true << groups << QString() << QStringLiteral("Nie udało się zapisać przypisania obiektów do grup!") << false;
+    QTest::newRow("positions refused, groups accepted")
+        << true << pos << QString() << QStringLiteral("Nie udało się zapisać położenia obiektów!") << false;
+    QTest::newRow("groups answer lost")
+        << true << QString() << groups
+        << QStringLiteral("Aplikacja nie może wykonać tego zadania! Proszę spróbować ponownie.") << false;
+    QTest::newRow("groups only, accepted") << false << QString() << QString() << QString() << true;
+    QTest::newRow("groups only, refused")
+        << false << groups << QString() << QStringLiteral("Nie udało się zapisać przypisania obiektów do grup!") << false;
+}
+
+// Closing with "Tak" saves first: the editor closes only when every request of
+// the save was accepted; a part that failed is said, and the editor keeps its
+// changes and the save button.
+void TestMapEditor::partialSave()
+{
+    QFETCH(bool, positions);
+    QFETCH(QString, refused);
+    QFETCH(QString, dropped);
+    QFETCH(QString, message);
+    QFETCH(bool, closed);
+    TFormOknoEdycjaMapy *e = open();
+    QVERIFY(e);
+    e->GMMap1->koniecPrzeciagania(DB->SerwerTablicaObiektow.at(indexOf(102)).IdMarkera, 50.5, 17.5);
+    QVERIFY(e->CzySaJakiesZmianyIMamZapytacOZapis);
+    if (!positions)
+        for (TTObject &o : DB->SerwerTablicaObiektow)
+            o.geoX = o.geoY = 0;
+    if (!refused.isEmpty())
+        server->refuseNext(refused, SimulatedReply::errorObject(QStringLiteral("ER_DENIED"), QStringLiteral("no")));
+    if (!dropped.isEmpty())
+        server->dropNext(dropped);
+    boxes->clear();
+    boxes->answer({MessageBoxAnswer::Yes, MessageBoxAnswer::Ok});
+    e->close();
+    QVERIFY(waitFor([this] { return idle(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(server->requestsTo(QStringLiteral("set_objects_default_locations")).size(), positions ? 1 : 0);
+    QCOMPARE(server->requestsTo(QStringLiteral("edit_default_manage_objects__T")).size(), 1);
+    const QList<FakeMessageBoxes::Box> b = boxes->boxes();
+    QCOMPARE(b.size(), message.isEmpty() ? 1 : 2);
+    if (!message.isEmpty()) {
+        QCOMPARE(b.last().title, QStringLiteral("Błąd!"));
+        QCOMPARE(b.last().text, message);
+    }
+    QCOMPARE(bool(!FormOknoEdycjaMapy), closed);
+    if (!closed) {
+        QVERIFY(FormMapSave);
+        QVERIFY(e->CzySaJakiesZmianyIMamZapytacOZapis);
+        QVERIFY(!e->ZamknijPrzyZapisie);
+        QCOMPARE(e->WynikOperacji, 0);
+        QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    }
 }
 
 void TestMapEditor::placeSearchFitsTheBoundingBox_data()

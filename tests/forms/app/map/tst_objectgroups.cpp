@@ -55,6 +55,7 @@ private slots:
     void editingAGroup();
     void refusedGroupRequestKeepsTheDialog();
     void deletingAGroup();
+    void refusedDeletionIsSaid();
     void tabMenu();
     void closingWithChanges_data();
     void closingWithChanges();
@@ -350,6 +351,22 @@ void TestObjectGroups::deletingAGroup()
     QCOMPARE(tabs(), (QStringList{"", "Sieć wodociągowa", "Ciepłownictwo"}));
     QCOMPARE(e->RzPageControl1->currentIndex(), 0);
     QCOMPARE(tileIds().size(), 10);
+}
+
+void TestObjectGroups::refusedDeletionIsSaid()
+{
+    TFormDefaultSubGroupsEditor *e = openEditor();
+    QVERIFY(e);
+    e->RzPageControl1->setCurrentIndex(2);
+    e->KliknietaKarta = 0;
+    f.server().refuseNext(QStringLiteral("delete_default_manage_group"));
+    f.boxes->answer({MessageBoxAnswer::Ok, MessageBoxAnswer::Ok});
+    e->UsunGrupe1Click();
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
+    QCOMPARE(f.boxes->last().text, QStringLiteral("Nie udało się usunąć tej grupy!"));
+    QCOMPARE(tabs().size(), 4);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
 }
 
 void TestObjectGroups::tabMenu()

@@ -59,6 +59,9 @@ private slots:
     void communicationShowsTheLan();
     void dhcpShowsTheIconEvenTickedBack();
     void savingRestartsAndReturnsToLogin();
+    void refusedSaveRestartsNothing_data();
+    void refusedSaveRestartsNothing();
+    void logoThatDidNotComeLeavesTheChooser();
     void cancelSendsNothing();
     void badAddressesRefused_data();
     void badAddressesRefused();
@@ -177,7 +180,8 @@ void TestSettingsPages::theOldValueTypedBackSendsNothing()
     QVERIFY(p->SVG);
 }
 
-// The refusal is said; the page shows the server's value again.
+// The refusal is said; the page keeps what was typed and its save icon, while
+// the model holds the server's value.
 void TestSettingsPages::refusedSettingIsSaid()
 {
     TFormSerwerOknoOgolne *p = openGeneral();
@@ -190,7 +194,9 @@ void TestSettingsPages::refusedSettingIsSaid()
     QVERIFY(f.waitIdle());
     QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("Nie udało się zmienić nastawy systemu!")});
     QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
-    QCOMPARE(p->EditGeolokalizacja->text(), QStringLiteral("Brzeg, Polska"));
+    QCOMPARE(p->EditGeolokalizacja->text(), QStringLiteral("Opole, Polska"));
+    QVERIFY(p->SVG);
+    QCOMPARE(DB->SerwerNastawy.Lokalizacja, QStringLiteral("Brzeg, Polska"));
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.w->isEnabled());
 }
@@ -243,6 +249,10 @@ void TestSettingsPages::logoFiles()
         QVERIFY(!p->Button1->isEnabled());
         QVERIFY(!p->SVG);
         QVERIFY(!p->ZmienilemPlikGraficzny);
+        // The placeholder stays to choose another file.
+        QVERIFY(p->Image2->isVisibleTo(p));
+        QTest::mouseClick(p->Image2, Qt::LeftButton);
+        QCOMPARE(f.files->calls.size(), 2);
         return;
     }
     QVERIFY(p->SVG);
@@ -330,6 +340,61 @@ void TestSettingsPages::savingRestartsAndReturnsToLogin()
     QCOMPARE(SimulatedSettings::reboots(*f.server), 1);
     QVERIFY(mainHidden);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
+}
+
+void TestSettingsPages::refusedSaveRestartsNothing_data()
+{
+    QTest::addColumn<bool>("lost"); // the answer is dropped, not refused
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused") << false << QStringLiteral("Nie udało się zmienić nastaw komunikacyjnych!");
+    QTest::newRow("answer lost") << true
+                                 << QStringLiteral("Aplikacja nie może wykonać tego zadania! Proszę spróbować ponownie.");
+}
+
+// A save the server did not confirm restarts nothing; the page keeps what was typed.
+void TestSettingsPages::refusedSaveRestartsNothing()
+{
+    QFETCH(bool, lost);
+    QFETCH(QString, message);
+    TFormOknoKomunikacja *p = openCommunication();
+    p->Edit3->setText(QStringLiteral("192.168.10.30"));
+    if (lost)
+        f.server->dropNext(QStringLiteral("machine_settings"));
+    else
+        f.server->refuseNext(QStringLiteral("machine_settings"), SimulatedReply::errorObject(QStringLiteral("ER_DENIED"), QStringLiteral("no")));
+    f.boxes->answer({MessageBoxAnswer::Ok, MessageBoxAnswer::Ok});
+    clickIcon(p->SVG);
+    QVERIFY(f.waitIdle());
+    const QStringList texts = f.boxTexts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(1), message);
+    QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
+    QCOMPARE(f.server->requestsTo(QStringLiteral("machine_settings")).size(), 1);
+    QCOMPARE(SimulatedSettings::reboots(*f.server), 0);
+    QVERIFY(!loginShown);
+    QVERIFY(!mainHidden);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QCOMPARE(p->Edit3->text(), QStringLiteral("192.168.10.30"));
+    QVERIFY(p->SVG);
+    QCOMPARE(DB->SerwerNastawy.LAN.IP, QStringLiteral("192.168.10.20"));
+}
+
+// A logo whose file did not come leaves the placeholder, which opens the chooser.
+void TestSettingsPages::logoThatDidNotComeLeavesTheChooser()
+{
+    TFormSerwerOknoOgolne *p = openGeneral();
+    QVERIFY(p);
+    for (const char *ext : {".png", ".svg"}) {
+        DB->SerwerNastawy.Logo.Sciezka = QStringLiteral("logo") + QLatin1String(ext);
+        DB->SerwerNastawy.Logo.Rozszerzenie = QLatin1String(ext);
+        DB->SerwerNastawy.Logo.ObrazStream.clear();
+        p->WyswietlOgolneNaStronie();
+        QVERIFY(p->Image2->isVisibleTo(p));
+        QVERIFY(!p->Image1->isVisibleTo(p));
+        QVERIFY(!p->SVG2Image1->isVisibleTo(p));
+    }
+    QTest::mouseClick(p->Image2, Qt::LeftButton);
+    QCOMPARE(f.files->calls.size(), 1);
 }
 
 void TestSettingsPages::cancelSendsNothing()

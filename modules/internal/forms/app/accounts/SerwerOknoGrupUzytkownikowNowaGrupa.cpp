@@ -213,8 +213,9 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PokazOknoNowaGrupa(QWidget *OknoZ
         Label2->setText(serwer + QStringLiteral(" / Edycja grupy"));
         Edit5->setText(grupa.Nazwa.trimmed());
         Edit1->setText(grupa.Descripion.trimmed());
-        if (grupa.AccessLevel > 0 && grupa.AccessLevel <= ComboBox1->count())
-            ComboBox1->setCurrentIndex(grupa.AccessLevel - 1);
+        // A level the list does not hold shows the first, never the one of the last opening.
+        const bool poziomZListy = grupa.AccessLevel > 0 && grupa.AccessLevel <= ComboBox1->count();
+        ComboBox1->setCurrentIndex(poziomZListy ? grupa.AccessLevel - 1 : 0);
         Button1->setText(QStringLiteral("Zapisz"));
         WczytajObrazekZListyIWyswietlWImage(IndeksElementu);
         Edit5->setFocus();

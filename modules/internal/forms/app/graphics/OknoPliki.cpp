@@ -9,6 +9,7 @@
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
+#include "ZakonczenieZadania.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -82,12 +83,15 @@ TFormOknoPliki::TFormOknoPliki(QWidget *parent)
 
     connect(Button1, &QPushButton::clicked, this, &TFormOknoPliki::Button1Click);
     connect(RzToolButton1, &QToolButton::clicked, this, &TFormOknoPliki::RzToolButton1Click);
+    CeleZakonczenia.FormOknoPliki = TCelOknoPliki{.WyswietlDane = [this] { WyswietlDane(); }};
 }
 
 TFormOknoPliki::~TFormOknoPliki()
 {
-    if (FormOknoPliki == this)
+    if (FormOknoPliki == this) {
         FormOknoPliki = nullptr;
+        CeleZakonczenia.FormOknoPliki.reset();
+    }
 }
 
 void TFormOknoPliki::WyswietlDane()

@@ -176,6 +176,7 @@ TFormSerwerPlikiGraficzneNowaGrafika::TFormSerwerPlikiGraficzneNowaGrafika()
         .Showing = [this] { return isVisible(); },
         .IndeksElementu = [this] { return IndeksElementu; },
         .UstawObrazekWRekordziePlikiGrafiki = [this](const QString &s) { UstawObrazekWRekordziePlikiGrafiki(s); },
+        .IdPliku = [this] { return PodgladObrazkaID; },
     };
 }
 
@@ -204,6 +205,8 @@ void TFormSerwerPlikiGraficzneNowaGrafika::UstawRozmiary(bool Widoczne)
 void TFormSerwerPlikiGraficzneNowaGrafika::PokazPodglad(const QByteArray &Obraz)
 {
     SVG2Image1->load(Obraz);
+    // A new document forgets the mode of the one before.
+    SVG2Image1->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
     if (!Obraz.isEmpty() && !SVG2Image1->renderer()->isValid())
         DodajWpisDoLogu(kErrorApp, QStringLiteral("NIe udało mi się wyświetlić obrazka SVG!"));
     SVG2Image2->hide();
@@ -216,7 +219,7 @@ void TFormSerwerPlikiGraficzneNowaGrafika::PokazPodglad(const QByteArray &Obraz)
         LabelRozmiar->setText(QStringLiteral("---"));
         return;
     }
-    const QSize s = SVG2Image1->renderer()->defaultSize();
+    const QSizeF s = FormatGrafiki::RozmiarObrazu(Obraz).value_or(QSizeF(SVG2Image1->renderer()->defaultSize()));
     LabelSzerokosc->setText(FormatGrafiki::DwaMiejsca(s.width()));
     LabelWysokosc->setText(FormatGrafiki::DwaMiejsca(s.height()));
     LabelRozmiar->setText(FormatGrafiki::RozmiarKB(Obraz.size()));
@@ -254,7 +257,8 @@ void TFormSerwerPlikiGraficzneNowaGrafika::PokazOkno(QWidget *FormaZKtorejPokazu
             SVG2Image2->show();
             for (QLabel *l : {LabelSzerokosc, LabelWysokosc, LabelRozmiar, LabelSciezka})
                 l->clear();
-            LabelRozszerzenie->setText(QStringLiteral("SVG"));
+            // The format is shown once a file has been chosen.
+            LabelRozszerzenie->clear();
             UstawRozmiary(true);
             Button1->setText(QStringLiteral("Dodaj"));
             Button1->setEnabled(false);
@@ -313,13 +317,17 @@ void TFormSerwerPlikiGraficzneNowaGrafika::Spinner(bool Active)
 void TFormSerwerPlikiGraficzneNowaGrafika::UstawObrazekWRekordziePlikiGrafiki(const QString &SVG)
 {
     Spinner(false);
-    if (SVG.isEmpty() || !DB || IndeksElementu < 0 || IndeksElementu >= DB->SerwerTablicaGrafik.size()) {
+    // The file's row now: the model may have been refilled since the dialog opened.
+    const int indeks = TServerFunctions::getIndexInArrayOfIdGraphic(PodgladObrazkaID);
+    if (SVG.isEmpty() || indeks < 0) {
         SVG2Image1->hide();
         SVG2Image2->show();
         UstawRozmiary(false);
         return;
     }
-    TFileGraphic g = DB->SerwerTablicaGrafik.at(IndeksElementu);
+    IndeksElementu = indeks;
+    PodgladObrazkaIndex = indeks;
+    TFileGraphic g = DB->SerwerTablicaGrafik.at(indeks);
     g.SVG = SVG;
     PokazPodglad(obrazPliku(g));
 }
@@ -359,13 +367,12 @@ void TFormSerwerPlikiGraficzneNowaGrafika::WczytajObrazekZDyskuIWyswietlWImage(c
     }
     try {
         QFile f(Sciezka);
-        if (!f.open(QIODevice::ReadOnly)) {
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udalo mi sie wczytać grafiki!"));
-            return;
-        }
-        const QByteArray bajty = f.readAll();
+        const QByteArray bajty = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         if (bajty.isEmpty()) {
+            // Nothing to send: the user hears of it, and what was loaded before stays.
             DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udalo mi sie wczytać grafiki!"));
+            kursor.reset();
+            bladPliku(QStringLiteral("Nie udało się wczytać wybranego pliku!"));
             return;
         }
         // One character per byte, as the file is stored.

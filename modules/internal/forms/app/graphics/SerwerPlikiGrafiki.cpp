@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 TFormSerwerPlikiGrafiki *FormSerwerPlikiGrafiki = nullptr;
 
@@ -198,12 +199,14 @@ TFormSerwerPlikiGrafiki::TFormSerwerPlikiGrafiki(QWidget *parent)
             RekordMenu_->EdytujRekord();
     });
     connect(UsunGrafike1, &QAction::triggered, this, &TFormSerwerPlikiGrafiki::UsunGrafikeClick);
+    connect(RzToolButton3, &QToolButton::clicked, this, &TFormSerwerPlikiGrafiki::RzToolButton3Click);
+    connect(RzToolButton4, &QToolButton::clicked, this, &TFormSerwerPlikiGrafiki::RzToolButton4Click);
     connect(ListaGrafik, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenuLista->popup(ListaGrafik->mapToGlobal(p)); });
 
     CeleZakonczenia.FormSerwerPlikiGrafiki = TCelSerwerPlikiGrafiki{
         .WyswietlDostepneGrafiki = [this] { WyswietlDostepneGrafiki(); },
-        .PodgladObrazkaIndex = [this] { return PodgladObrazkaIndex; },
+        .PokazPobraneObrazy = [this] { PokazPobraneObrazy(); },
         .UstawObrazekWRekordziePlikiGrafiki = [this](int i, const QString &s) { UstawObrazekWRekordziePlikiGrafiki(i, s); },
     };
     InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki = [this](int i, const QString &s) {
@@ -211,7 +214,9 @@ TFormSerwerPlikiGrafiki::TFormSerwerPlikiGrafiki(QWidget *parent)
     };
     InterfejsSerwera.PobieranieObrazuGrafiki = [this](qint32 Id) {
         PodgladObrazkaIndex = TServerFunctions::getIndexInArrayOfIdGraphic(Id);
-        if (TFormSerwerRekordGrafiki *r = Rekord(PodgladObrazkaIndex))
+        if (!PobieraneObrazy_.contains(Id))
+            PobieraneObrazy_.append(Id);
+        if (TFormSerwerRekordGrafiki *r = RekordPliku(Id))
             r->Spinner(true);
     };
 }
@@ -239,6 +244,26 @@ bool TFormSerwerPlikiGrafiki::eventFilter(QObject *watched, QEvent *event)
 TFormSerwerRekordGrafiki *TFormSerwerPlikiGrafiki::Rekord(int IdForm) const
 {
     return IdForm >= 0 && IdForm < Rekordy_.size() ? Rekordy_.at(IdForm) : nullptr;
+}
+
+TFormSerwerRekordGrafiki *TFormSerwerPlikiGrafiki::RekordPliku(int Id) const
+{
+    for (TFormSerwerRekordGrafiki *r : Rekordy_)
+        if (r->Id == Id)
+            return r;
+    return nullptr;
+}
+
+void TFormSerwerPlikiGrafiki::PokazPobraneObrazy()
+{
+    const QVector<int> ids = std::exchange(PobieraneObrazy_, {});
+    for (const int id : ids) {
+        const int indeks = TServerFunctions::getIndexInArrayOfIdGraphic(id);
+        if (indeks >= 0)
+            UstawObrazekWRekordziePlikiGrafiki(indeks, DB->SerwerTablicaGrafik.at(indeks).SVG);
+        else if (TFormSerwerRekordGrafiki *r = RekordPliku(id))
+            r->Spinner(false);
+    }
 }
 
 void TFormSerwerPlikiGrafiki::ZwolnijWszystkieRekordyPlikGrafiki()
@@ -298,10 +323,10 @@ void TFormSerwerPlikiGrafiki::DodajPanelZObrazkiem(int Id)
     ++IloscObrazkow;
 }
 
-void TFormSerwerPlikiGrafiki::UstawDaneObrazkaWRekordziePlikiGrafiki(int IdForm, const TFileGraphic &Graphic)
+void TFormSerwerPlikiGrafiki::UstawDaneObrazkaWRekordziePlikiGrafiki(int, const TFileGraphic &Graphic)
 {
-    TFormSerwerRekordGrafiki *r = Rekord(IdForm);
-    if (!r || Graphic.ID <= 0)
+    TFormSerwerRekordGrafiki *r = Graphic.ID > 0 ? RekordPliku(Graphic.ID) : nullptr;
+    if (!r)
         return;
     r->LabelGrafikaXY->show();
     r->LabelGrafikaRozmiar->show();
@@ -317,7 +342,7 @@ void TFormSerwerPlikiGrafiki::UstawDaneObrazkaWRekordziePlikiGrafiki(int IdForm,
         r->LabelGrafikaXY->clear();
         r->LabelGrafikaRozmiar->setText(rozmiarPliku(Graphic));
     } else {
-        const QSize s = r->SVG2Image1->renderer()->defaultSize();
+        const QSizeF s = r->SVG2Image1->property("RozmiarObrazu").toSizeF();
         r->LabelGrafikaXY->setText(FormatGrafiki::DwaMiejsca(s.width()) + QStringLiteral(" x ")
                                    + FormatGrafiki::DwaMiejsca(s.height()));
         r->LabelGrafikaRozmiar->setText(
@@ -328,10 +353,12 @@ void TFormSerwerPlikiGrafiki::UstawDaneObrazkaWRekordziePlikiGrafiki(int IdForm,
 
 void TFormSerwerPlikiGrafiki::UstawObrazekWRekordziePlikiGrafiki(int IdForm, const QString &SVG)
 {
-    TFormSerwerRekordGrafiki *r = Rekord(IdForm);
-    if (!r || !DB || IdForm >= DB->SerwerTablicaGrafik.size())
+    if (!DB || IdForm < 0 || IdForm >= DB->SerwerTablicaGrafik.size())
         return;
     const TFileGraphic &g = DB->SerwerTablicaGrafik.at(IdForm);
+    TFormSerwerRekordGrafiki *r = RekordPliku(g.ID);
+    if (!r)
+        return;
     r->Spinner(false);
     if (SVG.isEmpty()) {
         r->SVG2Image1->hide();
@@ -351,8 +378,12 @@ void TFormSerwerPlikiGrafiki::UstawObrazekWRekordziePlikiGrafiki(int IdForm, con
     const QByteArray obraz = obrazDoNarysowania(g, SVG);
     if (!obraz.isEmpty()) {
         r->SVG2Image1->load(obraz);
+        // A new document forgets the mode of the one before.
+        r->SVG2Image1->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
         if (!r->SVG2Image1->renderer()->isValid())
             DodajWpisDoLogu(kErrorApp, QStringLiteral("NIe udało mi się wyświetlić obrazka SVG!"));
+        r->SVG2Image1->setProperty(
+            "RozmiarObrazu", FormatGrafiki::RozmiarObrazu(obraz).value_or(QSizeF(r->SVG2Image1->renderer()->defaultSize())));
         r->SVG2Image1->setProperty("MaObraz", true);
         r->SVG2Image1->setProperty("DlugoscObrazu", qint64(obraz.size()));
     }
@@ -419,6 +450,28 @@ void TFormSerwerPlikiGrafiki::PokazOknoGrafiki(const QString &Tryb, int Indeks)
         FormSerwerPlikiGraficzneNowaGrafika->PokazOkno(oknoGlowne(this), Tryb, Indeks);
 }
 
+void TFormSerwerPlikiGrafiki::EdytujPlik(int Id)
+{
+    const int indeks = TServerFunctions::getIndexInArrayOfIdGraphic(Id);
+    if (indeks < 0) {
+        WyswietlDostepneGrafiki();
+        return;
+    }
+    PokazOknoGrafiki(QStringLiteral("Edytuj"), indeks);
+}
+
+void TFormSerwerPlikiGrafiki::RzToolButton3Click()
+{
+    if (ZaznaczoneID.size() == 1)
+        EdytujPlik(ZaznaczoneID.first());
+}
+
+void TFormSerwerPlikiGrafiki::RzToolButton4Click()
+{
+    RekordMenu_ = nullptr;
+    UsunGrafikeClick();
+}
+
 void TFormSerwerPlikiGrafiki::DodajClick()
 {
     PokazOknoGrafiki(QStringLiteral("Nowy"), -1);
@@ -455,8 +508,10 @@ void TFormSerwerPlikiGrafiki::PobierzWszystkieGrafikiClick()
 
 void TFormSerwerPlikiGrafiki::UsunGrafikeClick()
 {
-    if (ZaznaczoneID.size() == 1)
-        UsunGrafike(RekordMenu_ ? RekordMenu_->IndeksElementu : ZaznaczoneIndeksElementow.first());
+    if (ZaznaczoneID.size() == 1) {
+        const TFormSerwerRekordGrafiki *r = RekordMenu_ ? RekordMenu_ : RekordPliku(ZaznaczoneID.first());
+        UsunGrafike(r ? r->IndeksElementu : -1);
+    }
     else if (ZaznaczoneID.size() > 1)
         UsunGrafiki();
 }

@@ -5,8 +5,9 @@
 // pictures and deletes them.
 //
 // Tiles are named "Graphic_" + index inside the scroll box ListaGrafik. The
-// selection keeps the clicked tiles' ids and indexes in click order; a
-// deletion looks every file up again by its id when it runs.
+// selection keeps the clicked tiles' ids and indexes in click order. The model
+// may be refilled without the tiles being rebuilt, so everything a tile does
+// looks its file up again by its id.
 
 #include <QList>
 #include <QString>
@@ -39,8 +40,12 @@ public:
 
     void WyswietlDostepneGrafiki();
     void DodajPanelZObrazkiem(int Id);
+    // The tile of Graphic's file gets its texts (IdForm: its row, unused otherwise).
     void UstawDaneObrazkaWRekordziePlikiGrafiki(int IdForm, const TFileGraphic &Graphic);
+    // The tile of the file in row IdForm of SerwerTablicaGrafik gets SVG.
     void UstawObrazekWRekordziePlikiGrafiki(int IdForm, const QString &SVG);
+    // The tiles whose pictures were asked for since the last call get them.
+    void PokazPobraneObrazy();
     void ZwolnijWszystkieRekordyPlikGrafiki();
     void UsunZaznaczenieWszystkichRekordowPlikGRafik();
     void DodajDoListyZaznaczonych(int Id, int IndeksElementu);
@@ -50,11 +55,15 @@ public:
 
     // The tile of that index, or null.
     TFormSerwerRekordGrafiki *Rekord(int IdForm) const;
+    // The tile of file Id, or null.
+    TFormSerwerRekordGrafiki *RekordPliku(int Id) const;
     // Called by a tile.
     void KliknietoRekord(TFormSerwerRekordGrafiki *Rekord, Qt::KeyboardModifiers Klawisze);
     void PokazMenuRekordu(TFormSerwerRekordGrafiki *Rekord, const QPoint &Gdzie);
     // Opens the graphic dialog over the main window.
     void PokazOknoGrafiki(const QString &Tryb, int Indeks);
+    // Opens the graphic dialog for file Id ("Edytuj"); a file gone from the model rebuilds the tiles.
+    void EdytujPlik(int Id);
 
     // Controls.
     QToolButton *RzToolButton1 = nullptr; // "Odśwież"
@@ -83,6 +92,8 @@ public slots:
     void PobierzPodgladGrafikiClick();
     void PobierzWszystkieGrafikiClick();
     void UsunGrafikeClick();
+    void RzToolButton3Click(); // "Edytuj": the selected tile
+    void RzToolButton4Click(); // "Usuń": the selected tiles
     void ButtonTestClick();
 
 protected:
@@ -95,6 +106,7 @@ private:
     QVBoxLayout *UkladZawartosci_ = nullptr;
     QVector<TFormSerwerRekordGrafiki *> Rekordy_;
     TFormSerwerRekordGrafiki *RekordMenu_ = nullptr; // the tile whose popup opened
+    QVector<int> PobieraneObrazy_;                  // file ids whose pictures were asked for
 };
 
 extern TFormSerwerPlikiGrafiki *FormSerwerPlikiGrafiki;

@@ -167,7 +167,7 @@ void TFormSerwerRekordGrafiki::ZjedzZPanela()
 void TFormSerwerRekordGrafiki::EdytujRekord()
 {
     if (Strona_)
-        Strona_->PokazOknoGrafiki(QStringLiteral("Edytuj"), IndeksElementu);
+        Strona_->EdytujPlik(Id);
 }
 
 bool TFormSerwerRekordGrafiki::eventFilter(QObject *watched, QEvent *event)

@@ -252,6 +252,11 @@ void TFormSerwerOknoOgolne::WypelnijComboBoxJezyka()
     }
 }
 
+void TFormSerwerOknoOgolne::PokazZastepczy()
+{
+    PokazObrazek(Image2);
+}
+
 void TFormSerwerOknoOgolne::PokazObrazek(QWidget *Obrazek)
 {
     for (QWidget *w : {static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image1), static_cast<QWidget *>(SVG2Image1)})
@@ -304,6 +309,9 @@ void TFormSerwerOknoOgolne::WyswietlOgolneNaStronie()
             PokazObrazek(Image2);
             Button1->setEnabled(false);
         }
+        // A logo whose file did not come leaves the placeholder to click.
+        if (!Image1->isVisibleTo(this) && !SVG2Image1->isVisibleTo(this))
+            PokazZastepczy();
     } catch (const std::exception &) {
         Button1->setEnabled(false);
         PokazObrazek(Image2);
@@ -396,6 +404,7 @@ void TFormSerwerOknoOgolne::WczytajObrazekZDyskuIWyswietlWImage(const QString &S
     const QString rozszerzenie = QFileInfo(Sciezka).suffix().toUpper();
     if (rozszerzenie != QLatin1String("PNG") && rozszerzenie != QLatin1String("SVG")) {
         Button1->setEnabled(false);
+        PokazZastepczy();
         bladPliku(QStringLiteral("Nie obsługiwany format plików graficznych"));
         return;
     }
@@ -406,11 +415,13 @@ void TFormSerwerOknoOgolne::WczytajObrazekZDyskuIWyswietlWImage(const QString &S
         QFile plik(Sciezka);
         if (!plik.open(QIODevice::ReadOnly)) {
             Button1->setEnabled(false);
+            PokazZastepczy();
             bladPliku(QStringLiteral("Nie udało się odczytać pliku ") + QFileInfo(Sciezka).fileName());
             return;
         }
         if (plik.size() > MaksymalnyRozmiarLogo) {
             Button1->setEnabled(false);
+            PokazZastepczy();
             bladPliku(QStringLiteral("Plik logo jest za duży! Maksymalny rozmiar to 1 MB."));
             return;
         }
@@ -425,6 +436,7 @@ void TFormSerwerOknoOgolne::WczytajObrazekZDyskuIWyswietlWImage(const QString &S
             }
             if (png.isEmpty() || png.size() > MaksymalnyRozmiarLogo) {
                 Button1->setEnabled(false);
+            PokazZastepczy();
                 bladPliku(QStringLiteral("Plik nie jest poprawnym obrazem PNG!"));
                 return;
             }
@@ -438,6 +450,7 @@ void TFormSerwerOknoOgolne::WczytajObrazekZDyskuIWyswietlWImage(const QString &S
             QSvgRenderer sprawdz(dane);
             if (!sprawdz.isValid()) {
                 Button1->setEnabled(false);
+            PokazZastepczy();
                 bladPliku(QStringLiteral("Plik nie jest poprawnym obrazem SVG!"));
                 return;
             }
@@ -453,6 +466,7 @@ void TFormSerwerOknoOgolne::WczytajObrazekZDyskuIWyswietlWImage(const QString &S
         Button1->setEnabled(true);
     } catch (const std::exception &) {
         Button1->setEnabled(false);
+        PokazZastepczy();
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wczytać logo systemu!"));
     }
 }

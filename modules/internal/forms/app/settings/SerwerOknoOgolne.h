@@ -85,6 +85,8 @@ private:
     void ZapiszLogo(const QByteArray &Dane, const QString &Rozszerz);
     QByteArray PNGZ(const QLabel *Obrazek) const;
     void PokazObrazek(QWidget *Obrazek);
+    // The placeholder, which opens the chooser like the logo does.
+    void PokazZastepczy();
 };
 
 extern TFormSerwerOknoOgolne *FormSerwerOknoOgolne;
