@@ -187,7 +187,7 @@ private slots:
         for (qint32 id : {5, 9, 5}) {
             TVariable v;
             v.ID = id;
-            layer.TablicaZmiennych << v;
+            layer.KopiaRobocza.DodajZmienna(v);
         }
         QCOMPARE(layer.getIndexVariable(5), 0);
         QCOMPARE(layer.getIndexVariable(9), 1);

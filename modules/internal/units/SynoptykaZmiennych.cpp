@@ -77,10 +77,7 @@ void TSynoptykaZmiennych::UsunZmiennaZSynoptyki(qint32 IdRecord)
 
 qint32 TSynoptykaZmiennych::getIndexVariable(qint32 IdRecord) const
 {
-    for (qsizetype i = 0; i < TablicaZmiennych.size(); ++i)
-        if (TablicaZmiennych.at(i).ID == IdRecord)
-            return qint32(i);
-    return -1;
+    return KopiaRobocza.Indeks(IdRecord);
 }
 
 void TSynoptykaZmiennych::PrzeliczObszarZmiennej(const QString &ID)

@@ -60,7 +60,8 @@ private:
     // Opens object 201 with its background, the drawing mx x my units in w x h pixels.
     bool openWithLayer(double mx, double my, int w, int h);
     // Entry of variable `id` made a plain label at (x, y), drawn.
-    TVariable &label(qint32 id, double x, double y);
+    // Puts variable id on the synoptic as a label at (x, y), with `more` changes.
+    void label(qint32 id, double x, double y, const std::function<void(TVariable &)> &more = {});
     void mouse(QEvent::Type type, const QPointF &pixel, Qt::MouseButtons buttons);
     void drop(const QPointF &pixel);
     QPointF toPixel(double x, double y) const;
@@ -96,18 +97,20 @@ bool TestSynopticEditing::openWithLayer(double mx, double my, int w, int h)
     return e()->viewBoxMaxX == mx && e()->viewBoxMaxY == my;
 }
 
-TVariable &TestSynopticEditing::label(qint32 id, double x, double y)
+void TestSynopticEditing::label(qint32 id, double x, double y, const std::function<void(TVariable &)> &more)
 {
-    const int i = e()->getIndexVariable(id);
-    Q_ASSERT(i >= 0);
-    TVariable &v = e()->TablicaZmiennych[i];
-    v.Typ = 3;
-    v.Attribute = 0;
-    v.SynopsisVisibility = true;
-    v.SynopsisX = x;
-    v.SynopsisY = y;
+    const bool set = e()->KopiaRobocza.Zmien(id, [&](TVariable &v) {
+        v.Typ = 3;
+        v.Attribute = 0;
+        v.SynopsisVisibility = true;
+        v.SynopsisX = x;
+        v.SynopsisY = y;
+        if (more)
+            more(v);
+    });
+    Q_ASSERT(set);
+    e()->KopiaRobocza.ZapomnijZmiany(); // the fixture's setting, not the user's
     e()->WyswietlZmienneSVG();
-    return v;
 }
 
 void TestSynopticEditing::mouse(QEvent::Type type, const QPointF &pixel, Qt::MouseButtons buttons)
@@ -183,9 +186,11 @@ void TestSynopticEditing::fitAndDrop()
     // Variable 1017 is not on the synoptic yet.
     const int i = e()->getIndexVariable(1017);
     QVERIFY(i >= 0);
-    e()->TablicaZmiennych[i].Typ = typ;
-    e()->TablicaZmiennych[i].Attribute = typ == 5 ? 1 : 0;
-    e()->TablicaZmiennych[i].UnitName = QStringLiteral("m3@metry");
+    e()->KopiaRobocza.Zmien(1017, [typ](TVariable &v) {
+        v.Typ = typ;
+        v.Attribute = typ == 5 ? 1 : 0;
+        v.UnitName = QStringLiteral("m3@metry");
+    });
     QVERIFY(!e()->TablicaZmiennych.at(i).SynopsisVisibility);
 
     // The pane starts a drag of its one selected row.
@@ -449,8 +454,7 @@ void TestSynopticEditing::baseFontSizeStep()
 void TestSynopticEditing::variableFontSizeStep()
 {
     QVERIFY(openWithLayer(100, 100, 500, 500));
-    TVariable &v = label(1002, 20, 50);
-    v.FontSize = 12;
+    label(1002, 20, 50, [](TVariable &v) { v.FontSize = 12; });
     props()->PokazWlasciwosciZmiennej(1002);
     const double other = e()->TablicaZmiennych.at(e()->getIndexVariable(1004)).FontSize;
     QCOMPARE(props()->Edit4->text(), QStringLiteral("12"));
@@ -499,10 +503,10 @@ void TestSynopticEditing::synopticTick()
 void TestSynopticEditing::displayKind()
 {
     QVERIFY(openWithLayer(100, 100, 500, 500));
-    TVariable &v = label(1002, 20, 50);
-    v.Typ = 1;
-    v.Attribute = 12;
-    e()->WyswietlZmienneSVG();
+    label(1002, 20, 50, [](TVariable &v) {
+        v.Typ = 1;
+        v.Attribute = 12;
+    });
     props()->PokazWlasciwosciZmiennej(1002);
     QCOMPARE(props()->ComboBox30->currentText(), QStringLiteral("Binarny - Zawór"));
     QCOMPARE(props()->ComboBox6->currentText(), QStringLiteral("Zawór - Poziomy"));
@@ -548,7 +552,7 @@ void TestSynopticEditing::nameAndFont()
     QCOMPARE(e()->LabelNazwaObiektu->text(), QStringLiteral("Obiekt A"));
     QCOMPARE(e()->Opis, QStringLiteral("Opis A"));
     QVERIFY(e()->CosZrobilem);
-    e()->CosZrobilem = false; // no question on closing
+    e()->KopiaRobocza.ZapomnijZmiany(); // no question on closing
 }
 
 void TestSynopticEditing::dockingAndClosing()

@@ -247,6 +247,46 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlPrzypisaneZmienne(cons
     setUpdatesEnabled(true);
 }
 
+void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlZmienneEdytora()
+{
+    KursorOczekiwania kursor;
+    setUpdatesEnabled(false);
+    try {
+        ListViewEx1->Clear();
+        Grupy.clear();
+        if (const TFormSerwerNowyWirtualnyObiekt *edytor = FormSerwerNowyWirtualnyObiekt) {
+            const QVector<TVariable> &zmienne = edytor->TablicaZmiennych;
+            QVector<TListViewExRow> wiersze;
+            wiersze.reserve(zmienne.size());
+            for (int i = 0; i < zmienne.size(); ++i) {
+                const TVariable &v = zmienne.at(i);
+                if (!MaGrupe(Grupy, v.IdObject)) {
+                    TGrupaZmiennych g = GrupaObiektu(TServerFunctions::getObjectInfo(v.IdObject),
+                                                     TServerFunctions::getDeviceInfo(v.IdDevice, v.IdConfig));
+                    g.IdObject = v.IdObject;
+                    Grupy.append(g);
+                }
+                TListViewExRow w;
+                w.Texts = {QString::number(i + 1),
+                           QString::number(v.ID),
+                           QString::number(v.IdVariable),
+                           QString::number(v.Noumber),
+                           TServerFunctions::getRealVariableName(v.DisplayName),
+                           TServerFunctions::getRealUnit(v.UnitName),
+                           QString(TServerFunctions::ZwrocYes(v.SynopsisVisibility))};
+                w.Id = v.ID;
+                w.GroupId = v.IdObject;
+                wiersze.append(w);
+            }
+            PrzebudujListe(ListViewEx1, Grupy, wiersze);
+        }
+        PokazListeLubBrak();
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
+    }
+    setUpdatesEnabled(true);
+}
+
 void TFormSerwerWirtualnyObiektPrzypisaneZmienne::EdytujPrzypisaneZmienne()
 {
     if (!FormSerwerWirtualnyObiektPrzypisanieZmiennych || !FormSerwerNowyWirtualnyObiekt)
