@@ -29,6 +29,11 @@ QString DodajViewBox(const QString &Tekst, QString *Wstawiony = nullptr);
 // The one-line SVG that draws a PNG picture (Base64 text) at Szerokosc x Wysokosc.
 QString OpakowaniePNG(qint32 Szerokosc, qint32 Wysokosc, const QString &Base64);
 
+// The SVG text with every href and xlink:href dropped whose value is neither a
+// "data:" URI nor a "#" fragment, so that drawing a server's graphic reads no
+// local file and fetches nothing.
+QByteArray BezOdnosnikowZewnetrznych(const QByteArray &Svg);
+
 // Bajty / 1024 with two decimals and " KB".
 QString RozmiarKB(qint64 Bajty);
 // A number with two decimals, "." as the separator.

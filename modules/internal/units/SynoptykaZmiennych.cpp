@@ -3,11 +3,23 @@
 #include "Log.h"
 #include "SerwerFunkcjeKonwersje.h"
 
-#include <stdexcept>
 
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
+
+// A viewBox number, also one with a unit suffix ("600px"); ZJednostka is set
+// when a suffix was dropped.
+std::optional<double> liczbaBezJednostki(const QString &Tekst, bool &ZJednostka)
+{
+    qsizetype koniec = Tekst.size();
+    while (koniec > 0 && (Tekst.at(koniec - 1).isLetter() || Tekst.at(koniec - 1) == u'%'))
+        --koniec;
+    const std::optional<double> l = OdczytajLiczbe(Tekst.left(koniec));
+    if (l && koniec < Tekst.size())
+        ZJednostka = true;
+    return l;
+}
 
 } // namespace
 
@@ -44,14 +56,19 @@ void TSynoptykaZmiennych::GenerujPodstaweSVGZmiennych()
         if (!viewBox.isEmpty()) {
             QStringList items;
             TServerConversions::Split(u' ', viewBox, items);
-            if (items.size() == 4) {
-                const std::optional<double> maxX = OdczytajLiczbe(items.at(2));
-                const std::optional<double> maxY = OdczytajLiczbe(items.at(3));
-                if (!maxX || !maxY)
-                    throw std::runtime_error("viewBox");
-                viewBoxMaxX = *maxX;
-                viewBoxMaxY = *maxY;
-                SVGDoc.Dodaj(QStringLiteral("viewBox=\"") + SvgTekst(viewBox) + u'"');
+            QVector<double> liczby;
+            bool zJednostka = false;
+            for (const QString &item : std::as_const(items))
+                if (const std::optional<double> l = liczbaBezJednostki(item, zJednostka))
+                    liczby.append(*l);
+            if (items.size() == 4 && liczby.size() == 4) {
+                viewBoxMaxX = liczby.at(2);
+                viewBoxMaxY = liczby.at(3);
+                // Numbers with a unit ("800px") are written as plain numbers.
+                const QString wartosc = zJednostka ? SvgLiczba(liczby.at(0)) + u' ' + SvgLiczba(liczby.at(1)) + u' '
+                                                         + SvgLiczba(liczby.at(2)) + u' ' + SvgLiczba(liczby.at(3))
+                                                   : viewBox;
+                SVGDoc.Dodaj(QStringLiteral("viewBox=\"") + SvgTekst(wartosc) + u'"');
             } else {
                 viewBoxMaxX = 100;
                 viewBoxMaxY = 100;

@@ -18,10 +18,13 @@
 #include "SerwerWirtualnyObiektWlasciwosci.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
+#include "FormatGrafiki.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -93,6 +96,21 @@ TListViewEx *listaPanelu() { return panel() ? panel()->ListViewEx1 : nullptr; }
 int wierszePanelu() { return listaPanelu() ? listaPanelu()->RowCount() : 0; }
 
 Json::Value liczba(double v) { return Json::Value(v); }
+
+// What the background draws for a graphic: an SVG as it is, a PNG (its Base64
+// text) in the SVG wrapper, at its size or, without one, the picture's own.
+QString TekstPodkladu(const TFileGraphic &Grafika)
+{
+    if (Grafika.Extension.compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
+        return Grafika.SVG;
+    QSize rozmiar(Grafika.Width, Grafika.Height);
+    if (rozmiar.width() <= 0 || rozmiar.height() <= 0) {
+        QByteArray dane = QByteArray::fromBase64(Grafika.SVG.toLatin1());
+        QBuffer bufor(&dane);
+        rozmiar = QImageReader(&bufor, "png").size();
+    }
+    return FormatGrafiki::OpakowaniePNG(std::max(rozmiar.width(), 0), std::max(rozmiar.height(), 0), Grafika.SVG);
+}
 
 QString PytanieOZmianach()
 {
@@ -966,14 +984,17 @@ void TFormSerwerNowyWirtualnyObiekt::WyswietlWybranyPodklad(qint32 ID)
         return;
     LabelBrakGrafiki->hide();
     SVGPodklad->raise();
-    // The server's SVG text is held as Latin-1 code units.
-    m_tekstPodkladu = DB->SerwerTablicaGrafik.at(indeks).SVG;
-    SVGPodklad->UstawSVGTekst(m_tekstPodkladu.toLatin1());
+    // The server's SVG text is held as Latin-1 code units; a PNG is drawn
+    // through the SVG wrapper. What is drawn reads no file and fetches nothing.
+    m_tekstPodkladu = TekstPodkladu(DB->SerwerTablicaGrafik.at(indeks));
+    SVGPodklad->UstawSVGTekst(FormatGrafiki::BezOdnosnikowZewnetrznych(m_tekstPodkladu.toLatin1()));
     SVGZmienne->raise();
     ObliczSkalowanie();
     GenerujPodstaweSVGZmiennych();
     UstawStanPoczatkowyCzcionki();
     WyswietlZmienneSVG();
+    if (FormSerwerWirtualnyObiektWlasciwosci)
+        FormSerwerWirtualnyObiektWlasciwosci->WyswietlRozmiarCzcionkiZmiennej();
     if (WlasciwosciIstnieja() && Wlasciwosci.BlokujRozmiarCzcionkiObiekt)
         Wlasciwosci.BlokujRozmiarCzcionkiObiekt(true);
     SVGZmienne->update();
