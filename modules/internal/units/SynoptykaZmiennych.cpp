@@ -56,18 +56,25 @@ void TSynoptykaZmiennych::GenerujPodstaweSVGZmiennych()
         if (!viewBox.isEmpty()) {
             QStringList items;
             TServerConversions::Split(u' ', viewBox, items);
-            QVector<double> liczby;
             bool zJednostka = false;
-            for (const QString &item : std::as_const(items))
-                if (const std::optional<double> l = liczbaBezJednostki(item, zJednostka))
-                    liczby.append(*l);
-            if (items.size() == 4 && liczby.size() == 4) {
-                viewBoxMaxX = liczby.at(2);
-                viewBoxMaxY = liczby.at(3);
-                // Numbers with a unit ("800px") are written as plain numbers.
-                const QString wartosc = zJednostka ? SvgLiczba(liczby.at(0)) + u' ' + SvgLiczba(liczby.at(1)) + u' '
-                                                         + SvgLiczba(liczby.at(2)) + u' ' + SvgLiczba(liczby.at(3))
-                                                   : viewBox;
+            const std::optional<double> maxX =
+                items.size() == 4 ? liczbaBezJednostki(items.at(2), zJednostka) : std::nullopt;
+            const std::optional<double> maxY =
+                items.size() == 4 ? liczbaBezJednostki(items.at(3), zJednostka) : std::nullopt;
+            if (maxX && maxY) {
+                viewBoxMaxX = *maxX;
+                viewBoxMaxY = *maxY;
+                // Numbers with a unit ("800px") are written without it.
+                QString wartosc = viewBox;
+                if (zJednostka) {
+                    QStringList bez = items;
+                    for (QString &item : bez) {
+                        bool jednostka = false;
+                        if (const std::optional<double> l = liczbaBezJednostki(item, jednostka))
+                            item = SvgLiczba(*l);
+                    }
+                    wartosc = bez.join(u' ');
+                }
                 SVGDoc.Dodaj(QStringLiteral("viewBox=\"") + SvgTekst(wartosc) + u'"');
             } else {
                 viewBoxMaxX = 100;
