@@ -68,7 +68,6 @@ constexpr int ZadanieZapisu = 21;
 constexpr int ZadanieTla = 31;
 constexpr int SzerokoscWasko = 43;
 constexpr int SzerokoscSzeroko = 200;
-constexpr int SzerokoscPaneli = 350;
 
 // Window updates off for a block.
 struct BlokadaOdswiezania {
@@ -329,6 +328,8 @@ void TFormSerwerNowyWirtualnyObiekt::UtworzKontrolki()
     LabelInformacjeDrabiny = new QLabel(Panel5);
     LabelInformacjeDrabiny->setObjectName(QStringLiteral("LabelInformacjeDrabiny"));
     LabelInformacjeDrabiny->setTextFormat(Qt::PlainText);
+    LabelInformacjeDrabiny->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Panel5->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     sciezka->addWidget(LabelInformacjeDrabiny);
     drabina->addWidget(Panel5);
     drabina->addStretch(1);
@@ -710,7 +711,34 @@ void TFormSerwerNowyWirtualnyObiekt::FormShow()
         UtworzPanelPrzypisanychZmiennych(true);
     if (!WlasciwosciIstnieja())
         UtworzWlasciwosciObiektu();
+    UstawSzerokosciPaneli();
     ButtonTest->setVisible(FunkcjeSerwisoweWidoczne);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UstawSzerokosciPaneli()
+{
+    // Both panes at once, at the widths they had, never below what their boxes need.
+    QList<QDockWidget *> doki;
+    QList<int> szerokosci;
+    auto dodaj = [&](QDockWidget *Dok, int Szerokosc) {
+        if (!Dok || Dok->isFloating() || !Dok->widget())
+            return;
+        Dok->setMinimumWidth(Dok->widget()->minimumSizeHint().width());
+        doki << Dok;
+        szerokosci << std::max(Szerokosc, Dok->minimumWidth());
+    };
+    dodaj(m_dokPrzypisane, m_szerokoscPrzypisanych);
+    dodaj(m_dokWlasciwosci, m_szerokoscWlasciwosci);
+    if (!doki.isEmpty())
+        resizeDocks(doki, szerokosci, Qt::Horizontal);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ZapamietajSzerokosciPaneli()
+{
+    if (m_dokPrzypisane && m_dokPrzypisane->isVisible() && !m_dokPrzypisane->isFloating())
+        m_szerokoscPrzypisanych = m_dokPrzypisane->width();
+    if (m_dokWlasciwosci && m_dokWlasciwosci->isVisible() && !m_dokWlasciwosci->isFloating())
+        m_szerokoscWlasciwosci = m_dokWlasciwosci->width();
 }
 
 void TFormSerwerNowyWirtualnyObiekt::UtworzPanelPrzypisanychZmiennych(bool Zadokuj)
@@ -731,7 +759,7 @@ void TFormSerwerNowyWirtualnyObiekt::UtworzPanelPrzypisanychZmiennych(bool Zadok
     if (Zadokuj && m_dokPrzypisane) {
         m_dokPrzypisane->setFloating(false);
         m_dokPrzypisane->show();
-        resizeDocks({m_dokPrzypisane}, {SzerokoscPaneli}, Qt::Horizontal);
+        UstawSzerokosciPaneli();
     }
 }
 
@@ -752,7 +780,7 @@ void TFormSerwerNowyWirtualnyObiekt::UtworzWlasciwosciObiektu()
     }
     m_dokWlasciwosci->setFloating(false);
     m_dokWlasciwosci->show();
-    resizeDocks({m_dokWlasciwosci}, {SzerokoscPaneli}, Qt::Horizontal);
+    UstawSzerokosciPaneli();
 }
 
 void TFormSerwerNowyWirtualnyObiekt::closeEvent(QCloseEvent *event)
@@ -764,6 +792,7 @@ void TFormSerwerNowyWirtualnyObiekt::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    ZapamietajSzerokosciPaneli();
     delete panel(); // its dock follows
     if (FormaZKtorejPokazalem)
         FormaZKtorejPokazalem->setEnabled(true);
@@ -820,7 +849,8 @@ void TFormSerwerNowyWirtualnyObiekt::ZmienOpisNaDrabinie(int IndeksKarty)
         PanelTytulNaDrabinie1->setToolTip(wlasna ? QStringLiteral("Kliknij, aby zmienić nazwę tej karty") : QString());
         const QString sciezka = QStringLiteral("/ ") + LabelNazwaObiektu->text() + QStringLiteral(" / ") + tytul;
         LabelInformacjeDrabiny->setText(sciezka);
-        Panel5->setFixedWidth(LabelInformacjeDrabiny->fontMetrics().horizontalAdvance(sciezka + QStringLiteral("aaaaa")));
+        // At most that wide: a long path gives way to the side panes instead of squeezing them.
+        Panel5->setMaximumWidth(LabelInformacjeDrabiny->fontMetrics().horizontalAdvance(sciezka + QStringLiteral("aaaaa")));
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie udało się zmienic opisu na drabinie!"));
     }

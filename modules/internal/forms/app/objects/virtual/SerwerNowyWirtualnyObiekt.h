@@ -294,6 +294,10 @@ private:
     void UstawTekstyKliknietej();
     bool ZdarzenieRysunku(QEvent *Zdarzenie);
     QString m_elementPodKursorem; // the element the pointer is over
+    void UstawSzerokosciPaneli();
+    void ZapamietajSzerokosciPaneli();
+    int m_szerokoscPrzypisanych = 350; // the side panes' widths, kept between openings
+    int m_szerokoscWlasciwosci = 350;
     QPointer<QDockWidget> m_dokPrzypisane;
     QPointer<QDockWidget> m_dokWlasciwosci;
 };

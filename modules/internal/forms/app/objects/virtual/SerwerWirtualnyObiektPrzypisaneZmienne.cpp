@@ -83,7 +83,8 @@ TFormSerwerWirtualnyObiektPrzypisaneZmienne::TFormSerwerWirtualnyObiektPrzypisan
     ListViewEx1->AddColumn(QStringLiteral("IdVariable"), 0, Qt::AlignLeft, true);
     ListViewEx1->AddColumn(QStringLiteral("Nr"), 40);
     ListViewEx1->AddColumn(QStringLiteral("Nazwa zmiennej"), TListViewEx::AutoWidth);
-    ListViewEx1->AddColumn(QStringLiteral("Jednostka"), TListViewEx::AutoWidth);
+    // Units are short: the name takes the room.
+    ListViewEx1->AddColumn(QStringLiteral("Jednostka"), ListViewEx1->fontMetrics().horizontalAdvance(QStringLiteral("Jednostka")) + 28);
     ListViewEx1->AddColumn(QStringLiteral("S"), 30, Qt::AlignCenter);
     ListViewEx1->setColumnWidth(0, 72); // rows of a group are indented twice
     ListViewEx1->SetGroupView(true);

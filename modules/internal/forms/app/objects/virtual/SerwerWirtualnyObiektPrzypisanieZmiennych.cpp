@@ -69,7 +69,8 @@ TListViewEx *TFormSerwerWirtualnyObiektPrzypisanieZmiennych::UtworzListe(const c
     l->AddColumn(QStringLiteral("pusty"), 0, Qt::AlignLeft, true);
     l->AddColumn(QStringLiteral("Nr"), 40);
     l->AddColumn(QStringLiteral("Nazwa zmiennej"), TListViewEx::AutoWidth);
-    l->AddColumn(QStringLiteral("Jednostka"), TListViewEx::AutoWidth);
+    // Units are short: the name takes the room.
+    l->AddColumn(QStringLiteral("Jednostka"), l->fontMetrics().horizontalAdvance(QStringLiteral("Jednostka")) + 28);
     l->AddColumn(QStringLiteral("S"), 0, Qt::AlignLeft, true);
     l->setColumnWidth(0, 72); // rows of a group are indented twice
     l->SetGroupView(true);

@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -196,6 +197,11 @@ void TFormSerwerWirtualnyObiektWlasciwosci::UtworzKontrolki()
     Label3 = etykieta(QStringLiteral("Y:"), "Label3", p);
     Edit1 = pole(QStringLiteral("Y"), "Edit1", p);
     QWidget *y = liczbaZeStrzalkami(Edit1, UpDown2, "UpDown2", p);
+    // A position in the general format has up to 15 digits: the boxes show it whole.
+    const int szerokoscPolozenia =
+        Edit6->fontMetrics().horizontalAdvance(QStringLiteral("-000.000000000000")) + 12;
+    Edit6->setFixedWidth(szerokoscPolozenia);
+    Edit1->setFixedWidth(szerokoscPolozenia);
     Label12 = etykieta(QStringLiteral("Rozmiar czcionki:"), "Label12", p);
     Edit4 = pole(QStringLiteral("Rozmiar czcionki"), "Edit4", p);
     QWidget *rozmiar = liczbaZeStrzalkami(Edit4, UpDown3, "UpDown3", p);
@@ -259,6 +265,9 @@ void TFormSerwerWirtualnyObiektWlasciwosci::UtworzKontrolki()
     odczyt->addWidget(LabelX, 1);
     odczyt->addWidget(LabelY, 1);
     uklad->addLayout(odczyt);
+    // The pane is never narrower than its boxes (the scroll box would cut them off).
+    przewijanie->setMinimumWidth(tresc->minimumSizeHint().width()
+                                 + przewijanie->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     connect(Edit3, &QLineEdit::editingFinished, this, &TFormSerwerWirtualnyObiektWlasciwosci::Edit3Exit);
     connect(Edit5, &QLineEdit::editingFinished, this, &TFormSerwerWirtualnyObiektWlasciwosci::Edit5Exit);
