@@ -46,6 +46,7 @@
 #include <QSvgWidget>
 #include <QToolButton>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -328,8 +329,9 @@ void TFormSerwerNowyWirtualnyObiekt::UtworzKontrolki()
     LabelInformacjeDrabiny = new QLabel(Panel5);
     LabelInformacjeDrabiny->setObjectName(QStringLiteral("LabelInformacjeDrabiny"));
     LabelInformacjeDrabiny->setTextFormat(Qt::PlainText);
-    LabelInformacjeDrabiny->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Panel5->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // Long names give way to the side panes instead of squeezing them.
+    for (QLabel *l : {LabelNazwaObiektu, PanelTytulNaDrabinie1, LabelInformacjeDrabiny})
+        l->setMinimumWidth(1);
     sciezka->addWidget(LabelInformacjeDrabiny);
     drabina->addWidget(Panel5);
     drabina->addStretch(1);
@@ -712,6 +714,8 @@ void TFormSerwerNowyWirtualnyObiekt::FormShow()
     if (!WlasciwosciIstnieja())
         UtworzWlasciwosciObiektu();
     UstawSzerokosciPaneli();
+    // Once more when the window has its size: before that the docks share what is left.
+    QTimer::singleShot(0, this, [this] { UstawSzerokosciPaneli(); });
     ButtonTest->setVisible(FunkcjeSerwisoweWidoczne);
 }
 
@@ -849,7 +853,6 @@ void TFormSerwerNowyWirtualnyObiekt::ZmienOpisNaDrabinie(int IndeksKarty)
         PanelTytulNaDrabinie1->setToolTip(wlasna ? QStringLiteral("Kliknij, aby zmienić nazwę tej karty") : QString());
         const QString sciezka = QStringLiteral("/ ") + LabelNazwaObiektu->text() + QStringLiteral(" / ") + tytul;
         LabelInformacjeDrabiny->setText(sciezka);
-        // At most that wide: a long path gives way to the side panes instead of squeezing them.
         Panel5->setMaximumWidth(LabelInformacjeDrabiny->fontMetrics().horizontalAdvance(sciezka + QStringLiteral("aaaaa")));
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie udało się zmienic opisu na drabinie!"));
