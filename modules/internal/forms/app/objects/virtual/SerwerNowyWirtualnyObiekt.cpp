@@ -4,6 +4,7 @@
 #include "Centrowanie.h"
 #include "GrupyZmiennych.h"
 #include "Communication.h"
+#include "FormatGrafiki.h"
 #include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "app/objects/ListaObiektow.h"
@@ -18,7 +19,6 @@
 #include "SerwerWirtualnyObiektWlasciwosci.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
-#include "FormatGrafiki.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -6,8 +6,10 @@
 // that page until it closes. Everything here changes only the working tables;
 // saving sends them to the server in one "updateVirtualObject" request.
 //
-// The synoptic layer (its document, TablicaZmiennych, the display mode and the
-// element drawing) is TSynoptykaZmiennych, drawn into SVGZmienne.
+// The synoptic layer (its document, the display mode and the element drawing)
+// is TSynoptykaZmiennych, drawn into SVGZmienne; it holds the working copy of
+// the object (KopiaRobocza), which the editor and its dialogs change only
+// through its methods.
 //
 // Docked inside it: the assigned-variables pane at the left and the properties
 // window at the right. The properties window is built elsewhere and reaches

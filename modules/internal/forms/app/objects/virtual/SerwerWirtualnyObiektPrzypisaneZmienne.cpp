@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -229,12 +230,18 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlPrzypisaneZmienne(cons
             const TTObject &obiekt = DB->SerwerTablicaObiektow.at(IndeksElementu);
             edytor->WyczyscZmienne();
             const TIndeksZmiennych indeks(ListViewEx1->RowCount());
+            // A row's settings are its variable's, found by id (a sorted list has other positions).
+            QHash<qint32, int> przypisana;
+            for (int i = int(obiekt.AssignedVariables.size()) - 1; i >= 0; --i)
+                przypisana.insert(obiekt.AssignedVariables.at(i).ID, i);
             for (int r = 0; r < ListViewEx1->RowCount(); ++r) {
-                const int s = indeks(qint32(ListViewEx1->RecordId(r)));
-                if (s < 0 || r >= obiekt.AssignedVariables.size())
+                const qint32 id = qint32(ListViewEx1->RecordId(r));
+                const int s = indeks(id);
+                const auto a = przypisana.constFind(id);
+                if (s < 0 || a == przypisana.constEnd())
                     continue;
                 const TVariable &z = DB->SerwerTablicaZmiennych.at(s);
-                const TVariable &p = obiekt.AssignedVariables.at(r);
+                const TVariable &p = obiekt.AssignedVariables.at(*a);
                 edytor->DodajZmienna(z.ID, z.IdDevice, z.IdObject, z.NoObject, z.IdConfig, z.Noumber, z.DisplayName,
                                      z.UnitName, z.IsActive, z.IdSourceVariable, z.Value, z.HistoryIndex,
                                      p.VisibleInCards, z.Typ, p.Attribute, p.SynopsisVisibility, z.Min, z.Max,
