@@ -72,7 +72,7 @@ QByteArray BezOdnosnikowZewnetrznych(const QByteArray &Svg)
     qsizetype od = 0;
     for (QRegularExpressionMatchIterator it = odnosnik.globalMatch(tekst); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const QString wartosc = (m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2)).trimmed();
+        const QStringView wartosc = (m.capturedStart(1) >= 0 ? m.capturedView(1) : m.capturedView(2)).trimmed();
         if (wartosc.startsWith(u'#') || wartosc.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
             continue;
         if (wynik.isEmpty())
