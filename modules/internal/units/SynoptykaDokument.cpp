@@ -224,13 +224,14 @@ QString podkreslenie(const QString &Linia)
     if (rozmiar.endsWith(QLatin1String("pt")))
         rozmiar.chop(2);
     const std::optional<double> punkty = OdczytajLiczbe(rozmiar);
-    if (!szerokosc || *szerokosc <= 2 || !punkty || *punkty <= 0)
+    const double pudelko = szerokosc.value_or(0);
+    const double piksele = punkty.value_or(0) * 4.0 / 3.0;
+    if (pudelko <= 2 || piksele <= 0)
         return Linia;
-    const double piksele = *punkty * 4.0 / 3.0;
     const QString kolor = wartoscAtrybutu(widok, QLatin1String("fill"), tekst).toString();
     const QString y = SvgLiczba(piksele * 0.12);
     const QString linia = QLatin1String("<line x1=\"0\" y1=\"") + y + QLatin1String("\" x2=\"")
-                          + SvgLiczba(*szerokosc - 2) + QLatin1String("\" y2=\"") + y + QLatin1String("\" stroke=\"")
+                          + SvgLiczba(pudelko - 2) + QLatin1String("\" y2=\"") + y + QLatin1String("\" stroke=\"")
                           + (kolor.isEmpty() ? QStringLiteral("#000000") : kolor) + QLatin1String("\" stroke-width=\"")
                           + SvgLiczba(std::max(1.0, piksele / 14.0)) + QLatin1String("\"/> ");
     QString out = Linia;
