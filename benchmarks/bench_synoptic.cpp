@@ -54,7 +54,7 @@ void BM_FullRefresh(benchmark::State &state)
         v.SynopsisY = i / 800;
         v.FontSize = 10;
         v.FontColor = QStringLiteral("#000000");
-        layer.TablicaZmiennych << v;
+        layer.KopiaRobocza.DodajZmienna(v);
     }
     for (auto _ : state) {
         layer.GenerujPodstaweSVGZmiennych();

@@ -14,6 +14,8 @@ private slots:
     void viewBox_data();
     void viewBox();
     void pngWrapper();
+    void externalReferencesAreDropped_data();
+    void externalReferencesAreDropped();
     void sizeTexts();
 };
 
@@ -112,6 +114,33 @@ void TestGraphicsUpload::pngWrapper()
              QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                             "viewBox=\"0 0 16 8\" width=\"16\" height=\"8\"><image width=\"16\" height=\"8\" "
                             "xlink:href=\"data:image/png;base64,QUJD\"/></svg>"));
+}
+
+void TestGraphicsUpload::externalReferencesAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QByteArray>("drawn");
+    QTest::newRow("local file") << QByteArray("<svg><image href=\"file:///etc/passwd\" width=\"5\"/></svg>")
+                                << QByteArray("<svg><image  width=\"5\"/></svg>");
+    QTest::newRow("xlink, single quotes")
+        << QByteArray("<svg><image xlink:href='/home/u/a.png'/></svg>") << QByteArray("<svg><image /></svg>");
+    QTest::newRow("network") << QByteArray("<svg><use\nhref = \"https://example.org/x.svg#a\"/></svg>")
+                             << QByteArray("<svg><use /></svg>");
+    QTest::newRow("relative") << QByteArray("<svg><image href=\"b.png\"/></svg>") << QByteArray("<svg><image /></svg>");
+    QTest::newRow("data URI kept") << QByteArray("<svg><image xlink:href=\"data:image/png;base64,QUJD\"/></svg>")
+                                   << QByteArray("<svg><image xlink:href=\"data:image/png;base64,QUJD\"/></svg>");
+    QTest::newRow("fragment kept") << QByteArray("<svg><use href=\"#a\"/><use xlink:href=\" #b\"/></svg>")
+                                   << QByteArray("<svg><use href=\"#a\"/><use xlink:href=\" #b\"/></svg>");
+    QTest::newRow("no reference") << QByteArray("<svg><rect hrefx=\"1\" data-href=\"x\"/></svg>")
+                                  << QByteArray("<svg><rect hrefx=\"1\" data-href=\"x\"/></svg>");
+}
+
+// What a server's graphic draws reads no local file and fetches nothing.
+void TestGraphicsUpload::externalReferencesAreDropped()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(QByteArray, drawn);
+    QCOMPARE(FormatGrafiki::BezOdnosnikowZewnetrznych(svg), drawn);
 }
 
 void TestGraphicsUpload::sizeTexts()

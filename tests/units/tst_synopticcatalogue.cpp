@@ -57,7 +57,7 @@ class tst_SynopticCatalogue : public QObject {
     // The editor's table, also held by the model (the display texts come from there).
     void assign(Layer &layer, const QVector<TVariable> &vars)
     {
-        layer.TablicaZmiennych = vars;
+        layer.KopiaRobocza.UstawZmienne(vars);
         db.SerwerTablicaZmiennych = vars;
     }
 
@@ -185,7 +185,7 @@ private slots:
 
         // A second refresh replaces lines in place, measures nothing and pushes once.
         const qsizetype lines = layer.SVGDoc.Count();
-        layer.TablicaZmiennych[3].SynopsisX = 300;
+        layer.KopiaRobocza.UstawPolozenie(layer.TablicaZmiennych.at(3).ID, 300, layer.TablicaZmiennych.at(3).SynopsisY);
         layer.WyswietlZmienneSVG();
         QCOMPARE(layer.SVGDoc.Count(), lines);
         QCOMPARE(layer.drawing.pushes, 2);
@@ -225,8 +225,10 @@ private slots:
         const QString inactive = layer.line(2);
         const QString counter = layer.line(3);
         layer.drawing.measured.clear();
-        for (TVariable &v : layer.TablicaZmiennych)
+        QVector<TVariable> larger = layer.TablicaZmiennych;
+        for (TVariable &v : larger)
             v.FontSize = 20;
+        layer.KopiaRobocza.UstawZmienne(larger);
         layer.OdswiezNiektoreZmienne();
         QCOMPARE(layer.drawing.measured, QStringList{"var_1"});
         QVERIFY(layer.line(1).contains(QStringLiteral("font-size=\"20pt\"")));
@@ -313,7 +315,7 @@ private slots:
         TVariable set = variable(2, 3, 0);
         set.FontSize = 14;
         set.FontColor = QStringLiteral("#ff0000");
-        layer.TablicaZmiennych = {unset, set};
+        layer.KopiaRobocza.UstawZmienne({unset, set});
         layer.PowiekszenieCzcionki = base;
         layer.UstawStanPoczatkowyCzcionki();
         QCOMPARE(layer.TablicaZmiennych.at(0).FontSize, size);

@@ -90,7 +90,16 @@ private slots:
         QTest::newRow("double blank") << "viewBox=\"0 0  800 600\"" << "viewBox=\"0 0 100 100\"" << 100.0 << 100.0
                                       << 16 << false;
         QTest::newRow("none") << "width=\"10\"" << "> " << 640.0 << 480.0 << 15 << false;
-        QTest::newRow("not numbers") << "viewBox=\"0 0 wide 600\"" << QString() << 640.0 << 480.0 << 13 << true;
+        // A unit after a number is no reason to lose the layer.
+        QTest::newRow("units") << "viewBox=\"0 0 800px 600px\"" << "viewBox=\"0 0 800 600\"" << 800.0 << 600.0 << 16
+                               << false;
+        QTest::newRow("mm and pt") << "viewBox=\"0pt 0pt 210.5mm 297mm\"" << "viewBox=\"0 0 210.5 297\"" << 210.5
+                                   << 297.0 << 16 << false;
+        // Sizes that are no numbers make the default layer, with its closing lines.
+        QTest::newRow("not numbers") << "viewBox=\"0 0 wide 600\"" << "viewBox=\"0 0 100 100\"" << 100.0 << 100.0
+                                     << 16 << false;
+        QTest::newRow("only a unit") << "viewBox=\"0 0 px 600\"" << "viewBox=\"0 0 100 100\"" << 100.0 << 100.0
+                                     << 16 << false;
     }
 
     void viewBoxForms()
@@ -187,7 +196,7 @@ private slots:
         for (qint32 id : {5, 9, 5}) {
             TVariable v;
             v.ID = id;
-            layer.TablicaZmiennych << v;
+            layer.KopiaRobocza.DodajZmienna(v);
         }
         QCOMPARE(layer.getIndexVariable(5), 0);
         QCOMPARE(layer.getIndexVariable(9), 1);
@@ -202,6 +211,34 @@ private slots:
         const QByteArray text = SynoptykaTekstDoRysowania(lines);
         QVERIFY(text.contains("<g id=\"var_3\" transform=\"translate(10.5 -2)\" onclick=\"click\"><rect/></g>"));
         QVERIFY(wellFormed(text));
+    }
+
+    // The drawing ignores text-decoration: the drawn copy of an underlined label
+    // gets a line in the text's colour across its box; the layer keeps its text.
+    void underlinedLabelIsDrawnWithALine()
+    {
+        Layer layer;
+        FakeSynoptykaRysunek drawing;
+        layer.RysunekZmiennych = &drawing;
+        layer.background = QStringLiteral("<svg viewBox=\"0 0 800 600\"/>");
+        layer.GenerujPodstaweSVGZmiennych();
+        for (const bool underline : {true, false}) {
+            const QString id = underline ? QStringLiteral("var_1") : QStringLiteral("var_2");
+            QVERIFY(layer.DodajEdytujZmiennaTypuLabelDoSVG(-1, id, 10, 40, 12, QStringLiteral("Ab"), false, false,
+                                                           underline, QStringLiteral("#B71C1C"), layer.SVGDoc, true));
+        }
+        const QString under = layer.SVGDoc.Linia(layer.SVGDoc.Znajdz(QStringLiteral("var_1")));
+        QVERIFY(under.contains(QStringLiteral("text-decoration: underline")));
+        QVERIFY(!under.contains(QStringLiteral("<line")));
+        const QString drawn = QString::fromUtf8(SynoptykaTekstDoRysowania(layer.SVGDoc.Linie()));
+        QVERIFY(wellFormed(drawn.toUtf8()));
+        QCOMPARE(drawn.count(QStringLiteral("<line ")), 1);
+        const qsizetype line = drawn.indexOf(QStringLiteral("<line "));
+        QVERIFY(line > drawn.indexOf(QStringLiteral("id=\"var_1\"")));
+        QVERIFY(line < drawn.indexOf(QStringLiteral("id=\"var_2\"")));
+        QVERIFY(drawn.mid(line, 120).contains(QStringLiteral("stroke=\"#B71C1C\"")));
+        // Across the measured text: 6 units per character in the test drawing.
+        QVERIFY(drawn.mid(line, 120).contains(QStringLiteral("x2=\"12\"")));
     }
 
     void escaping_data()

@@ -35,8 +35,9 @@ public:
     Layer()
     {
         RysunekZmiennych = &drawing;
-        TablicaZmiennych.resize(1);
-        TablicaZmiennych[0].ID = 7;
+        TVariable v;
+        v.ID = 7;
+        KopiaRobocza.DodajZmienna(v);
         GenerujPodstaweSVGZmiennych();
     }
     QString SVGPodkladu() const override { return QStringLiteral("<svg viewBox=\"0 0 800 600\"/>"); }

@@ -63,6 +63,31 @@ QString OpakowaniePNG(qint32 Szerokosc, qint32 Wysokosc, const QString &Base64)
            + QStringLiteral("\" xlink:href=\"data:image/png;base64,") + Base64 + QStringLiteral("\"/></svg>");
 }
 
+QByteArray BezOdnosnikowZewnetrznych(const QByteArray &Svg)
+{
+    // Latin-1 keeps one character per byte, so positions carry over to the bytes.
+    const QString tekst = QString::fromLatin1(Svg);
+    static const QRegularExpression odnosnik(
+        QStringLiteral("\\s(?:[A-Za-z_][\\w.\\-]*:)?href\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
+    QByteArray wynik;
+    qsizetype od = 0;
+    for (QRegularExpressionMatchIterator it = odnosnik.globalMatch(tekst); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QStringView wartosc = (m.capturedStart(1) >= 0 ? m.capturedView(1) : m.capturedView(2)).trimmed();
+        if (wartosc.startsWith(u'#') || wartosc.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+            continue;
+        if (wynik.isEmpty())
+            wynik.reserve(Svg.size());
+        wynik += Svg.mid(od, m.capturedStart() - od);
+        wynik += ' ';
+        od = m.capturedEnd();
+    }
+    if (od == 0)
+        return Svg;
+    wynik += Svg.mid(od);
+    return wynik;
+}
+
 QString DwaMiejsca(double Liczba)
 {
     return QString::number(Liczba, 'f', 2);

@@ -36,6 +36,10 @@ QString OpakowaniePNG(qint32 Szerokosc, qint32 Wysokosc, const QString &Base64);
 // in user units (fractions kept), else the size of its viewBox; nothing when it
 // gives neither or is no SVG.
 std::optional<QSizeF> RozmiarObrazu(const QByteArray &Svg);
+// The SVG text with every href and xlink:href dropped whose value is neither a
+// "data:" URI nor a "#" fragment, so that drawing a server's graphic reads no
+// local file and fetches nothing.
+QByteArray BezOdnosnikowZewnetrznych(const QByteArray &Svg);
 
 // Bajty / 1024 with two decimals and " KB".
 QString RozmiarKB(qint64 Bajty);

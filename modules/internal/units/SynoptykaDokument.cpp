@@ -2,6 +2,7 @@
 
 #include "Json.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString SvgTekst(const QString &Tekst)
@@ -192,6 +193,52 @@ QString umiescGrupe(const QString &Linia)
     return out;
 }
 
+// The value of attribute `Nazwa` in `Tekst` from `Od`, or empty.
+QStringView wartoscAtrybutu(QStringView Tekst, QLatin1String Nazwa, qsizetype Od = 0)
+{
+    const QString klucz = QLatin1Char(' ') + Nazwa + QLatin1String("=\"");
+    const qsizetype p = Tekst.indexOf(klucz, Od);
+    if (p < 0)
+        return {};
+    const qsizetype start = p + klucz.size();
+    const qsizetype end = Tekst.indexOf(u'"', start);
+    return end < 0 ? QStringView() : Tekst.mid(start, end - start);
+}
+
+// The drawing ignores text-decoration: an underlined label gets a line under
+// its text, in the text's colour, across its measured box.
+QString podkreslenie(const QString &Linia)
+{
+    if (!Linia.contains(QLatin1String("text-decoration: underline")))
+        return Linia;
+    const qsizetype tekst = Linia.indexOf(QLatin1String("<text"));
+    const qsizetype koniec = Linia.lastIndexOf(QLatin1String("</g>"));
+    if (tekst < 0 || koniec < tekst)
+        return Linia;
+    const QStringView widok(Linia);
+    const qsizetype ramka = Linia.indexOf(QLatin1String("<rect"));
+    const std::optional<double> szerokosc =
+        ramka < 0 || ramka > tekst ? std::nullopt
+                                   : OdczytajLiczbe(wartoscAtrybutu(widok, QLatin1String("width"), ramka).toString());
+    QString rozmiar = wartoscAtrybutu(widok, QLatin1String("font-size"), tekst).toString();
+    if (rozmiar.endsWith(QLatin1String("pt")))
+        rozmiar.chop(2);
+    const std::optional<double> punkty = OdczytajLiczbe(rozmiar);
+    const double pudelko = szerokosc.value_or(0);
+    const double piksele = punkty.value_or(0) * 4.0 / 3.0;
+    if (pudelko <= 2 || piksele <= 0)
+        return Linia;
+    const QString kolor = wartoscAtrybutu(widok, QLatin1String("fill"), tekst).toString();
+    const QString y = SvgLiczba(piksele * 0.12);
+    const QString linia = QLatin1String("<line x1=\"0\" y1=\"") + y + QLatin1String("\" x2=\"")
+                          + SvgLiczba(pudelko - 2) + QLatin1String("\" y2=\"") + y + QLatin1String("\" stroke=\"")
+                          + (kolor.isEmpty() ? QStringLiteral("#000000") : kolor) + QLatin1String("\" stroke-width=\"")
+                          + SvgLiczba(std::max(1.0, piksele / 14.0)) + QLatin1String("\"/> ");
+    QString out = Linia;
+    out.insert(koniec, linia);
+    return out;
+}
+
 } // namespace
 
 QByteArray SynoptykaTekstDoRysowania(const QStringList &Linie)
@@ -204,7 +251,7 @@ QByteArray SynoptykaTekstDoRysowania(const QStringList &Linie)
     for (qsizetype i = 0; i < Linie.size(); ++i) {
         if (i > 0)
             out += '\n';
-        out += umiescGrupe(Linie.at(i)).toUtf8();
+        out += umiescGrupe(podkreslenie(Linie.at(i))).toUtf8();
     }
     return out;
 }

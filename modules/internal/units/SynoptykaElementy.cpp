@@ -228,10 +228,8 @@ bool TSynoptykaZmiennych::rysujTekstowy(bool Ramka, qint32 IndexInArray, const Q
                 throw Failure();
             W = box->width();
             H = box->height();
-            if (entry) {
-                TablicaZmiennych[IndexInArray].SynopsisWidth = W;
-                TablicaZmiennych[IndexInArray].SynopsisHeight = H;
-            }
+            if (entry)
+                KopiaRobocza.ZapamietajRozmiar(IndexInArray, W, H);
         };
 
         double W = 0;

@@ -319,12 +319,7 @@ void TSynoptykaZmiennych::OdswiezNiektoreZmienne()
 
 void TSynoptykaZmiennych::UstawStanPoczatkowyCzcionki()
 {
-    for (TVariable &v : TablicaZmiennych) {
-        if (v.FontSize == 0)
-            v.FontSize = PowiekszenieCzcionki > 0 ? PowiekszenieCzcionki : 10;
-        if (v.FontColor.isEmpty())
-            v.FontColor = QStringLiteral("#000000");
-    }
+    KopiaRobocza.UstawCzcionkiPoczatkowe(PowiekszenieCzcionki > 0 ? PowiekszenieCzcionki : 10);
 }
 
 void TSynoptykaZmiennych::ZmienTrybWyswietlaniaZmiennych(qint32 Tryb)

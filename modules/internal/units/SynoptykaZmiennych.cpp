@@ -3,11 +3,23 @@
 #include "Log.h"
 #include "SerwerFunkcjeKonwersje.h"
 
-#include <stdexcept>
 
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
+
+// A viewBox number, also one with a unit suffix ("600px"); ZJednostka is set
+// when a suffix was dropped.
+std::optional<double> liczbaBezJednostki(const QString &Tekst, bool &ZJednostka)
+{
+    qsizetype koniec = Tekst.size();
+    while (koniec > 0 && (Tekst.at(koniec - 1).isLetter() || Tekst.at(koniec - 1) == u'%'))
+        --koniec;
+    const std::optional<double> l = OdczytajLiczbe(Tekst.left(koniec));
+    if (l && koniec < Tekst.size())
+        ZJednostka = true;
+    return l;
+}
 
 } // namespace
 
@@ -44,14 +56,26 @@ void TSynoptykaZmiennych::GenerujPodstaweSVGZmiennych()
         if (!viewBox.isEmpty()) {
             QStringList items;
             TServerConversions::Split(u' ', viewBox, items);
-            if (items.size() == 4) {
-                const std::optional<double> maxX = OdczytajLiczbe(items.at(2));
-                const std::optional<double> maxY = OdczytajLiczbe(items.at(3));
-                if (!maxX || !maxY)
-                    throw std::runtime_error("viewBox");
+            bool zJednostka = false;
+            const std::optional<double> maxX =
+                items.size() == 4 ? liczbaBezJednostki(items.at(2), zJednostka) : std::nullopt;
+            const std::optional<double> maxY =
+                items.size() == 4 ? liczbaBezJednostki(items.at(3), zJednostka) : std::nullopt;
+            if (maxX && maxY) {
                 viewBoxMaxX = *maxX;
                 viewBoxMaxY = *maxY;
-                SVGDoc.Dodaj(QStringLiteral("viewBox=\"") + SvgTekst(viewBox) + u'"');
+                // Numbers with a unit ("800px") are written without it.
+                QString wartosc = viewBox;
+                if (zJednostka) {
+                    QStringList bez = items;
+                    for (QString &item : bez) {
+                        bool jednostka = false;
+                        if (const std::optional<double> l = liczbaBezJednostki(item, jednostka))
+                            item = SvgLiczba(*l);
+                    }
+                    wartosc = bez.join(u' ');
+                }
+                SVGDoc.Dodaj(QStringLiteral("viewBox=\"") + SvgTekst(wartosc) + u'"');
             } else {
                 viewBoxMaxX = 100;
                 viewBoxMaxY = 100;
@@ -77,10 +101,7 @@ void TSynoptykaZmiennych::UsunZmiennaZSynoptyki(qint32 IdRecord)
 
 qint32 TSynoptykaZmiennych::getIndexVariable(qint32 IdRecord) const
 {
-    for (qsizetype i = 0; i < TablicaZmiennych.size(); ++i)
-        if (TablicaZmiennych.at(i).ID == IdRecord)
-            return qint32(i);
-    return -1;
+    return KopiaRobocza.Indeks(IdRecord);
 }
 
 void TSynoptykaZmiennych::PrzeliczObszarZmiennej(const QString &ID)

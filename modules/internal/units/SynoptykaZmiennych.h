@@ -5,6 +5,7 @@
 // groups), attaches its layer control as `RysunekZmiennych` and overrides the
 // two hooks that need its widgets.
 
+#include "KopiaRoboczaObiektu.h"
 #include "SerwerDB.h"
 #include "SynoptykaDokument.h"
 
@@ -40,6 +41,9 @@ struct TElementSynoptyki {
 
 class TSynoptykaZmiennych {
 public:
+    TSynoptykaZmiennych() = default;
+    TSynoptykaZmiennych(const TSynoptykaZmiennych &) = delete;
+    TSynoptykaZmiennych &operator=(const TSynoptykaZmiennych &) = delete;
     virtual ~TSynoptykaZmiennych() = default;
 
     // --- State -----------------------------------------------------------------
@@ -50,7 +54,9 @@ public:
     double viewBoxMaxX = 0;
     double viewBoxMaxY = 0;
     qint32 TrybWyswietlaniaZmiennych = 0;
-    QVector<TVariable> TablicaZmiennych;
+    // The object being edited; its variables are what the layer draws.
+    TKopiaRoboczaObiektu KopiaRobocza;
+    const QVector<TVariable> &TablicaZmiennych = KopiaRobocza.Zmienne();
     // Base font size of the object (set by the scaling).
     double PowiekszenieCzcionki = 0;
     // Measured by PrzeliczObszarZmiennej.

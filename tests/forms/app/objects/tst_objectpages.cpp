@@ -66,6 +66,9 @@ private slots:
     void assignSkipsKnownObjects();
     void removingAssignments();
     void removingOnlyUnsavedRowsSendsNothing();
+    void refusedSaveKeepsTheAdditions();
+    void redrawsKeepTheAdditions();
+    void ampersandInAGroupName();
     void twentyThousandObjects();
     void screenshot();
 
@@ -380,6 +383,91 @@ void TestObjectPages::removingOnlyUnsavedRowsSendsNothing()
     QCOMPARE(AktualneZadanie, 0);
     QVERIFY(f.server->requestsTo(QStringLiteral("assign_objects_to_user_group__T")).isEmpty());
     QCOMPARE(g2->ListViewEx1->RowCount(), 5);
+    // Nothing unsaved is left: no marker, no changes.
+    QVERIFY(!p->WykonalemZmianyWGrupach);
+    QVERIFY(!g2->CzyCosZmienilemWGrupie);
+    QVERIFY(!g2->SVG);
+
+    // With two unsaved rows, removing one keeps the other and the marker.
+    selectIds(p->ListViewEx1, {101, 102});
+    g2->DropObiektow(p->ListViewEx1);
+    QCOMPARE(g2->NoweObiekty(), (QSet<int>{101, 102}));
+    selectIds(g2->ListViewEx1, {102});
+    f.boxes->answer(MessageBoxAnswer::Ok);
+    g2->UsunClick();
+    QCOMPARE(g2->NoweObiekty(), QSet<int>{101});
+    QVERIFY(p->WykonalemZmianyWGrupach);
+    QVERIFY(g2->SVG);
+}
+
+// The server refuses the save: the message is shown, and the additions, their
+// marker and the unsaved state stay for another try.
+void TestObjectPages::refusedSaveKeepsTheAdditions()
+{
+    TFormSerwerOknoObiekty *p = openLinks();
+    QVERIFY(p);
+    f.server->setFunc(QStringLiteral("assign_objects_to_user_group__T"), [](const Json::Value &, const RecordedRequest &) {
+        return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_NO_REFERENCED_ROW"),
+                                                                 QStringLiteral("no such group")));
+    });
+    TFormSerwerOknoObiektyGrupa *g2 = p->StronaGrupy(2);
+    selectIds(p->ListViewEx1, {101});
+    g2->DropObiektow(p->ListViewEx1);
+    f.boxes->setDefaultAnswer(MessageBoxAnswer::Ok);
+    QTest::mouseClick(g2->SVG, Qt::LeftButton);
+    QVERIFY(waitFor([] { return AktualneZadanie == 17; }) || AktualneZadanie == 0);
+    QVERIFY(f.waitIdle());
+    QVERIFY(!f.boxes->boxes().isEmpty());
+    QCOMPARE(f.boxes->last().text, QStringLiteral("Nie udało się przypisać wszystkich obiektów!"));
+    g2 = p->StronaGrupy(2);
+    QCOMPARE(g2->NoweObiekty(), QSet<int>{101});
+    QVERIFY(p->WykonalemZmianyWGrupach);
+    QVERIFY(g2->CzyCosZmienilemWGrupie);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(p->StronaGrupy(i)->SVG, qPrintable(QString::number(i)));
+}
+
+// Removing an assignment of another group redraws every page: the unsaved
+// additions come back by group and object; "Odśwież" drops them after asking.
+void TestObjectPages::redrawsKeepTheAdditions()
+{
+    TFormSerwerOknoObiekty *p = openLinks();
+    QVERIFY(p);
+    selectIds(p->ListViewEx1, {101});
+    p->StronaGrupy(2)->DropObiektow(p->ListViewEx1);
+    TFormSerwerOknoObiektyGrupa *g0 = p->StronaGrupy(0);
+    f.boxes->answer(MessageBoxAnswer::Ok);
+    selectIds(g0->ListViewEx1, {103});
+    g0->UsunClick();
+    QVERIFY(f.waitIdle());
+    QVERIFY(!rowIds(p->StronaGrupy(0)->ListViewEx1).contains(103));
+    QCOMPARE(p->StronaGrupy(2)->NoweObiekty(), QSet<int>{101});
+    QVERIFY(p->WykonalemZmianyWGrupach);
+    QVERIFY(p->StronaGrupy(0)->SVG);
+
+    // A redraw from the completion step of any other task keeps them too.
+    p->WyswietlObiektyNaLiscie(true);
+    QCOMPARE(p->StronaGrupy(2)->NoweObiekty(), QSet<int>{101});
+
+    f.boxes->answer(MessageBoxAnswer::Ok);
+    p->RzToolButton1->click();
+    QCOMPARE(f.boxes->last().title, QStringLiteral("Uwaga!"));
+    QVERIFY(f.waitIdle());
+    QVERIFY(p->StronaGrupy(2)->NoweObiekty().isEmpty());
+    QVERIFY(!p->WykonalemZmianyWGrupach);
+}
+
+// "&" in a group name is shown, not taken as a shortcut.
+void TestObjectPages::ampersandInAGroupName()
+{
+    TFormSerwerOknoObiekty *p = openLinks();
+    QVERIFY(p);
+    DB->SerwerTablicaGrupUzytkownikow[0].Nazwa = QStringLiteral("A&B");
+    p->DodajGrupyDoKartyWEdycjiObiektow();
+    QCOMPARE(p->RzPageControl2->tabText(0), QStringLiteral("A&&B"));
+    selectIds(p->ListViewEx1, {105});
+    p->PopupMenu1Popup();
+    QCOMPARE(p->PrzypiszZaznaczoneDo1->actions().at(0)->text(), QStringLiteral("A&&B"));
 }
 
 // A large configuration fills the lists and takes a drop of all its rows without

@@ -364,9 +364,46 @@ void TFormSerwerOknoObiekty::ClearPages(QTabWidget *PageControl)
     }
 }
 
+QHash<qint32, QList<int>> TFormSerwerOknoObiekty::NiezapisanePrzypisania() const
+{
+    QHash<qint32, QList<int>> wynik;
+    for (int i = 0; i < RzPageControl2->count(); ++i) {
+        const TFormSerwerOknoObiektyGrupa *s = StronaGrupy(i);
+        if (!s)
+            continue;
+        for (int r = 0; r < s->ListViewEx1->RowCount(); ++r)
+            if (s->ListViewEx1->Row(r).ImageIndex == TFormSerwerOknoObiektyGrupa::ObrazNowy)
+                wynik[s->IdGrupy].append(int(s->ListViewEx1->RecordId(r)));
+    }
+    return wynik;
+}
+
+void TFormSerwerOknoObiekty::PoliczZmianyWGrupach()
+{
+    bool zmiany = false;
+    for (int i = 0; i < RzPageControl2->count(); ++i)
+        if (TFormSerwerOknoObiektyGrupa *s = StronaGrupy(i)) {
+            s->CzyCosZmienilemWGrupie = !s->NoweObiekty().isEmpty();
+            zmiany = zmiany || s->CzyCosZmienilemWGrupie;
+        }
+    WykonalemZmianyWGrupach = zmiany;
+    if (zmiany) {
+        WyswietlSymbolZapisuNaWsyzstkichGrupach();
+        return;
+    }
+    for (int i = 0; i < RzPageControl2->count(); ++i)
+        if (TFormSerwerOknoObiektyGrupa *s = StronaGrupy(i))
+            s->UkryjDyskietkeDoZapisu();
+}
+
 void TFormSerwerOknoObiekty::DodajGrupyDoKartyWEdycjiObiektow()
 {
     BlokadaRysowania blokada(this);
+    // A redraw (after a save, a removal, a fetch) keeps the additions not saved
+    // yet, by group and object id; "Odśwież" drops them after its question.
+    const QHash<qint32, QList<int>> niezapisane =
+        PorzucNiezapisane_ ? QHash<qint32, QList<int>>() : NiezapisanePrzypisania();
+    PorzucNiezapisane_ = false;
     ClearPages(RzPageControl2);
     if (!DB)
         return;
@@ -379,11 +416,18 @@ void TFormSerwerOknoObiekty::DodajGrupyDoKartyWEdycjiObiektow()
         IndeksFormyGrupy = i;
         auto *strona = new TFormSerwerOknoObiektyGrupa(this, karta);
         u->addWidget(strona);
-        const int indeks = RzPageControl2->addTab(karta, grupy.at(i).Nazwa);
+        // "&" in a name is a character, not a shortcut.
+        const int indeks = RzPageControl2->addTab(karta, QString(grupy.at(i).Nazwa).replace(u'&', QLatin1String("&&")));
         RzPageControl2->setTabToolTip(indeks, QStringLiteral("Grupa Użytkowników - ") + grupy.at(i).Nazwa);
         RzPageControl2->tabBar()->setTabTextColor(indeks, kKolorGrupy);
         strona->WyswietlPrzypisaneObiektyDoGrupy(i, strona->ListViewEx1);
     }
+    if (niezapisane.isEmpty())
+        return;
+    for (int i = 0; i < RzPageControl2->count(); ++i)
+        if (TFormSerwerOknoObiektyGrupa *s = StronaGrupy(i); s && niezapisane.contains(s->IdGrupy))
+            s->DodajNiezapisane(niezapisane.value(s->IdGrupy));
+    PoliczZmianyWGrupach();
 }
 
 TFormSerwerOknoObiektyGrupa *TFormSerwerOknoObiekty::StronaGrupy(int Indeks) const
@@ -499,6 +543,7 @@ void TFormSerwerOknoObiekty::RzToolButton1Click()
                                                        "obiektów zostaną utracone. Czy mimo to chcesz kontynuować?"),
                                         MB_OKCANCEL | MB_ICONQUESTION))
         return;
+    PorzucNiezapisane_ = true;
     ListaObiektow::PobierzDaneObiektow(false);
 }
 
@@ -523,7 +568,7 @@ void TFormSerwerOknoObiekty::WypelnijMenuGrup(QMenu *Menu, TListViewEx *Lista, Q
     const QIcon ikona = style()->standardIcon(QStyle::SP_ArrowRight);
     const QVector<TGroup> &grupy = DB->SerwerTablicaGrupUzytkownikow;
     for (int i = 0; i < grupy.size(); ++i) {
-        QAction *a = Menu->addAction(ikona, grupy.at(i).Nazwa);
+        QAction *a = Menu->addAction(ikona, QString(grupy.at(i).Nazwa).replace(u'&', QLatin1String("&&")));
         a->setObjectName(QStringLiteral("Grupa_") + QString::number(i));
         a->setData(i);
         connect(a, &QAction::triggered, this, [this, Lista, i] { PrzypiszZaznaoczneObiektyDoGrupy(Lista, i); });

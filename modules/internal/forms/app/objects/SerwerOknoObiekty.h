@@ -5,6 +5,7 @@
 // onto a group stay on screen as unsaved rows until the save marker sends the
 // additions of every group in one request.
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -47,6 +48,11 @@ public:
     void UsunWirtualneObiekty();
     void UkryjSymbolZapisuNaJednejGrupie(int Indeks, const QString &FormName);
     int ZwrocIloscWygenerowanychWpisow(int Indeks, const QString &FormName);
+
+    // WykonalemZmianyWGrupach and the save markers from the unsaved rows left.
+    void PoliczZmianyWGrupach();
+    // The unsaved rows of every group page: object ids by group id.
+    QHash<qint32, QList<int>> NiezapisanePrzypisania() const;
 
     // The group page of tab Indeks, found by its name; null when there is none.
     TFormSerwerOknoObiektyGrupa *StronaGrupy(int Indeks) const;
@@ -106,6 +112,8 @@ private:
     void Sortuj(TListViewEx *Lista, int Kolumna);
 
     QPoint PunktNacisniecia_;
+    // Set by "Odśwież" after the user agreed to drop the unsaved rows.
+    bool PorzucNiezapisane_ = false;
 };
 
 extern TFormSerwerOknoObiekty *FormSerwerOknoObiekty;

@@ -34,7 +34,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
+#include <functional>
 
 using namespace StronaObiektow;
 
@@ -82,6 +84,8 @@ TFormSerwerOknoObiektyGrupa::TFormSerwerOknoObiektyGrupa(TFormSerwerOknoObiekty 
     : QWidget(parent), Strona_(Strona)
 {
     IndeksGrupy = Strona ? Strona->IndeksFormyGrupy : -1;
+    if (DB && IndeksGrupy >= 0 && IndeksGrupy < DB->SerwerTablicaGrupUzytkownikow.size())
+        IdGrupy = DB->SerwerTablicaGrupUzytkownikow.at(IndeksGrupy).ID;
     setObjectName(QStringLiteral("FormSerwerOknoObiektyGrupa_") + QString::number(IndeksGrupy));
 
     auto *uklad = new QVBoxLayout(this);
@@ -315,21 +319,8 @@ void TFormSerwerOknoObiektyGrupa::DropObiektow(TListViewEx *Zrodlo)
         const auto o = obiekty.constFind(id);
         if (o == obiekty.cend())
             continue;
-        const TTObject &obiekt = tablica.at(*o);
-        QString zrodlo;
-        if (wirtualne) {
-            if (obiekt.IsVirtual != 1)
-                continue;
-            zrodlo = QStringLiteral("Obiekt wirtualny");
-        } else {
-            const auto u = urzadzenia.constFind(obiekt.IdDevice);
-            if (u == urzadzenia.cend())
-                continue;
-            zrodlo = ListaObiektow::TekstZrodla(*u);
-        }
-        ListViewEx1->AddRow({QString::number(ListViewEx1->RowCount() + 1), QString(), QStringLiteral("0"),
-                             obiekt.Nazwa, zrodlo},
-                            id, ObrazNowy);
+        if (!DodajNowyWiersz(tablica.at(*o), wirtualne, urzadzenia))
+            continue;
         naStronie.insert(tekstId);
         ++dodane;
     }
@@ -341,6 +332,57 @@ void TFormSerwerOknoObiektyGrupa::DropObiektow(TListViewEx *Zrodlo)
     PokazListeLubPanel();
     if (dodane > 0 && !SVG)
         Strona_->WyswietlSymbolZapisuNaWsyzstkichGrupach();
+}
+
+bool TFormSerwerOknoObiektyGrupa::DodajNowyWiersz(const TTObject &Obiekt, bool ZWirtualnych,
+                                                  const QHash<qint32, int> &Urzadzenia)
+{
+    QString zrodlo;
+    if (ZWirtualnych) {
+        if (Obiekt.IsVirtual != 1)
+            return false;
+        zrodlo = QStringLiteral("Obiekt wirtualny");
+    } else {
+        const auto u = Urzadzenia.constFind(Obiekt.IdDevice);
+        if (u == Urzadzenia.cend())
+            return false;
+        zrodlo = ListaObiektow::TekstZrodla(*u);
+    }
+    ListViewEx1->AddRow({QString::number(ListViewEx1->RowCount() + 1), QString(), QStringLiteral("0"), Obiekt.Nazwa,
+                         zrodlo},
+                        Obiekt.IdObject, ObrazNowy);
+    return true;
+}
+
+int TFormSerwerOknoObiektyGrupa::DodajNiezapisane(const QList<int> &IdObiektow)
+{
+    if (!DB || IdObiektow.isEmpty() || IndeksGrupy < 0 || IndeksGrupy >= DB->SerwerTablicaGrupUzytkownikow.size())
+        return 0;
+    QSet<int> jest;
+    for (const TAssignedObjects &a : DB->SerwerTablicaGrupUzytkownikow.at(IndeksGrupy).AssignedObjects)
+        jest.insert(a.IdObject);
+    for (int r = 0; r < ListViewEx1->RowCount(); ++r)
+        jest.insert(int(ListViewEx1->RecordId(r)));
+    const QHash<qint32, int> urzadzenia = urzadzeniaPoId();
+    int dodane = 0;
+    ListViewEx1->BeginUpdate();
+    for (const int id : IdObiektow) {
+        if (jest.contains(id))
+            continue;
+        const int o = TServerFunctions::getIndexInArrayOfIdObject(id);
+        if (o < 0)
+            continue;
+        const TTObject &obiekt = DB->SerwerTablicaObiektow.at(o);
+        if (DodajNowyWiersz(obiekt, obiekt.IsVirtual == 1, urzadzenia)) {
+            jest.insert(id);
+            ++dodane;
+        }
+    }
+    ListViewEx1->EndUpdate();
+    if (dodane > 0)
+        CzyCosZmienilemWGrupie = true;
+    PokazListeLubPanel();
+    return dodane;
 }
 
 QSet<int> TFormSerwerOknoObiektyGrupa::NoweObiekty() const
@@ -442,17 +484,32 @@ void TFormSerwerOknoObiektyGrupa::UsunPrzypisaneObiekty(int IndeksGrupy, TListVi
     KursorOczekiwania kursor;
     const qint32 idGrupy = DB->SerwerTablicaGrupUzytkownikow.at(IndeksGrupy).ID;
     Json::Object usuniete;
+    QList<int> niezapisane;
     for (const int wiersz : ListView->SelectedRows()) {
         const int id = ListaObiektow::IdObiektuWiersza(ListView, wiersz);
-        if (ListView->Row(wiersz).ImageIndex != ObrazZapisany || id < 0)
+        if (ListView->Row(wiersz).ImageIndex != ObrazZapisany) {
+            niezapisane.append(wiersz);
+            continue;
+        }
+        if (id < 0)
             continue;
         Json::Array grupy;
         grupy.emplace_back(idGrupy);
         usuniete.insert_or_assign(std::to_string(id), std::move(grupy));
     }
+    // Unsaved rows go from the screen only; the others keep theirs.
+    std::sort(niezapisane.begin(), niezapisane.end(), std::greater<int>());
+    for (const int wiersz : std::as_const(niezapisane))
+        ListView->RemoveRow(wiersz);
+    if (!niezapisane.isEmpty()) {
+        CzyCosZmienilemWGrupie = !NoweObiekty().isEmpty();
+        PokazListeLubPanel();
+        if (Strona_)
+            Strona_->PoliczZmianyWGrupach();
+    }
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (usuniete.empty() || !kolejka) {
-        WyswietlPrzypisaneObiektyDoGrupy(IndeksGrupy, ListView);
+        Panel8->setVisible(ListView->SelectedCount() > 0);
         return;
     }
     Json::Array argv;

@@ -4,6 +4,8 @@
 // screen and wait for the save marker. Removing assignments goes to the
 // server at once.
 
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QWidget>
 
@@ -15,6 +17,7 @@ class QSvgWidget;
 class QToolButton;
 class TFormSerwerOknoObiekty;
 class TListViewEx;
+struct TTObject;
 
 class TFormSerwerOknoObiektyGrupa : public QWidget {
     Q_OBJECT
@@ -30,6 +33,7 @@ public:
     int ColumnToSort = 0;
     bool SortType = false;
     int IndeksGrupy = -1;
+    qint32 IdGrupy = 0; // the group's ID when the page was made
     QSvgWidget *SVG = nullptr; // the save marker while shown
     int IloscWygenerowanyWpisow = 0;
     bool CzyCosZmienilemWGrupie = false;
@@ -44,6 +48,9 @@ public:
     void SVGClick();
     // The object ids of the rows not saved yet.
     QSet<int> NoweObiekty() const;
+    // Adds unsaved rows for these objects (kept across a redraw of the page):
+    // only objects that still exist and are not assigned already. Returns how many.
+    int DodajNiezapisane(const QList<int> &IdObiektow);
     // Selects the rows of these objects only.
     void ZaznaczObiekty(const QSet<int> &Ids);
 
@@ -72,6 +79,8 @@ protected:
 private:
     // The list, or the panel of an empty group.
     void PokazListeLubPanel();
+    // One unsaved row of an object; false when it has no source to show.
+    bool DodajNowyWiersz(const TTObject &Obiekt, bool ZWirtualnych, const QHash<qint32, int> &Urzadzenia);
     void UstawDyskietke();
 
     TFormSerwerOknoObiekty *Strona_;

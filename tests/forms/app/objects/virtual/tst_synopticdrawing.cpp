@@ -55,7 +55,7 @@ private slots:
         Layer layer;
         layer.RysunekZmiennych = &drawing;
         layer.background = QStringLiteral("<svg viewBox=\"0 0 800 600\"/>");
-        layer.TablicaZmiennych = {variable(1, 3, 0, 10, 40), variable(2, 3, 0, 10, 80)};
+        layer.KopiaRobocza.UstawZmienne({variable(1, 3, 0, 10, 40), variable(2, 3, 0, 10, 80)});
         layer.GenerujPodstaweSVGZmiennych();
         QVERIFY(layer.DodajEdytujZmiennaTypuLabelDoSVG(0, QStringLiteral("var_1"), 10, 40, 12, QStringLiteral("Ab"),
                                                        false, false, false, QStringLiteral("#000000"), layer.SVGDoc,
@@ -78,7 +78,7 @@ private slots:
         Layer layer;
         layer.RysunekZmiennych = &drawing;
         layer.background = QStringLiteral("<svg viewBox=\"0 0 800 600\"/>");
-        layer.TablicaZmiennych = {variable(1, 2, 1, 100, 50, QStringLiteral("1"))};
+        layer.KopiaRobocza.UstawZmienne({variable(1, 2, 1, 100, 50, QStringLiteral("1"))});
         layer.GenerujPodstaweSVGZmiennych();
         layer.WyswietlZmienneSVG();
         const std::optional<QRectF> box = drawing.ObszarElementu(QStringLiteral("var_1"));
@@ -156,7 +156,7 @@ private slots:
         Layer layer;
         layer.RysunekZmiennych = &variables;
         layer.background = QString::fromLatin1(background.TekstSVG());
-        layer.TablicaZmiennych = {
+        QVector<TVariable> vars{
             variable(1, 3, 0, 20, 30, QStringLiteral("21.5")),  variable(2, 2, 5, 120, 30, QStringLiteral("1")),
             variable(3, 5, 1, 220, 20, QStringLiteral("123.4")), variable(4, 2, 1, 20, 60, QStringLiteral("1")),
             variable(5, 2, 6, 60, 60),                           variable(6, 4, 2, 120, 70),
@@ -164,8 +164,9 @@ private slots:
             variable(9, 0, 22, 330, 70, QStringLiteral("1")),    variable(10, 4, 30, 20, 160, QStringLiteral("50")),
             variable(11, 4, 16, 180, 190),                       variable(12, 4, 13, 260, 180),
         };
-        for (TVariable &v : layer.TablicaZmiennych)
+        for (TVariable &v : vars)
             v.Noumber = 10;
+        layer.KopiaRobocza.UstawZmienne(vars);
         TDB db;
         db.SerwerTablicaZmiennych = layer.TablicaZmiennych;
         DB = &db;

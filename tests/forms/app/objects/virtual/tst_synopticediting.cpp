@@ -54,14 +54,17 @@ private slots:
     void displayKind();
     void nameAndFont();
     void dockingAndClosing();
+    void everyEditAsksBeforeClosing_data();
+    void everyEditAsksBeforeClosing();
+    void fontBoxFollowsTheDefaultFontStep();
     void screenshots();
 
 private:
     TFormSerwerNowyWirtualnyObiekt *e() const { return f->e(); }
     // Opens object 201 with its background, the drawing mx x my units in w x h pixels.
     bool openWithLayer(double mx, double my, int w, int h);
-    // Entry of variable `id` made a plain label at (x, y), drawn.
-    TVariable &label(qint32 id, double x, double y);
+    // Puts variable id on the synoptic as a label at (x, y), with `more` changes.
+    void label(qint32 id, double x, double y, const std::function<void(TVariable &)> &more = {});
     void mouse(QEvent::Type type, const QPointF &pixel, Qt::MouseButtons buttons);
     void drop(const QPointF &pixel);
     QPointF toPixel(double x, double y) const;
@@ -97,18 +100,20 @@ bool TestSynopticEditing::openWithLayer(double mx, double my, int w, int h)
     return e()->viewBoxMaxX == mx && e()->viewBoxMaxY == my;
 }
 
-TVariable &TestSynopticEditing::label(qint32 id, double x, double y)
+void TestSynopticEditing::label(qint32 id, double x, double y, const std::function<void(TVariable &)> &more)
 {
-    const int i = e()->getIndexVariable(id);
-    Q_ASSERT(i >= 0);
-    TVariable &v = e()->TablicaZmiennych[i];
-    v.Typ = 3;
-    v.Attribute = 0;
-    v.SynopsisVisibility = true;
-    v.SynopsisX = x;
-    v.SynopsisY = y;
+    const bool set = e()->KopiaRobocza.Zmien(id, [&](TVariable &v) {
+        v.Typ = 3;
+        v.Attribute = 0;
+        v.SynopsisVisibility = true;
+        v.SynopsisX = x;
+        v.SynopsisY = y;
+        if (more)
+            more(v);
+    });
+    Q_ASSERT(set);
+    e()->KopiaRobocza.ZapomnijZmiany(); // the fixture's setting, not the user's
     e()->WyswietlZmienneSVG();
-    return v;
 }
 
 void TestSynopticEditing::mouse(QEvent::Type type, const QPointF &pixel, Qt::MouseButtons buttons)
@@ -184,9 +189,11 @@ void TestSynopticEditing::fitAndDrop()
     // Variable 1017 is not on the synoptic yet.
     const int i = e()->getIndexVariable(1017);
     QVERIFY(i >= 0);
-    e()->TablicaZmiennych[i].Typ = typ;
-    e()->TablicaZmiennych[i].Attribute = typ == 5 ? 1 : 0;
-    e()->TablicaZmiennych[i].UnitName = QStringLiteral("m3@metry");
+    e()->KopiaRobocza.Zmien(1017, [typ](TVariable &v) {
+        v.Typ = typ;
+        v.Attribute = typ == 5 ? 1 : 0;
+        v.UnitName = QStringLiteral("m3@metry");
+    });
     QVERIFY(!e()->TablicaZmiennych.at(i).SynopsisVisibility);
 
     // The pane starts a drag of its one selected row.
@@ -450,8 +457,7 @@ void TestSynopticEditing::baseFontSizeStep()
 void TestSynopticEditing::variableFontSizeStep()
 {
     QVERIFY(openWithLayer(100, 100, 500, 500));
-    TVariable &v = label(1002, 20, 50);
-    v.FontSize = 12;
+    label(1002, 20, 50, [](TVariable &v) { v.FontSize = 12; });
     props()->PokazWlasciwosciZmiennej(1002);
     const double other = e()->TablicaZmiennych.at(e()->getIndexVariable(1004)).FontSize;
     QCOMPARE(props()->Edit4->text(), QStringLiteral("12"));
@@ -500,10 +506,10 @@ void TestSynopticEditing::synopticTick()
 void TestSynopticEditing::displayKind()
 {
     QVERIFY(openWithLayer(100, 100, 500, 500));
-    TVariable &v = label(1002, 20, 50);
-    v.Typ = 1;
-    v.Attribute = 12;
-    e()->WyswietlZmienneSVG();
+    label(1002, 20, 50, [](TVariable &v) {
+        v.Typ = 1;
+        v.Attribute = 12;
+    });
     props()->PokazWlasciwosciZmiennej(1002);
     QCOMPARE(props()->ComboBox30->currentText(), QStringLiteral("Binarny - Zawór"));
     QCOMPARE(props()->ComboBox6->currentText(), QStringLiteral("Zawór - Poziomy"));
@@ -549,7 +555,7 @@ void TestSynopticEditing::nameAndFont()
     QCOMPARE(e()->LabelNazwaObiektu->text(), QStringLiteral("Obiekt A"));
     QCOMPARE(e()->Opis, QStringLiteral("Opis A"));
     QVERIFY(e()->CosZrobilem);
-    e()->CosZrobilem = false; // no question on closing
+    e()->KopiaRobocza.ZapomnijZmiany(); // no question on closing
 }
 
 void TestSynopticEditing::dockingAndClosing()
@@ -576,6 +582,112 @@ void TestSynopticEditing::dockingAndClosing()
     QVERIFY(e()->DokWlasciwosci()->isFloating());
     e()->DokWlasciwosci()->close();
     QVERIFY(waitFor([] { return !props(); }));
+}
+
+using Edit = std::function<void(TestSynopticEditing *)>;
+
+void TestSynopticEditing::everyEditAsksBeforeClosing_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("task");
+    auto row = [](const char *name, int task, Edit edit) { QTest::newRow(name) << edit << task; };
+    const Edit moved = [](TestSynopticEditing *t) {
+        const std::optional<QRectF> box = t->e()->SVGZmienne->ObszarElementu(QStringLiteral("var_1002"));
+        QVERIFY(box);
+        t->mouse(QEvent::MouseButtonPress, t->toPixel(box->center().x(), box->center().y()), Qt::LeftButton);
+        t->mouse(QEvent::MouseMove, t->toPixel(box->center().x() + 20, box->center().y()), Qt::LeftButton);
+        t->mouse(QEvent::MouseButtonRelease, t->toPixel(box->center().x() + 20, box->center().y()), Qt::NoButton);
+    };
+    const Edit dropped = [](TestSynopticEditing *t) {
+        TListViewEx *list = t->f->pane()->ListViewEx1;
+        list->clearSelection();
+        list->SelectRow(list->FindById(1017));
+        t->e()->LewyPrzyciskWDole = true;
+        t->e()->CiagneZListy = true;
+        t->e()->CiagneZListyJedenID = 1017;
+        t->drop(t->toPixel(50, 50));
+    };
+    const Edit underline = [](TestSynopticEditing *t) {
+        props()->PokazWlasciwosciZmiennej(1002);
+        props()->RzToolButton5->click();
+    };
+    const Edit colour = [](TestSynopticEditing *t) {
+        props()->PokazWlasciwosciZmiennej(1002);
+        props()->UstawKolor(QColor(255, 0, 0), true);
+    };
+    const Edit size = [](TestSynopticEditing *t) {
+        props()->PokazWlasciwosciZmiennej(1002);
+        QTest::mouseClick(props()->UpDown3->Gora, Qt::LeftButton);
+    };
+    const Edit baseSize = [](TestSynopticEditing *) { QTest::mouseClick(props()->UpDown4->Gora, Qt::LeftButton); };
+    const Edit tick = [](TestSynopticEditing *) {
+        props()->PokazWlasciwosciZmiennej(1002);
+        props()->CheckBox5->click();
+    };
+    const Edit kind = [](TestSynopticEditing *t) {
+        t->label(1002, 20, 50, [](TVariable &v) {
+            v.Typ = 1;
+            v.Attribute = 12;
+        });
+        props()->PokazWlasciwosciZmiennej(1002);
+        props()->ComboBox6->setCurrentIndex(props()->ComboBox6->findText(QStringLiteral("Zawór - Pionowy")));
+    };
+    const Edit none = [](TestSynopticEditing *) { props()->ComboBox1->setCurrentIndex(0); };
+    const Edit onACard = [](TestSynopticEditing *t) {
+        t->f->pane()->ListViewEx1->selectAll();
+        t->e()->PrzypiszZaznaczoneZmienneDoKarty(2);
+    };
+    row("moved", 0, moved);
+    row("moved, device check pending", 18, moved);
+    row("moved, background download pending", 31, moved);
+    row("dropped", 0, dropped);
+    row("underline", 0, underline);
+    row("underline, device check pending", 18, underline);
+    row("colour", 0, colour);
+    row("font size", 0, size);
+    row("base font size", 0, baseSize);
+    row("synoptic tick", 0, tick);
+    row("display kind", 0, kind);
+    row("background none", 0, none);
+    row("variables on a card", 0, onACard);
+}
+
+// Whatever a save would send counts as a change: closing asks, also while
+// another task than the editor's own save is pending; Cancel keeps the work.
+void TestSynopticEditing::everyEditAsksBeforeClosing()
+{
+    QFETCH(Edit, edit);
+    QFETCH(int, task);
+    QVERIFY(openWithLayer(100, 100, 500, 500));
+    label(1002, 20, 50);
+    QVERIFY(!e()->CosZrobilem);
+    edit(this);
+    QVERIFY(e()->CosZrobilem);
+    const QString before = Json::writeText(e()->ObiektDoZapisu(nullptr));
+    f->boxes->clear();
+    f->boxes->answer(MessageBoxAnswer::Cancel);
+    AktualneZadanie = task;
+    e()->Zamknij1->trigger();
+    AktualneZadanie = 0;
+    QCOMPARE(f->boxes->boxes().size(), 1);
+    QCOMPARE(f->boxes->last().title, QStringLiteral("Pytanie"));
+    QVERIFY(e()->isVisible());
+    QCOMPARE(Json::writeText(e()->ObiektDoZapisu(nullptr)), before);
+    e()->KopiaRobocza.ZapomnijZmiany();
+}
+
+// The default font step gives a size of 0 the base size: the box of the
+// variable shown follows.
+void TestSynopticEditing::fontBoxFollowsTheDefaultFontStep()
+{
+    QVERIFY(openWithLayer(100, 100, 500, 500));
+    label(1002, 20, 50, [](TVariable &v) { v.FontSize = 0; });
+    props()->PokazWlasciwosciZmiennej(1002);
+    QCOMPARE(props()->Edit4->text(), QStringLiteral("0"));
+    e()->WyswietlWybranyPodklad(31);
+    const double size = e()->TablicaZmiennych.at(e()->getIndexVariable(1002)).FontSize;
+    QVERIFY(size > 0);
+    QCOMPARE(props()->Edit4->text(), QString::number(qint64(std::round(size))));
 }
 
 void TestSynopticEditing::screenshots()

@@ -107,9 +107,12 @@ void TestVirtualObjectEditor::opensAnObjectForEditing()
     QCOMPARE(f->pane()->ListViewEx1->Text(0, TFormSerwerWirtualnyObiektPrzypisaneZmienne::KolumnaS), QStringLiteral("\u25A0"));
     QCOMPARE(f->pane()->ListViewEx1->GroupCount(), 4); // objects 101, 102, 103, 104
 
-    // Cards from the server are inactive: the column holds the two fixed cards.
+    // The server's cards come inactive; each still gets its panel, between the two fixed cards.
     QCOMPARE(e()->TablicaKart.size(), 3);
-    QCOMPARE(f->cardTitles(), (QStringList{QStringLiteral("Synoptyka"), QStringLiteral("Historia")}));
+    QCOMPARE(f->cardTitles().size(), 5);
+    QCOMPARE(f->cardTitles().first(), QStringLiteral("Synoptyka"));
+    QCOMPARE(f->cardTitles().last(), QStringLiteral("Historia"));
+    QCOMPARE(e()->IndeksKartyHistoria, 4);
     QCOMPARE(e()->AktualnieWybranaKarta, e()->IndeksKartySynoptyka);
     QVERIFY(e()->PanelKarty(0)->Wybrana());
     QCOMPARE(e()->LabelInformacjeDrabiny->text(), QStringLiteral("/ ") + kSeedName + QStringLiteral(" / Synoptyka"));
@@ -131,8 +134,8 @@ void TestVirtualObjectEditor::reopeningStartsAtTheSynopticCard()
 {
     QVERIFY(f->open(QStringLiteral("Edytuj"), 201));
     e()->DodajNowaKarte();
-    QCOMPARE(e()->AktualnieWybranaKarta, 1);
-    e()->CosZrobilem = false;
+    QCOMPARE(e()->AktualnieWybranaKarta, 4); // after the object's three cards
+    e()->KopiaRobocza.ZapomnijZmiany();
     e()->close();
     QVERIFY(!e()->isVisible());
 
@@ -174,8 +177,8 @@ void TestVirtualObjectEditor::propertiesWindowIsAskedAboutTheGraphic()
     QCOMPARE(fontSizes.last(), false);
     QVERIFY(e()->SVGPodklad->CzyPusty());
     QVERIFY(e()->LabelBrakGrafiki->isVisible());
-    // The id chosen last stays what a save sends.
-    QCOMPARE(e()->IdWybranejGrafiki, 31);
+    // No graphic chosen: a save sends none.
+    QCOMPARE(e()->IdWybranejGrafiki, 0);
     TFormSerwerNowyWirtualnyObiekt::UtworzWlasciwosci = nullptr;
 }
 
@@ -385,7 +388,7 @@ void TestVirtualObjectEditor::closingAsksAboutChanges()
         QVERIFY(!e()->SVGZapiszV);
     } else {
         QCOMPARE(f->tableIds().size(), 8);
-        QCOMPARE(f->cardTitles().size(), 3);
+        QCOMPARE(f->cardTitles().size(), 6); // the object's three, the new one and the two fixed ones
         QVERIFY(f->pane());
     }
 }
@@ -410,11 +413,8 @@ void TestVirtualObjectEditor::savedBody()
     QFETCH(bool, onSynopsis);
     e()->Tryb = QStringLiteral("Nowy");
     e()->LabelNazwaObiektu->setText(QStringLiteral("A \"B\""));
-    e()->Opis = QStringLiteral("opis");
-    e()->IdWybranejGrafiki = 7;
-    e()->TablicaKart.clear();
+    e()->KopiaRobocza.Zacznij(QStringLiteral("A \"B\""), QStringLiteral("opis"), 7);
     e()->IloscKartWlasnych = 0;
-    e()->TablicaZmiennych.clear();
     QCOMPARE(Json::writeText(e()->ObiektDoZapisu(nullptr)),
              QStringLiteral("{\"display_name\":\"A \\\"B\\\"\",\"id_graph\":7,\"description\":\"opis\",\"cards\":[],"
                             "\"variables\":[],\"cards_variables\":{},\"other\":{}}"));
@@ -441,11 +441,12 @@ void TestVirtualObjectEditor::variableSettingsRequest()
 {
     QVERIFY(f->open(QStringLiteral("Edytuj"), 201));
     f->server().clearRequests();
-    e()->TablicaZmiennych.resize(2);
-    e()->TablicaZmiennych[1].IdVariable = 0;
+    QVector<TVariable> two = e()->TablicaZmiennych.mid(0, 2);
+    two[1].IdVariable = 0;
+    two[0].SynopsisVisibility = false;
+    e()->KopiaRobocza.UstawZmienne(two);
     e()->DodajZmienna(1003, 0, 0, 0, 0, 0, QString(), QString(), 1, 1003, QString(), 0, 0, 0, 2, true, 0, 0, 5099,
                       1.5, 2, 0, false, false, false, QStringLiteral("#000000"));
-    e()->TablicaZmiennych[0].SynopsisVisibility = false;
     e()->EdytujWlasciwosciZmiennych();
     QCOMPARE(AktualneZadanie, 0);
     QVERIFY(f->waitIdle());
@@ -457,8 +458,10 @@ void TestVirtualObjectEditor::variableSettingsRequest()
                             "\"CoordX\":1.5,\"CoordY\":2,\"Attribute\":2}}}]}"));
 
     f->server().clearRequests();
-    for (TVariable &v : e()->TablicaZmiennych)
+    QVector<TVariable> none = e()->TablicaZmiennych;
+    for (TVariable &v : none)
         v.IdVariable = 0;
+    e()->KopiaRobocza.UstawZmienne(none);
     e()->EdytujWlasciwosciZmiennych();
     QVERIFY(f->waitIdle());
     QVERIFY(f->server().requestsTo(QStringLiteral("editVirtualVariable")).isEmpty());
@@ -467,17 +470,18 @@ void TestVirtualObjectEditor::variableSettingsRequest()
 // Building the column and adding cards.
 void TestVirtualObjectEditor::cards()
 {
-    // Only active cards get a panel; the ones after take the next numbers.
+    // Every card gets a panel, active or not; card n is entry n - 1.
     QVERIFY(f->open(QStringLiteral("Edytuj"), 201));
-    e()->TablicaKart = {TCards{0, 1, QStringLiteral("A")}, TCards{1, 0, QStringLiteral("B")},
-                        TCards{2, 1, QStringLiteral("C")}};
-    e()->IloscKartWlasnych = 3;
+    e()->WyczyscKartyObiektu();
+    e()->DodajKarteDoObiektu(0, 1, QStringLiteral("A"));
+    e()->DodajKarteDoObiektu(1, 0, QStringLiteral("B"));
+    e()->DodajKarteDoObiektu(2, 1, QStringLiteral("C"));
     e()->WygenerujKarty();
-    QCOMPARE(f->cardTitles(), (QStringList{"Synoptyka", "A", "C", "Historia"}));
-    QCOMPARE(e()->IndeksKartyHistoria, 3);
-    QCOMPARE(e()->IndeksKarty, 4);
-    // Renaming card 2 ("C") renames the entry it was made from.
-    e()->PanelKarty(2)->PozycjaZmienNazwe->trigger();
+    QCOMPARE(f->cardTitles(), (QStringList{"Synoptyka", "A", "B", "C", "Historia"}));
+    QCOMPARE(e()->IndeksKartyHistoria, 4);
+    QCOMPARE(e()->IndeksKarty, 5);
+    // Renaming card 3 ("C") renames entry 2.
+    e()->PanelKarty(3)->PozycjaZmienNazwe->trigger();
     QVERIFY(f->rename()->isVisible());
     QCOMPARE(f->rename()->Edit1->text(), QStringLiteral("C"));
     f->rename()->Edit1->setText(QStringLiteral("Cc"));
@@ -485,7 +489,7 @@ void TestVirtualObjectEditor::cards()
     QVERIFY(!f->rename()->isVisible());
     QCOMPARE(e()->TablicaKart.at(2).DisplayName, QStringLiteral("Cc"));
     QCOMPARE(e()->TablicaKart.at(1).DisplayName, QStringLiteral("B"));
-    QCOMPARE(e()->PanelKarty(2)->Tytul(), QStringLiteral("Cc"));
+    QCOMPARE(e()->PanelKarty(3)->Tytul(), QStringLiteral("Cc"));
     QVERIFY(e()->isEnabled());
 
     // Selecting a card: its look, the ladder and its view; right button keeps the view.
@@ -517,16 +521,16 @@ void TestVirtualObjectEditor::cards()
         return v;
     };
     QCOMPARE(visible(e()->PanelKarty(0)), QStringList{"Dodaj nową kartę"});
-    QCOMPARE(visible(e()->PanelKarty(3)), QStringList{"Dodaj nową kartę"});
+    QCOMPARE(visible(e()->PanelKarty(4)), QStringList{"Dodaj nową kartę"});
     QCOMPARE(visible(e()->PanelKarty(1)), (QStringList{"Dodaj nową kartę", "Zmień nazwę karty", "Usuń kartę"}));
 
     // A new card after them: "Historia" moves down one.
-    e()->PanelKarty(3)->PozycjaDodaj->trigger();
-    QTRY_COMPARE(f->cardTitles(), (QStringList{"Synoptyka", "A", "Cc", "Nowa karta 4", "Historia"}));
-    QCOMPARE(e()->TablicaKart.last().Noumber, 4);
-    QCOMPARE(e()->AktualnieWybranaKarta, 3);
-    QCOMPARE(e()->IndeksKartyHistoria, 4);
-    QCOMPARE(e()->IndeksKarty, 5);
+    e()->PanelKarty(4)->PozycjaDodaj->trigger();
+    QTRY_COMPARE(f->cardTitles(), (QStringList{"Synoptyka", "A", "B", "Cc", "Nowa karta 4", "Historia"}));
+    QCOMPARE(e()->TablicaKart.last().Noumber, 5);
+    QCOMPARE(e()->AktualnieWybranaKarta, 4);
+    QCOMPARE(e()->IndeksKartyHistoria, 5);
+    QCOMPARE(e()->IndeksKarty, 6);
     QVERIFY(e()->CosZrobilem);
 
     // Dropping onto "Historia" assigns nothing.
@@ -673,7 +677,7 @@ void TestVirtualObjectEditor::assignmentDialog()
     QCOMPARE(f->pane()->ListViewEx1->GroupCount(), 2);
 
     // Unassigning everything and saving changes nothing but marks the editor changed.
-    e()->CosZrobilem = e()->CosUsunalem = false;
+    e()->KopiaRobocza.ZapomnijZmiany();
     e()->PrzypisaneZmienne1->trigger();
     QCOMPARE(d->windowTitle(), QStringLiteral("SUW Brzeg - Edytuj przypisane zmienne"));
     QCOMPARE(d->ListViewEx2->RowCount(), 3);
@@ -701,7 +705,7 @@ void TestVirtualObjectEditor::assignmentInEditMode()
 {
     QVERIFY(f->open(QStringLiteral("Edytuj"), 202));
     QCOMPARE(f->tableIds(), (QList<qint32>{1035, 1037, 1043, 1048, 1050, 1052}));
-    e()->TablicaZmiennych[0].SynopsisX = 333;
+    e()->KopiaRobocza.UstawPolozenie(1035, 333, e()->TablicaZmiennych.at(0).SynopsisY);
     e()->PrzypisaneZmienne1->trigger();
     TFormSerwerWirtualnyObiektPrzypisanieZmiennych *d = f->dialog();
     QCOMPARE(d->ListViewEx2->RowCount(), 6);
@@ -731,7 +735,15 @@ void TestVirtualObjectEditor::assignmentInEditMode()
              QStringLiteral("5011"));
     QVERIFY(e()->CosDodalem && e()->CosUsunalem);
 
-    // Listing the pane again goes back to the model.
+    // Listing the pane again goes back to the model, after the question: Cancel keeps the work.
+    f->boxes->clear();
+    f->boxes->answer(MessageBoxAnswer::Cancel);
+    e()->ListaPrzypisanychZmiennych1->trigger();
+    QCOMPARE(f->boxes->boxes().size(), 1);
+    QCOMPARE(f->boxes->last().title, QStringLiteral("Pytanie"));
+    QCOMPARE(f->tableIds(), (QList<qint32>{1035, 1037, 1043, 1050, 1052, 1036}));
+    QCOMPARE(f->rowIds(f->pane()->ListViewEx1).size(), 6);
+    f->boxes->answer(MessageBoxAnswer::Ok);
     e()->ListaPrzypisanychZmiennych1->trigger();
     QCOMPARE(f->tableIds(), (QList<qint32>{1035, 1037, 1043, 1048, 1050, 1052}));
     QCOMPARE(e()->TablicaZmiennych.at(0).SynopsisX, 130.0);

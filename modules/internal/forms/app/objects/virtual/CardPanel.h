@@ -20,8 +20,8 @@ public:
     TCardPanel(QWidget *Wlasciciel, const QByteArray &Obrazek, const QString &Tytul, int IndeksKarty);
 
     int IndeksKarty = 0;
-    // The entry of the editor's TablicaKart this card was made from; -1 for
-    // "Synoptyka" and "Historia".
+    // The entry of the editor's TablicaKart this card was made from (card n is
+    // entry n - 1); -1 for "Synoptyka" and "Historia".
     int IndeksWTablicyKart = -1;
     QMenu *FPopupMenu = nullptr;
     QFrame *FPanelLine = nullptr;

@@ -130,26 +130,14 @@ void TFormSerwerNowaNazwa::ZmienNazwe()
     TFormSerwerNowyWirtualnyObiekt *edytor = FormSerwerNowyWirtualnyObiekt;
     if (CoEdytuje == QLatin1String("Obiekt")) {
         if (edytor) {
-            edytor->LabelNazwaObiektu->setText(tekst);
+            edytor->ZmienNazweObiektu(tekst);
             if (edytor->WlasciwosciIstnieja() && edytor->Wlasciwosci.PokazWlasciwosciObiektu)
                 edytor->Wlasciwosci.PokazWlasciwosciObiektu();
-            edytor->CosZrobilem = true;
         }
     } else if (CoEdytuje == QLatin1String("Karta")) {
         UstawNaglowek();
-        if (edytor) {
-            // The entry the panel was made from: card n is entry n - 1 only while every card is active.
-            int wpis = IndeksElementu - 1;
-            if (TCardPanel *karta = edytor->PanelKarty(IndeksElementu)) {
-                karta->UstawTytul(tekst);
-                if (karta->IndeksWTablicyKart >= 0)
-                    wpis = karta->IndeksWTablicyKart;
-            }
-            edytor->ZmienOpisNaDrabinie(IndeksElementu);
-            edytor->CosZrobilem = true;
-            if (wpis >= 0 && wpis < edytor->TablicaKart.size())
-                edytor->TablicaKart[wpis].DisplayName = tekst;
-        }
+        if (edytor)
+            edytor->ZmienNazweKarty(IndeksElementu, tekst);
     } else if (CoEdytuje == QLatin1String("OpisGrafiki")) {
         UstawNaglowek();
         if (QLabel *opis = opisKafelka(IndeksElementu))

@@ -4,6 +4,7 @@
 #include "Centrowanie.h"
 #include "GrupyZmiennych.h"
 #include "Communication.h"
+#include "FormatGrafiki.h"
 #include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "app/objects/ListaObiektow.h"
@@ -22,6 +23,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -43,6 +46,7 @@
 #include <QSvgWidget>
 #include <QToolButton>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -65,7 +69,6 @@ constexpr int ZadanieZapisu = 21;
 constexpr int ZadanieTla = 31;
 constexpr int SzerokoscWasko = 43;
 constexpr int SzerokoscSzeroko = 200;
-constexpr int SzerokoscPaneli = 350;
 
 // Window updates off for a block.
 struct BlokadaOdswiezania {
@@ -93,6 +96,27 @@ TListViewEx *listaPanelu() { return panel() ? panel()->ListViewEx1 : nullptr; }
 int wierszePanelu() { return listaPanelu() ? listaPanelu()->RowCount() : 0; }
 
 Json::Value liczba(double v) { return Json::Value(v); }
+
+// What the background draws for a graphic: an SVG as it is, a PNG (its Base64
+// text) in the SVG wrapper, at its size or, without one, the picture's own.
+QString TekstPodkladu(const TFileGraphic &Grafika)
+{
+    if (Grafika.Extension.compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
+        return Grafika.SVG;
+    QSize rozmiar(Grafika.Width, Grafika.Height);
+    if (rozmiar.width() <= 0 || rozmiar.height() <= 0) {
+        QByteArray dane = QByteArray::fromBase64(Grafika.SVG.toLatin1());
+        QBuffer bufor(&dane);
+        rozmiar = QImageReader(&bufor, "png").size();
+    }
+    return FormatGrafiki::OpakowaniePNG(std::max(rozmiar.width(), 0), std::max(rozmiar.height(), 0), Grafika.SVG);
+}
+
+QString PytanieOZmianach()
+{
+    return QStringLiteral("Wykryto zmiany w tym projekcie. Po zamknięciu tego okna wszelkie zmiany zostaną "
+                          "utracone. Czy na pewno chcesz kontynuować?");
+}
 
 } // namespace
 
@@ -305,6 +329,9 @@ void TFormSerwerNowyWirtualnyObiekt::UtworzKontrolki()
     LabelInformacjeDrabiny = new QLabel(Panel5);
     LabelInformacjeDrabiny->setObjectName(QStringLiteral("LabelInformacjeDrabiny"));
     LabelInformacjeDrabiny->setTextFormat(Qt::PlainText);
+    // Long names give way to the side panes instead of squeezing them.
+    for (QLabel *l : {LabelNazwaObiektu, PanelTytulNaDrabinie1, LabelInformacjeDrabiny})
+        l->setMinimumWidth(1);
     sciezka->addWidget(LabelInformacjeDrabiny);
     drabina->addWidget(Panel5);
     drabina->addStretch(1);
@@ -519,7 +546,7 @@ bool TFormSerwerNowyWirtualnyObiekt::DodajZmienna(
 bool TFormSerwerNowyWirtualnyObiekt::DodajZmienna(const TVariable &Zmienna)
 {
     try {
-        TablicaZmiennych.append(Zmienna);
+        KopiaRobocza.DodajZmienna(Zmienna);
         return true;
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się dodać elementu do TablicyZmiennych!"));
@@ -535,14 +562,16 @@ bool TFormSerwerNowyWirtualnyObiekt::UsunZmienna(int Index)
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć elementu z TablicyZmiennych Wirtualnego obiektu!"));
         return false;
     }
-    TablicaZmiennych.removeAt(Index);
+    QVector<TVariable> zmienne = TablicaZmiennych;
+    zmienne.removeAt(Index);
+    KopiaRobocza.UstawZmienne(zmienne);
     return true;
 }
 
 bool TFormSerwerNowyWirtualnyObiekt::WyczyscZmienne()
 {
     try {
-        TablicaZmiennych.clear();
+        KopiaRobocza.WyczyscZmienne();
         return true;
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyczyścić zmiennych z obiektu!"));
@@ -553,7 +582,7 @@ bool TFormSerwerNowyWirtualnyObiekt::WyczyscZmienne()
 bool TFormSerwerNowyWirtualnyObiekt::DodajKarteDoObiektu(qint32 Noumber, quint8 Activity, const QString &DisplayName)
 {
     try {
-        TablicaKart.append(TCards{Noumber, Activity, DisplayName});
+        KopiaRobocza.DodajKarte(TCards{Noumber, Activity, DisplayName});
         IloscKartWlasnych = int(TablicaKart.size());
         return true;
     } catch (...) {
@@ -562,10 +591,28 @@ bool TFormSerwerNowyWirtualnyObiekt::DodajKarteDoObiektu(qint32 Noumber, quint8 
     }
 }
 
+void TFormSerwerNowyWirtualnyObiekt::ZmienNazweObiektu(const QString &Nazwa)
+{
+    KopiaRobocza.UstawNazwe(Nazwa);
+    LabelNazwaObiektu->setText(Nazwa);
+    ZmienOpisNaDrabinie(AktualnieWybranaKarta);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ZmienOpisObiektu(const QString &Opis) { KopiaRobocza.UstawOpis(Opis); }
+
+void TFormSerwerNowyWirtualnyObiekt::ZmienNazweKarty(int IndeksKarty, const QString &Nazwa)
+{
+    // Every own card has a panel: card n is entry n - 1.
+    KopiaRobocza.ZmienNazweKarty(IndeksKarty - 1, Nazwa);
+    if (TCardPanel *karta = PanelKarty(IndeksKarty))
+        karta->UstawTytul(Nazwa);
+    ZmienOpisNaDrabinie(IndeksKarty);
+}
+
 bool TFormSerwerNowyWirtualnyObiekt::WyczyscKartyObiektu()
 {
     try {
-        TablicaKart.clear();
+        KopiaRobocza.WyczyscKarty();
         IloscKartWlasnych = 0;
         return true;
     } catch (...) {
@@ -592,12 +639,11 @@ void TFormSerwerNowyWirtualnyObiekt::PokazOknoWirtualnegoObiektu(QWidget *FormaZ
         raise();
         activateWindow();
 
-        CosDodalem = CosUsunalem = CosZrobilem = false;
+        KopiaRobocza.ZapomnijZmiany();
         IndeksEdytowanego = IndeksElementu;
         this->Tryb = Tryb;
         IndeksKartyHistoria = IndeksKartySynoptyka = -1;
-        IloscKartWlasnych = 0;
-        TablicaKart.clear();
+        WyczyscKartyObiektu();
         GenerujPodstaweSVGZmiennych();
         ZmienTrybWyswietlaniaZmiennych(TrybWyswietlaniaZmiennych);
 
@@ -611,8 +657,10 @@ void TFormSerwerNowyWirtualnyObiekt::PokazOknoWirtualnegoObiektu(QWidget *FormaZ
                 LabelNazwaObiektu->setText(QStringLiteral("Nowy wirtualny obiekt"));
                 Opcja1->setText(QStringLiteral("Dodaj ten obiekt"));
                 Opcja1->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-                Opis.clear();
-                TablicaZmiennych.clear();
+                // A new object starts without the previous one's variables and background.
+                KopiaRobocza.Zacznij(LabelNazwaObiektu->text(), QString(), 0);
+                IndeksWybranejGrafiki = -1;
+                WyczyscPodklad();
                 SVGZmienne->Wyczysc();
             } else if (Tryb == kEdytuj && obiektIstnieje) {
                 const TTObject &obiekt = DB->SerwerTablicaObiektow.at(IndeksElementu);
@@ -621,12 +669,18 @@ void TFormSerwerNowyWirtualnyObiekt::PokazOknoWirtualnegoObiektu(QWidget *FormaZ
                 Opcja1->setText(QStringLiteral("Zapisz zmiany w obiekcie"));
                 Opcja1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
                 LabelNazwaObiektu->setText(obiekt.Nazwa);
-                Opis = obiekt.Opis;
+                // A graphic id that no graphic has is no background.
+                KopiaRobocza.Zacznij(obiekt.Nazwa, obiekt.Opis,
+                                     TServerFunctions::getIndexInArrayOfIdGraphic(obiekt.NumerGrafiki) >= 0
+                                         ? obiekt.NumerGrafiki
+                                         : 0);
                 for (int i = 0; i < obiekt.AssignedCards.size(); ++i)
                     DodajKarteDoObiektu(i, obiekt.AssignedCards.at(i).Activity, obiekt.AssignedCards.at(i).DisplayName);
             }
             if (WlasciwosciIstnieja() && Wlasciwosci.PokazWlasciwosciObiektu)
                 Wlasciwosci.PokazWlasciwosciObiektu();
+            if (Tryb == kNowy && WlasciwosciIstnieja() && Wlasciwosci.WybierzPozycjeGrafiki)
+                Wlasciwosci.WybierzPozycjeGrafiki(0);
             PokazWybranaKarte(IndeksKartySynoptyka);
             WygenerujKarty();
             UsunWyborResztyKart();
@@ -659,7 +713,36 @@ void TFormSerwerNowyWirtualnyObiekt::FormShow()
         UtworzPanelPrzypisanychZmiennych(true);
     if (!WlasciwosciIstnieja())
         UtworzWlasciwosciObiektu();
+    UstawSzerokosciPaneli();
+    // Once more when the window has its size: before that the docks share what is left.
+    QTimer::singleShot(0, this, [this] { UstawSzerokosciPaneli(); });
     ButtonTest->setVisible(FunkcjeSerwisoweWidoczne);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::UstawSzerokosciPaneli()
+{
+    // Both panes at once, at the widths they had, never below what their boxes need.
+    QList<QDockWidget *> doki;
+    QList<int> szerokosci;
+    auto dodaj = [&](QDockWidget *Dok, int Szerokosc) {
+        if (!Dok || Dok->isFloating() || !Dok->widget())
+            return;
+        Dok->setMinimumWidth(Dok->widget()->minimumSizeHint().width());
+        doki << Dok;
+        szerokosci << std::max(Szerokosc, Dok->minimumWidth());
+    };
+    dodaj(m_dokPrzypisane, m_szerokoscPrzypisanych);
+    dodaj(m_dokWlasciwosci, m_szerokoscWlasciwosci);
+    if (!doki.isEmpty())
+        resizeDocks(doki, szerokosci, Qt::Horizontal);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::ZapamietajSzerokosciPaneli()
+{
+    if (m_dokPrzypisane && m_dokPrzypisane->isVisible() && !m_dokPrzypisane->isFloating())
+        m_szerokoscPrzypisanych = m_dokPrzypisane->width();
+    if (m_dokWlasciwosci && m_dokWlasciwosci->isVisible() && !m_dokWlasciwosci->isFloating())
+        m_szerokoscWlasciwosci = m_dokWlasciwosci->width();
 }
 
 void TFormSerwerNowyWirtualnyObiekt::UtworzPanelPrzypisanychZmiennych(bool Zadokuj)
@@ -680,7 +763,7 @@ void TFormSerwerNowyWirtualnyObiekt::UtworzPanelPrzypisanychZmiennych(bool Zadok
     if (Zadokuj && m_dokPrzypisane) {
         m_dokPrzypisane->setFloating(false);
         m_dokPrzypisane->show();
-        resizeDocks({m_dokPrzypisane}, {SzerokoscPaneli}, Qt::Horizontal);
+        UstawSzerokosciPaneli();
     }
 }
 
@@ -701,26 +784,24 @@ void TFormSerwerNowyWirtualnyObiekt::UtworzWlasciwosciObiektu()
     }
     m_dokWlasciwosci->setFloating(false);
     m_dokWlasciwosci->show();
-    resizeDocks({m_dokWlasciwosci}, {SzerokoscPaneli}, Qt::Horizontal);
+    UstawSzerokosciPaneli();
 }
 
 void TFormSerwerNowyWirtualnyObiekt::closeEvent(QCloseEvent *event)
 {
-    // While a request is under way (the save among them) the window closes at once.
-    if (AktualneZadanie <= 0 && CosZrobilem
-        && !TServerFunctions::Komunikat(QStringLiteral("Pytanie"),
-                                        QStringLiteral("Wykryto zmiany w tym projekcie. Po zamknięciu tego okna "
-                                                       "wszelkie zmiany zostaną utracone. Czy na pewno chcesz "
-                                                       "kontynuować?"),
-                                        MB_OKCANCEL | MB_ICONQUESTION)) {
+    // Only this editor's own save closes it without the question; other tasks
+    // (a background download, the device check) do not drop the user's work.
+    if (AktualneZadanie != ZadanieZapisu && CosZrobilem
+        && !TServerFunctions::Komunikat(QStringLiteral("Pytanie"), PytanieOZmianach(), MB_OKCANCEL | MB_ICONQUESTION)) {
         event->ignore();
         return;
     }
+    ZapamietajSzerokosciPaneli();
     delete panel(); // its dock follows
     if (FormaZKtorejPokazalem)
         FormaZKtorejPokazalem->setEnabled(true);
     FormaZKtorejPokazalem = nullptr;
-    TablicaZmiennych.clear();
+    KopiaRobocza.WyczyscZmienne();
     ZwolnijWszystkieKarty();
     UkryjDyskietkeDoZapisu();
     UkryjPlusDoZapisu();
@@ -772,7 +853,7 @@ void TFormSerwerNowyWirtualnyObiekt::ZmienOpisNaDrabinie(int IndeksKarty)
         PanelTytulNaDrabinie1->setToolTip(wlasna ? QStringLiteral("Kliknij, aby zmienić nazwę tej karty") : QString());
         const QString sciezka = QStringLiteral("/ ") + LabelNazwaObiektu->text() + QStringLiteral(" / ") + tytul;
         LabelInformacjeDrabiny->setText(sciezka);
-        Panel5->setFixedWidth(LabelInformacjeDrabiny->fontMetrics().horizontalAdvance(sciezka + QStringLiteral("aaaaa")));
+        Panel5->setMaximumWidth(LabelInformacjeDrabiny->fontMetrics().horizontalAdvance(sciezka + QStringLiteral("aaaaa")));
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie udało się zmienic opisu na drabinie!"));
     }
@@ -892,11 +973,14 @@ void TFormSerwerNowyWirtualnyObiekt::UstawIndexGrafikiWComboWyboruGrafiki(qint32
     if (WlasciwosciIstnieja() && Wlasciwosci.WybierzPozycjeGrafiki)
         Wlasciwosci.WybierzPozycjeGrafiki(a + 1);
     if (a < 0) {
+        // No graphic chosen: none is sent either.
+        KopiaRobocza.UstawGrafike(0);
+        IndeksWybranejGrafiki = -1;
         WyczyscPodklad();
         return;
     }
     const TFileGraphic &g = DB->SerwerTablicaGrafik.at(a);
-    IdWybranejGrafiki = g.ID;
+    KopiaRobocza.UstawGrafike(g.ID);
     IndeksWybranejGrafiki = a;
     if (!g.SVG.isEmpty()) {
         WyswietlWybranyPodklad(g.ID);
@@ -908,6 +992,11 @@ void TFormSerwerNowyWirtualnyObiekt::UstawIndexGrafikiWComboWyboruGrafiki(qint32
     AktualneZadanie = ZadanieTla;
     Spinner(true);
     kolejka->PobierzObrazPlikuGrafiki(g.ID);
+}
+
+void TFormSerwerNowyWirtualnyObiekt::WybierzGrafike(qint32 IdGrafiki)
+{
+    UstawIndexGrafikiWComboWyboruGrafiki(IdGrafiki);
 }
 
 void TFormSerwerNowyWirtualnyObiekt::WyczyscPodklad()
@@ -928,14 +1017,17 @@ void TFormSerwerNowyWirtualnyObiekt::WyswietlWybranyPodklad(qint32 ID)
         return;
     LabelBrakGrafiki->hide();
     SVGPodklad->raise();
-    // The server's SVG text is held as Latin-1 code units.
-    m_tekstPodkladu = DB->SerwerTablicaGrafik.at(indeks).SVG;
-    SVGPodklad->UstawSVGTekst(m_tekstPodkladu.toLatin1());
+    // The server's SVG text is held as Latin-1 code units; a PNG is drawn
+    // through the SVG wrapper. What is drawn reads no file and fetches nothing.
+    m_tekstPodkladu = TekstPodkladu(DB->SerwerTablicaGrafik.at(indeks));
+    SVGPodklad->UstawSVGTekst(FormatGrafiki::BezOdnosnikowZewnetrznych(m_tekstPodkladu.toLatin1()));
     SVGZmienne->raise();
     ObliczSkalowanie();
     GenerujPodstaweSVGZmiennych();
     UstawStanPoczatkowyCzcionki();
     WyswietlZmienneSVG();
+    if (FormSerwerWirtualnyObiektWlasciwosci)
+        FormSerwerWirtualnyObiektWlasciwosci->WyswietlRozmiarCzcionkiZmiennej();
     if (WlasciwosciIstnieja() && Wlasciwosci.BlokujRozmiarCzcionkiObiekt)
         Wlasciwosci.BlokujRozmiarCzcionkiObiekt(true);
     SVGZmienne->update();
@@ -1015,9 +1107,9 @@ void TFormSerwerNowyWirtualnyObiekt::WygenerujKarty()
         IndeksKartySynoptyka = IndeksKarty;
         UstawZasiegKart(IndeksKarty + 2);
         ++IndeksKarty;
+        // Every card of the object gets a panel (the server sends its cards with
+        // Activity 0), so that card n is entry n - 1 and bit n - 1 of the masks.
         for (int i = 0; i < TablicaKart.size(); ++i) {
-            if (TablicaKart.at(i).Activity != 1)
-                continue;
             TCardPanel *k = UtworzPanelKarty(SVGKarta(), TablicaKart.at(i).DisplayName, IndeksKarty);
             k->IndeksWTablicyKart = i;
             UstawZasiegKart(IndeksKarty + 2);
@@ -1066,9 +1158,12 @@ void TFormSerwerNowyWirtualnyObiekt::DodajNowaKarte()
         return; // a card mask holds 32 cards
     KursorOczekiwania kursor;
     BlokadaOdswiezania blokada(this);
-    ++IloscKartWlasnych;
+    const int wpis =
+        KopiaRobocza.DodajNowaKarte(IndeksKarty, QStringLiteral("Nowa karta ") + QString::number(IloscKartWlasnych + 1));
+    if (wpis < 0)
+        return;
+    IloscKartWlasnych = int(TablicaKart.size());
     delete PanelKarty(IndeksKartyHistoria);
-    DodajKarteDoObiektu(IndeksKarty, 1, QStringLiteral("Nowa karta ") + QString::number(IloscKartWlasnych));
     TCardPanel *nowa = UtworzPanelKarty(SVGKarta(), TablicaKart.last().DisplayName, IndeksKarty - 1);
     nowa->IndeksWTablicyKart = int(TablicaKart.size()) - 1;
     UstawZasiegKart(IndeksKarty + 1);
@@ -1077,7 +1172,6 @@ void TFormSerwerNowyWirtualnyObiekt::DodajNowaKarte()
     UstawZasiegKart(IndeksKarty + 1);
     WybierzKarte(nowa, true);
     ++IndeksKarty;
-    CosZrobilem = true;
 }
 
 void TFormSerwerNowyWirtualnyObiekt::PokazWybranaKarte(int IndeksKarty)
@@ -1192,12 +1286,7 @@ void TFormSerwerNowyWirtualnyObiekt::PrzypiszZaznaczoneZmienneDoKarty(int Indeks
             ListViewEx1->AddRow({QString::number(c + 1), lista->Text(r, 1), lista->Text(r, 2), lista->Text(r, 4),
                                  v->Value, lista->Text(r, 5)},
                                 id);
-            const int e = getIndexVariable(id);
-            if (e >= 0) {
-                qint32 maska = qint32(TablicaZmiennych.at(e).VisibleInCards);
-                TServerFunctions::PutBit(maska, quint8(IndeksKarty - 1), true);
-                TablicaZmiennych[e].VisibleInCards = quint32(maska);
-            }
+            KopiaRobocza.PrzypiszDoKarty(id, IndeksKarty);
             ++c;
         }
         ListViewEx1->EndUpdate();
@@ -1267,7 +1356,7 @@ void TFormSerwerNowyWirtualnyObiekt::PrzypisaneZmienne1Click()
         if (!panel()) {
             UtworzPanelPrzypisanychZmiennych(false);
             if (panel())
-                panel()->WyswietlPrzypisaneZmienne(kNowy, -1);
+                panel()->WyswietlZmienneEdytora();
         }
         if (FormSerwerWirtualnyObiektPrzypisanieZmiennych)
             FormSerwerWirtualnyObiektPrzypisanieZmiennych->PokazOknoPrzypisaniaZmiennych(
@@ -1279,10 +1368,28 @@ void TFormSerwerNowyWirtualnyObiekt::PrzypisaneZmienne1Click()
 
 void TFormSerwerNowyWirtualnyObiekt::ListaPrzypisanychZmiennych1Click()
 {
+    const bool bylPanel = panel() != nullptr;
     if (!panel() || !m_dokPrzypisane || !m_dokPrzypisane->isVisible())
         UtworzPanelPrzypisanychZmiennych(true);
-    if (panel())
-        panel()->WyswietlPrzypisaneZmienne(Tryb, IndeksEdytowanego);
+    if (!panel())
+        return;
+    // A new object has nothing held in the model: the pane shows what the editor holds.
+    if (Tryb != kEdytuj) {
+        panel()->WyswietlZmienneEdytora();
+        return;
+    }
+    // Listing an existing object again drops the unsaved variable settings: ask first.
+    if (CosZrobilem
+        && !TServerFunctions::Komunikat(QStringLiteral("Pytanie"), PytanieOZmianach(), MB_OKCANCEL | MB_ICONQUESTION)) {
+        if (!bylPanel)
+            panel()->WyswietlZmienneEdytora();
+        return;
+    }
+    panel()->WyswietlPrzypisaneZmienne(Tryb, IndeksEdytowanego);
+    GenerujPodstaweSVGZmiennych();
+    UstawStanPoczatkowyCzcionki();
+    WyswietlZmienneSVG();
+    WyswietlZmiennePrzypisaneDoKartyObiektu(AktualnieWybranaKarta);
 }
 
 void TFormSerwerNowyWirtualnyObiekt::Wlasciwosci1Click()
@@ -1311,55 +1418,7 @@ void TFormSerwerNowyWirtualnyObiekt::ButtonTestClick()
 
 Json::Object TFormSerwerNowyWirtualnyObiekt::ObiektDoZapisu(const qint32 *IdObject) const
 {
-    Json::Object o;
-    if (IdObject)
-        o.emplace("id_object", *IdObject);
-    o.emplace("display_name", Json::toJsonString(LabelNazwaObiektu->text()));
-    if (IdObject) {
-        o.emplace("description", Json::toJsonString(Opis));
-        o.emplace("id_graph", IdWybranejGrafiki);
-    } else {
-        o.emplace("id_graph", IdWybranejGrafiki);
-        o.emplace("description", Json::toJsonString(Opis));
-    }
-    Json::Array karty;
-    for (int i = 0; i < IloscKartWlasnych && i < TablicaKart.size(); ++i) {
-        Json::Object k;
-        k.emplace("Aktywnosc", int(TablicaKart.at(i).Activity));
-        k.emplace("Nazwa", Json::toJsonString(TablicaKart.at(i).DisplayName));
-        karty.push_back(std::move(k));
-    }
-    o.emplace("cards", std::move(karty));
-    Json::Array zmienne;
-    Json::Object kartyZmiennych, inne;
-    for (const TVariable &v : TablicaZmiennych) {
-        zmienne.push_back(Json::Value(v.ID));
-        const std::string klucz = std::to_string(v.ID);
-        kartyZmiennych[klucz] = v.VisibleInCards;
-        Json::Object t;
-        // Halves go to the even neighbour.
-        t.emplace("font-size", Json::toJsonString(QString::number(qint64(std::nearbyint(v.FontSize)))
-                                                  + QStringLiteral("pt")));
-        t.emplace("color", Json::toJsonString(v.FontColor));
-        t.emplace("font-weight", v.FontBold ? "bold" : "normal");
-        t.emplace("font-style", v.FontItalic ? "italic" : "normal");
-        t.emplace("text-decoration", v.FontUnderline ? "underline" : "none");
-        Json::Object ustawienia;
-        ustawienia.emplace("CoordX", liczba(v.SynopsisX));
-        ustawienia.emplace("CoordY", liczba(v.SynopsisY));
-        ustawienia.emplace("Attribute", int(v.Attribute));
-        ustawienia.emplace("text", std::move(t));
-        Json::Object s;
-        s.emplace("display_name", Json::toJsonString(v.DisplayName));
-        s.emplace("onSynopsis", v.SynopsisVisibility ? 1 : 0);
-        s.emplace("onCharts", 1);
-        s.emplace("synopsis_settings", std::move(ustawienia));
-        inne[klucz] = std::move(s);
-    }
-    o.emplace("variables", std::move(zmienne));
-    o.emplace("cards_variables", std::move(kartyZmiennych));
-    o.emplace("other", std::move(inne));
-    return o;
+    return KopiaRobocza.DoZapisu(IdObject);
 }
 
 void TFormSerwerNowyWirtualnyObiekt::Wyslij(Json::Object Obiekt)
@@ -1557,15 +1616,13 @@ void TFormSerwerNowyWirtualnyObiekt::ObslugaPrzesuwaniaZmiennychNaSynoptyce(doub
 
 void TFormSerwerNowyWirtualnyObiekt::ZmienRozmiarCzcionkiObiektu(double DeltaFontSize)
 {
-    for (TVariable &v : TablicaZmiennych)
-        v.FontSize += DeltaFontSize;
+    KopiaRobocza.ZmienRozmiarCzcionkiWszystkich(DeltaFontSize);
 }
 
 void TFormSerwerNowyWirtualnyObiekt::ZmienRozmiarCzcionkiZmiennej(qint32 ID, double DeltaFontSize)
 {
-    const qint32 i = getIndexVariable(ID);
-    if (i >= 0)
-        TablicaZmiennych[i].FontSize += DeltaFontSize;
+    if (DeltaFontSize != 0)
+        KopiaRobocza.Zmien(ID, [DeltaFontSize](TVariable &v) { v.FontSize += DeltaFontSize; });
 }
 
 bool TFormSerwerNowyWirtualnyObiekt::SVGZmienneDragOver(QDragMoveEvent *Zdarzenie)
@@ -1596,16 +1653,18 @@ void TFormSerwerNowyWirtualnyObiekt::SVGZmienneDragDrop(QDropEvent *Zdarzenie)
                                                              Prefix, false);
                 WyslijSVGDoRysunku();
                 if (narysowany && SVGDoc.Znajdz(id) > 0) {
-                    TVariable &v = TablicaZmiennych[i];
-                    v.SynopsisX = v.SynopsisX1 = x;
-                    v.SynopsisY = v.SynopsisY1 = y;
-                    v.SynopsisVisibility = true;
+                    const std::optional<QRectF> box = SVGZmienne->ObszarElementu(id);
+                    KopiaRobocza.Zmien(KliknietaVariable.ID, [x, y, &box](TVariable &v) {
+                        v.SynopsisX = v.SynopsisX1 = x;
+                        v.SynopsisY = v.SynopsisY1 = y;
+                        v.SynopsisVisibility = true;
+                        if (box) {
+                            v.SynopsisX2 = box->width();
+                            v.SynopsisY2 = box->height();
+                        }
+                    });
                     if (panel())
-                        panel()->UstawStanSynoptykiNaLiscie(v.ID, true);
-                    if (const std::optional<QRectF> box = SVGZmienne->ObszarElementu(id)) {
-                        v.SynopsisX2 = box->width();
-                        v.SynopsisY2 = box->height();
-                    }
+                        panel()->UstawStanSynoptykiNaLiscie(KliknietaVariable.ID, true);
                 }
             }
         }
@@ -1699,16 +1758,16 @@ void TFormSerwerNowyWirtualnyObiekt::SVGZmienneMouseUp(const QPointF &Piksel)
     try {
         double x = 0, y = 0;
         if (LewyPrzyciskWDole && IDKliknietejZmiennej >= 0 && NaJednostkiWarstwy(Piksel, x, y)) {
-            const qint32 i = getIndexVariable(IDKliknietejZmiennej);
-            if (i >= 0) {
-                TVariable &v = TablicaZmiennych[i];
-                v.SynopsisX = v.SynopsisX1 = x - KlikDeltaX;
-                v.SynopsisY = v.SynopsisY1 = y - KlikDeltaY;
-                if (const std::optional<QRectF> box = SVGZmienne->ObszarElementu(IdElementu(v.ID))) {
+            const std::optional<QRectF> box = SVGZmienne->ObszarElementu(IdElementu(IDKliknietejZmiennej));
+            const double nowyX = x - KlikDeltaX, nowyY = y - KlikDeltaY;
+            KopiaRobocza.Zmien(IDKliknietejZmiennej, [nowyX, nowyY, &box](TVariable &v) {
+                v.SynopsisX = v.SynopsisX1 = nowyX;
+                v.SynopsisY = v.SynopsisY1 = nowyY;
+                if (box) {
                     v.SynopsisX2 = box->width();
                     v.SynopsisY2 = box->height();
                 }
-            }
+            });
             if (FormSerwerWirtualnyObiektWlasciwosci)
                 FormSerwerWirtualnyObiektWlasciwosci->PokazWlasciwosciZmiennej(IDKliknietejZmiennej);
         } else if (!LewyPrzyciskWDole && IDKliknietejZmiennej == -1) {

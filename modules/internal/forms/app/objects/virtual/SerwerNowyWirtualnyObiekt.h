@@ -6,8 +6,10 @@
 // that page until it closes. Everything here changes only the working tables;
 // saving sends them to the server in one "updateVirtualObject" request.
 //
-// The synoptic layer (its document, TablicaZmiennych, the display mode and the
-// element drawing) is TSynoptykaZmiennych, drawn into SVGZmienne.
+// The synoptic layer (its document, the display mode and the element drawing)
+// is TSynoptykaZmiennych, drawn into SVGZmienne; it holds the working copy of
+// the object (KopiaRobocza), which the editor and its dialogs change only
+// through its methods.
 //
 // Docked inside it: the assigned-variables pane at the left and the properties
 // window at the right. The properties window is built elsewhere and reaches
@@ -72,18 +74,20 @@ public:
     QString Tryb;                 // "Nowy" or "Edytuj"
     int IndeksEdytowanego = -1;   // in SerwerTablicaObiektow; -1 for a new object
     QPointer<QWidget> FormaZKtorejPokazalem;
-    QVector<TCards> TablicaKart;
-    int IloscKartWlasnych = 0;
+    // The working copy (KopiaRobocza, inherited with the layer) read under the
+    // names the dialogs use; it is changed only through its own methods.
+    const QVector<TCards> &TablicaKart = KopiaRobocza.Karty();
+    const QString &Opis = KopiaRobocza.Opis();
+    const qint32 &IdWybranejGrafiki = KopiaRobocza.IdGrafiki();
+    const bool &CosZrobilem = KopiaRobocza.Zmieniony();
+    const bool &CosDodalem = KopiaRobocza.Dodano();
+    const bool &CosUsunalem = KopiaRobocza.Usunieto();
+    int IloscKartWlasnych = 0;    // kept equal to the length of TablicaKart
     int IndeksKarty = 0;          // one above the highest card number
     int IndeksKartySynoptyka = -1;
     int IndeksKartyHistoria = -1;
     int AktualnieWybranaKarta = 0;
-    QString Opis;
-    qint32 IdWybranejGrafiki = 0;
     int IndeksWybranejGrafiki = -1;
-    bool CosZrobilem = false;
-    bool CosDodalem = false;
-    bool CosUsunalem = false;
     QPointer<QSvgWidget> SVGZapiszV; // the save icon while shown
     QPointer<QSvgWidget> SVGDodajV;  // the add icon while shown
     QString WynikOperacji;           // "OK" or "ERROR", set by the answer analyser
@@ -140,6 +144,13 @@ public:
     bool WyczyscZmienne();
     bool DodajKarteDoObiektu(qint32 Noumber, quint8 Activity, const QString &DisplayName);
     bool WyczyscKartyObiektu();
+    // The user's changes of the object's texts: the copy, then what shows them.
+    void ZmienNazweObiektu(const QString &Nazwa);
+    void ZmienOpisObiektu(const QString &Opis);
+    // Own card `IndeksKarty` (its panel and entry IndeksKarty - 1) gets a new name.
+    void ZmienNazweKarty(int IndeksKarty, const QString &Nazwa);
+    // The background the user chose in the properties window; 0 is none.
+    void WybierzGrafike(qint32 IdGrafiki);
 
     // Activity indicator over the synoptic view.
     void Spinner(bool Active);
@@ -285,6 +296,10 @@ private:
     void UstawTekstyKliknietej();
     bool ZdarzenieRysunku(QEvent *Zdarzenie);
     QString m_elementPodKursorem; // the element the pointer is over
+    void UstawSzerokosciPaneli();
+    void ZapamietajSzerokosciPaneli();
+    int m_szerokoscPrzypisanych = 350; // the side panes' widths, kept between openings
+    int m_szerokoscWlasciwosci = 350;
     QPointer<QDockWidget> m_dokPrzypisane;
     QPointer<QDockWidget> m_dokWlasciwosci;
 };

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,7 +84,8 @@ TFormSerwerWirtualnyObiektPrzypisaneZmienne::TFormSerwerWirtualnyObiektPrzypisan
     ListViewEx1->AddColumn(QStringLiteral("IdVariable"), 0, Qt::AlignLeft, true);
     ListViewEx1->AddColumn(QStringLiteral("Nr"), 40);
     ListViewEx1->AddColumn(QStringLiteral("Nazwa zmiennej"), TListViewEx::AutoWidth);
-    ListViewEx1->AddColumn(QStringLiteral("Jednostka"), TListViewEx::AutoWidth);
+    // Units are short: the name takes the room.
+    ListViewEx1->AddColumn(QStringLiteral("Jednostka"), ListViewEx1->fontMetrics().horizontalAdvance(QStringLiteral("Jednostka")) + 28);
     ListViewEx1->AddColumn(QStringLiteral("S"), 30, Qt::AlignCenter);
     ListViewEx1->setColumnWidth(0, 72); // rows of a group are indented twice
     ListViewEx1->SetGroupView(true);
@@ -228,12 +230,18 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlPrzypisaneZmienne(cons
             const TTObject &obiekt = DB->SerwerTablicaObiektow.at(IndeksElementu);
             edytor->WyczyscZmienne();
             const TIndeksZmiennych indeks(ListViewEx1->RowCount());
+            // A row's settings are its variable's, found by id (a sorted list has other positions).
+            QHash<qint32, int> przypisana;
+            for (int i = int(obiekt.AssignedVariables.size()) - 1; i >= 0; --i)
+                przypisana.insert(obiekt.AssignedVariables.at(i).ID, i);
             for (int r = 0; r < ListViewEx1->RowCount(); ++r) {
-                const int s = indeks(qint32(ListViewEx1->RecordId(r)));
-                if (s < 0 || r >= obiekt.AssignedVariables.size())
+                const qint32 id = qint32(ListViewEx1->RecordId(r));
+                const int s = indeks(id);
+                const auto a = przypisana.constFind(id);
+                if (s < 0 || a == przypisana.constEnd())
                     continue;
                 const TVariable &z = DB->SerwerTablicaZmiennych.at(s);
-                const TVariable &p = obiekt.AssignedVariables.at(r);
+                const TVariable &p = obiekt.AssignedVariables.at(*a);
                 edytor->DodajZmienna(z.ID, z.IdDevice, z.IdObject, z.NoObject, z.IdConfig, z.Noumber, z.DisplayName,
                                      z.UnitName, z.IsActive, z.IdSourceVariable, z.Value, z.HistoryIndex,
                                      p.VisibleInCards, z.Typ, p.Attribute, p.SynopsisVisibility, z.Min, z.Max,
@@ -241,6 +249,46 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlPrzypisaneZmienne(cons
                                      p.FontSize, p.FontBold, p.FontItalic, p.FontUnderline, p.FontColor);
             }
         }
+    } catch (...) {
+        DodajWpisDoLogu(kErrorApp, QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
+    }
+    setUpdatesEnabled(true);
+}
+
+void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlZmienneEdytora()
+{
+    KursorOczekiwania kursor;
+    setUpdatesEnabled(false);
+    try {
+        ListViewEx1->Clear();
+        Grupy.clear();
+        if (const TFormSerwerNowyWirtualnyObiekt *edytor = FormSerwerNowyWirtualnyObiekt) {
+            const QVector<TVariable> &zmienne = edytor->TablicaZmiennych;
+            QVector<TListViewExRow> wiersze;
+            wiersze.reserve(zmienne.size());
+            for (int i = 0; i < zmienne.size(); ++i) {
+                const TVariable &v = zmienne.at(i);
+                if (!MaGrupe(Grupy, v.IdObject)) {
+                    TGrupaZmiennych g = GrupaObiektu(TServerFunctions::getObjectInfo(v.IdObject),
+                                                     TServerFunctions::getDeviceInfo(v.IdDevice, v.IdConfig));
+                    g.IdObject = v.IdObject;
+                    Grupy.append(g);
+                }
+                TListViewExRow w;
+                w.Texts = {QString::number(i + 1),
+                           QString::number(v.ID),
+                           QString::number(v.IdVariable),
+                           QString::number(v.Noumber),
+                           TServerFunctions::getRealVariableName(v.DisplayName),
+                           TServerFunctions::getRealUnit(v.UnitName),
+                           QString(TServerFunctions::ZwrocYes(v.SynopsisVisibility))};
+                w.Id = v.ID;
+                w.GroupId = v.IdObject;
+                wiersze.append(w);
+            }
+            PrzebudujListe(ListViewEx1, Grupy, wiersze);
+        }
+        PokazListeLubBrak();
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
     }

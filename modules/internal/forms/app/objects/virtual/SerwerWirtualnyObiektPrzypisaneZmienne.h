@@ -35,6 +35,9 @@ public:
     bool SortType = false;
 
     void WyswietlPrzypisaneZmienne(const QString &Tryb, int IndeksElementu);
+    // Lists the editor's working table as it is (a pane made again while the
+    // editor is open starts with the object's variables, not empty).
+    void WyswietlZmienneEdytora();
     void EdytujPrzypisaneZmienne();
     void ZaznaczZmiennaNaLiscie(qint32 IdRecord);
     void UstawStanSynoptykiNaLiscie(qint32 IdRecord, bool Wartosc);

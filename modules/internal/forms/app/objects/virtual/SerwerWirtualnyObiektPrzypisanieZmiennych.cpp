@@ -7,6 +7,7 @@
 #include "SerwerFunkcje.h"
 #include "SerwerNowyWirtualnyObiekt.h"
 #include "SerwerWirtualnyObiektPrzypisaneZmienne.h"
+#include "SerwerWirtualnyObiektWlasciwosci.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,7 +69,8 @@ TListViewEx *TFormSerwerWirtualnyObiektPrzypisanieZmiennych::UtworzListe(const c
     l->AddColumn(QStringLiteral("pusty"), 0, Qt::AlignLeft, true);
     l->AddColumn(QStringLiteral("Nr"), 40);
     l->AddColumn(QStringLiteral("Nazwa zmiennej"), TListViewEx::AutoWidth);
-    l->AddColumn(QStringLiteral("Jednostka"), TListViewEx::AutoWidth);
+    // Units are short: the name takes the room.
+    l->AddColumn(QStringLiteral("Jednostka"), l->fontMetrics().horizontalAdvance(QStringLiteral("Jednostka")) + 28);
     l->AddColumn(QStringLiteral("S"), 0, Qt::AlignLeft, true);
     l->setColumnWidth(0, 72); // rows of a group are indented twice
     l->SetGroupView(true);
@@ -206,7 +208,10 @@ TFormSerwerWirtualnyObiektPrzypisanieZmiennych::TFormSerwerWirtualnyObiektPrzypi
         KursorOczekiwania kursor;
         ListViewEx1->expandAll();
     });
-    // RzToolButton10 ("Zwiń wszystkie grupy" of the left list) has no action.
+    connect(RzToolButton10, &QToolButton::clicked, this, [this] {
+        KursorOczekiwania kursor;
+        ListViewEx1->collapseAll();
+    });
     connect(RzToolButton1, &QToolButton::clicked, ListViewEx2, &QAbstractItemView::selectAll);
     connect(RzToolButton2, &QToolButton::clicked, ListViewEx2, &QAbstractItemView::clearSelection);
     connect(RzToolButton7, &QToolButton::clicked, this, zWyborem(ListViewEx2, [this] { OdpiszZaznaczoneZmienne(); }));
@@ -385,49 +390,49 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::PrzypiszZmienneDoNowegoWirt
     QVector<TListViewExRow> wiersze = WierszeListy(ListViewEx2);
     if (!wiersze.isEmpty()) {
         const TIndeksZmiennych indeks(wiersze.size());
-        auto zmiennaSerwera = [&indeks](const TListViewExRow &w) { return indeks.Zmienna(qint32(w.Id)); };
+        QVector<TVariable> wybrane;
+        wybrane.reserve(wiersze.size());
+        for (const TListViewExRow &w : std::as_const(wiersze))
+            if (const TVariable *z = indeks.Zmienna(qint32(w.Id)))
+                wybrane.append(*z);
+        // Variables assigned before keep their settings (by ID); a new one starts
+        // from the defaults of the editor's mode.
         const bool nowy = edytor->Tryb == QLatin1String("Nowy");
-        if (nowy || cel->RowCount() == 0) {
-            PrzebudujListe(cel, GdziePyszpisac->Grupy, wiersze);
-            edytor->WyczyscZmienne();
-            for (const TListViewExRow &w : std::as_const(wiersze)) {
-                const TVariable *z = zmiennaSerwera(w);
-                if (!z)
-                    continue;
-                edytor->DodajZmienna(z->ID, z->IdDevice, z->IdObject, z->NoObject, z->IdConfig, z->Noumber,
-                                     z->DisplayName, z->UnitName, z->IsActive, z->IdSourceVariable, z->Value,
-                                     z->HistoryIndex, 0, z->Typ, z->Attribute, false, z->Min, z->Max,
-                                     nowy ? 0 : z->IdVariable, 0, 0, 0, false, false, false,
-                                     QStringLiteral("#000000"));
+        const bool pustyCel = cel->RowCount() == 0;
+        edytor->KopiaRobocza.Przypisz(wybrane, [nowy, pustyCel](const TVariable &z) {
+            TVariable v;
+            v.ID = z.ID;
+            v.IdDevice = z.IdDevice;
+            v.IdObject = z.IdObject;
+            v.NoObject = z.NoObject;
+            v.IdConfig = z.IdConfig;
+            v.Noumber = z.Noumber;
+            v.DisplayName = z.DisplayName;
+            v.UnitName = z.UnitName;
+            v.IsActive = z.IsActive;
+            v.IdSourceVariable = z.IdSourceVariable;
+            v.Value = z.Value;
+            v.HistoryIndex = z.HistoryIndex;
+            v.Typ = z.Typ;
+            v.Min = z.Min;
+            v.Max = z.Max;
+            v.FontColor = QStringLiteral("#000000");
+            if (nowy || pustyCel) {
+                v.Attribute = z.Attribute;
+                v.IdVariable = nowy ? 0 : z.IdVariable;
+            } else {
+                v.Attribute = 255;
             }
-        } else if (!edytor->TablicaZmiennych.isEmpty()) {
-            // Variables kept from before keep their settings; new ones get the defaults.
-            const QVector<TVariable> poprzednie = edytor->TablicaZmiennych;
-            QHash<qint32, int> poprzedniePoId;
-            for (int i = poprzednie.size() - 1; i >= 0; --i)
-                poprzedniePoId.insert(poprzednie.at(i).ID, i);
-            edytor->WyczyscZmienne();
-            for (TListViewExRow &w : wiersze) {
-                const TVariable *z = zmiennaSerwera(w);
-                if (!z)
-                    continue;
-                TVariable u;
-                u.Attribute = 255;
-                u.FontColor = QStringLiteral("#000000");
-                const auto p = poprzedniePoId.constFind(z->ID);
-                if (p != poprzedniePoId.constEnd())
-                    u = poprzednie.at(*p);
-                while (w.Texts.size() <= KolumnaPusty)
-                    w.Texts.append(QString());
-                w.Texts[KolumnaPusty] = QString::number(u.IdVariable);
-                edytor->DodajZmienna(z->ID, z->IdDevice, z->IdObject, z->NoObject, z->IdConfig, z->Noumber,
-                                     z->DisplayName, z->UnitName, z->IsActive, z->IdSourceVariable, z->Value,
-                                     z->HistoryIndex, u.VisibleInCards, z->Typ, u.Attribute, u.SynopsisVisibility,
-                                     z->Min, z->Max, u.IdVariable, u.SynopsisX, u.SynopsisY, u.FontSize, u.FontBold,
-                                     u.FontItalic, u.FontUnderline, u.FontColor);
-            }
-            PrzebudujListe(cel, GdziePyszpisac->Grupy, wiersze);
+            return v;
+        });
+        // The pane's "IdVariable" column follows the table.
+        for (TListViewExRow &w : wiersze) {
+            while (w.Texts.size() <= KolumnaPusty)
+                w.Texts.append(QString());
+            const qint32 e = edytor->getIndexVariable(qint32(w.Id));
+            w.Texts[KolumnaPusty] = QString::number(e < 0 ? 0 : edytor->TablicaZmiennych.at(e).IdVariable);
         }
+        PrzebudujListe(cel, GdziePyszpisac->Grupy, wiersze);
     }
     GdziePyszpisac->PokazListeLubBrak();
     GdziePyszpisac->setUpdatesEnabled(true);
@@ -438,10 +443,9 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::Button1Click()
     PrzypiszZmienneDoNowegoWirtualnegoObiektu(FormSerwerWirtualnyObiektPrzypisaneZmienne);
     if (TFormSerwerNowyWirtualnyObiekt *edytor = FormSerwerNowyWirtualnyObiekt) {
         edytor->UstawStanPoczatkowyCzcionki();
-        if (Dodalem)
-            edytor->CosDodalem = edytor->CosZrobilem = true;
-        if (Usunalem)
-            edytor->CosUsunalem = edytor->CosZrobilem = true;
+        edytor->KopiaRobocza.OznaczPrzypisanie(Dodalem, Usunalem);
+        if (FormSerwerWirtualnyObiektWlasciwosci)
+            FormSerwerWirtualnyObiektWlasciwosci->WyswietlRozmiarCzcionkiZmiennej();
     }
     close();
 }

@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -196,6 +197,11 @@ void TFormSerwerWirtualnyObiektWlasciwosci::UtworzKontrolki()
     Label3 = etykieta(QStringLiteral("Y:"), "Label3", p);
     Edit1 = pole(QStringLiteral("Y"), "Edit1", p);
     QWidget *y = liczbaZeStrzalkami(Edit1, UpDown2, "UpDown2", p);
+    // A position in the general format has up to 15 digits: the boxes show it whole.
+    const int szerokoscPolozenia =
+        Edit6->fontMetrics().horizontalAdvance(QStringLiteral("-000.000000000000")) + 12;
+    Edit6->setFixedWidth(szerokoscPolozenia);
+    Edit1->setFixedWidth(szerokoscPolozenia);
     Label12 = etykieta(QStringLiteral("Rozmiar czcionki:"), "Label12", p);
     Edit4 = pole(QStringLiteral("Rozmiar czcionki"), "Edit4", p);
     QWidget *rozmiar = liczbaZeStrzalkami(Edit4, UpDown3, "UpDown3", p);
@@ -259,6 +265,9 @@ void TFormSerwerWirtualnyObiektWlasciwosci::UtworzKontrolki()
     odczyt->addWidget(LabelX, 1);
     odczyt->addWidget(LabelY, 1);
     uklad->addLayout(odczyt);
+    // The pane is never narrower than its boxes (the scroll box would cut them off).
+    przewijanie->setMinimumWidth(tresc->minimumSizeHint().width()
+                                 + przewijanie->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     connect(Edit3, &QLineEdit::editingFinished, this, &TFormSerwerWirtualnyObiektWlasciwosci::Edit3Exit);
     connect(Edit5, &QLineEdit::editingFinished, this, &TFormSerwerWirtualnyObiektWlasciwosci::Edit5Exit);
@@ -361,8 +370,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::Edit3Exit()
     TFormSerwerNowyWirtualnyObiekt *e = edytor();
     if (!e || e->LabelNazwaObiektu->text() == Edit3->text())
         return;
-    e->LabelNazwaObiektu->setText(Edit3->text());
-    e->CosZrobilem = true;
+    e->ZmienNazweObiektu(Edit3->text());
 }
 
 void TFormSerwerWirtualnyObiektWlasciwosci::Edit5Exit()
@@ -370,8 +378,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::Edit5Exit()
     TFormSerwerNowyWirtualnyObiekt *e = edytor();
     if (!e || e->Opis == Edit5->text())
         return;
-    e->Opis = Edit5->text();
-    e->CosZrobilem = true;
+    e->ZmienOpisObiektu(Edit5->text());
 }
 
 void TFormSerwerWirtualnyObiektWlasciwosci::ComboBox1Change()
@@ -381,31 +388,9 @@ void TFormSerwerWirtualnyObiektWlasciwosci::ComboBox1Change()
         return;
     try {
         const int pozycja = ComboBox1->currentIndex();
-        if (pozycja <= 0) {
-            e->WyczyscPodklad();
-            return;
-        }
         const QVector<TFileGraphic> &grafiki = DB->SerwerTablicaGrafik;
-        if (grafiki.isEmpty())
-            return;
-        const int indeks = pozycja - 1;
-        if (indeks >= grafiki.size()) {
-            e->WyczyscPodklad();
-            return;
-        }
-        const TFileGraphic &g = grafiki.at(indeks);
-        e->IdWybranejGrafiki = g.ID;
-        e->IndeksWybranejGrafiki = indeks;
-        if (!g.SVG.isEmpty()) {
-            e->WyswietlWybranyPodklad(g.ID);
-            return;
-        }
-        TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-        if (!kolejka)
-            return;
-        AktualneZadanie = 31;
-        e->Spinner(true);
-        kolejka->PobierzObrazPlikuGrafiki(g.ID);
+        // "Brak" (or a position past the table) is no background.
+        e->WybierzGrafike(pozycja > 0 && pozycja <= grafiki.size() ? grafiki.at(pozycja - 1).ID : 0);
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się wybrać grafiki obiektu!"));
     }
@@ -436,12 +421,20 @@ void TFormSerwerWirtualnyObiektWlasciwosci::UpDown4Click(TPrzyciskStrzalki Butto
             e->ZmienRozmiarCzcionkiObiektu(*roznica);
             e->OdswiezNiektoreZmienne();
             e->PowiekszenieCzcionki = OdczytajLiczbe(Edit7->text().trimmed()).value_or(e->PowiekszenieCzcionki);
-            if (!PanelWlasciwosci->isHidden() && IdKliknietej > 0 && IndeksWTablicy >= 0
-                && IndeksWTablicy < e->TablicaZmiennych.size())
-                Edit4->setText(liczbaCalkowita(e->TablicaZmiennych.at(IndeksWTablicy).FontSize));
+            WyswietlRozmiarCzcionkiZmiennej();
         }
     }
     UpDown4->setEnabled(true);
+}
+
+void TFormSerwerWirtualnyObiektWlasciwosci::WyswietlRozmiarCzcionkiZmiennej()
+{
+    TFormSerwerNowyWirtualnyObiekt *e = edytor();
+    if (!e || PanelWlasciwosci->isHidden() || IdKliknietej <= 0)
+        return;
+    IndeksWTablicy = e->getIndexVariable(IdKliknietej);
+    if (IndeksWTablicy >= 0)
+        Edit4->setText(liczbaCalkowita(e->TablicaZmiennych.at(IndeksWTablicy).FontSize));
 }
 
 void TFormSerwerWirtualnyObiektWlasciwosci::WyswietlRozmiarCzcionki()
@@ -466,13 +459,13 @@ void TFormSerwerWirtualnyObiektWlasciwosci::BlokujRozmiarCzcionkiObiekt(bool Sta
 
 // --- Variable part ----------------------------------------------------------
 
-TVariable *TFormSerwerWirtualnyObiektWlasciwosci::Zmienna()
+const TVariable *TFormSerwerWirtualnyObiektWlasciwosci::Zmienna()
 {
     TFormSerwerNowyWirtualnyObiekt *e = edytor();
     if (!e || IdKliknietej < 0)
         return nullptr;
     IndeksWTablicy = e->getIndexVariable(IdKliknietej);
-    return IndeksWTablicy < 0 ? nullptr : &e->TablicaZmiennych[IndeksWTablicy];
+    return IndeksWTablicy < 0 ? nullptr : &e->TablicaZmiennych.at(IndeksWTablicy);
 }
 
 void TFormSerwerWirtualnyObiektWlasciwosci::UstawIndexTypuZmiennej(QComboBox *Pole, quint8 Typ)
@@ -510,6 +503,9 @@ void TFormSerwerWirtualnyObiektWlasciwosci::PokazWlasciwosciZmiennej(qint32 IdRe
             CheckBox5->setChecked(v.SynopsisVisibility);
             Edit6->setText(SvgLiczba(v.SynopsisX));
             Edit1->setText(SvgLiczba(v.SynopsisY));
+            // A long general number reads from its start.
+            Edit6->setCursorPosition(0);
+            Edit1->setCursorPosition(0);
             const bool czcionka = WypelnijListeAtrybutowIUstawAktualny(v, ComboBox6);
             Label31->setVisible(!ComboBox6->isHidden());
             PokazOpcjeCzcionki(czcionka);
@@ -550,21 +546,20 @@ void TFormSerwerWirtualnyObiektWlasciwosci::CheckBox5MouseUp()
 
 void TFormSerwerWirtualnyObiektWlasciwosci::ZmienStanSynoptyki(bool Checked)
 {
-    TVariable *v = Zmienna();
-    if (!v)
+    const TVariable *v = Zmienna();
+    TFormSerwerNowyWirtualnyObiekt *e = edytor();
+    if (!v || !e)
         return;
-    v->SynopsisVisibility = Checked;
     const qint32 id = v->ID;
+    e->KopiaRobocza.UstawNaSynoptyce(id, Checked);
     for (QWidget *w : std::initializer_list<QWidget *>{Label31, ComboBox6, Label2, Label3, Edit6, Edit1, UpDown1,
                                                        UpDown2, Label12, Edit4, UpDown3, Label13, RzToolButton3,
                                                        RzToolButton4, RzToolButton5})
         w->setEnabled(Checked);
-    if (TFormSerwerNowyWirtualnyObiekt *e = edytor()) {
-        if (Checked)
-            e->WyswietlZmienneSVG();
-        else
-            e->UsunZmiennaZSynoptyki(IdKliknietej);
-    }
+    if (Checked)
+        e->WyswietlZmienneSVG();
+    else
+        e->UsunZmiennaZSynoptyki(IdKliknietej);
     if (FormSerwerWirtualnyObiektPrzypisaneZmienne)
         FormSerwerWirtualnyObiektPrzypisaneZmienne->UstawStanSynoptykiNaLiscie(id, Checked);
 }
@@ -614,42 +609,58 @@ void TFormSerwerWirtualnyObiektWlasciwosci::ZmienUstawienieZminnej(qint32 IdReco
         IndeksWTablicy = e->getIndexVariable(IdRecord);
         if (IndeksWTablicy < 0)
             return;
-        TVariable &v = e->TablicaZmiennych[IndeksWTablicy];
+        TKopiaRoboczaObiektu &kopia = e->KopiaRobocza;
         switch (Nastawa) {
         case 1: {
             PokazOpcjeCzcionki(false);
             const int pozycja = ComboBox6->currentIndex();
+            const TVariable &v = e->TablicaZmiennych.at(IndeksWTablicy);
             if (!TSynoptykaZmiennych::ListaAtrybutow(v.Typ).isEmpty()) {
+                std::optional<quint8> a;
                 if (pozycja == 0)
-                    v.Attribute = 0;
-                else if (const std::optional<quint8> a = TSynoptykaZmiennych::AtrybutNaPozycji(v.Typ, pozycja))
-                    v.Attribute = *a;
+                    a = 0;
+                else
+                    a = TSynoptykaZmiennych::AtrybutNaPozycji(v.Typ, pozycja);
+                if (a && *a != v.Attribute)
+                    kopia.Zmien(IdRecord, [a](TVariable &z) { z.Attribute = *a; });
             }
-            PokazOpcjeCzcionki(TSynoptykaZmiennych::ElementZmiennej(v.Typ, v.Attribute).Czcionka);
+            const TVariable &po = e->TablicaZmiennych.at(IndeksWTablicy);
+            PokazOpcjeCzcionki(TSynoptykaZmiennych::ElementZmiennej(po.Typ, po.Attribute).Czcionka);
             e->OdswiezJednaZmienna(IdRecord);
             break;
         }
-        case 2:
-            v.DisplayName = Edit2->text();
+        case 2: {
+            const QString nazwa = Edit2->text();
+            if (nazwa != e->TablicaZmiennych.at(IndeksWTablicy).DisplayName)
+                kopia.Zmien(IdRecord, [&nazwa](TVariable &z) { z.DisplayName = nazwa; });
             if (FormSerwerWirtualnyObiektPrzypisaneZmienne)
-                FormSerwerWirtualnyObiektPrzypisaneZmienne->ZmienNazweZmiennejNaLiscie(IdRecord, v.DisplayName);
+                FormSerwerWirtualnyObiektPrzypisaneZmienne->ZmienNazweZmiennejNaLiscie(IdRecord, nazwa);
             break;
-        case 3:
-            v.FontBold = RzToolButton3->isChecked();
+        }
+        case 3: {
+            const bool b = RzToolButton3->isChecked();
+            kopia.Zmien(IdRecord, [b](TVariable &z) { z.FontBold = b; });
             e->OdswiezJednaZmienna(IdRecord);
             break;
-        case 4:
-            v.FontItalic = RzToolButton4->isChecked();
+        }
+        case 4: {
+            const bool b = RzToolButton4->isChecked();
+            kopia.Zmien(IdRecord, [b](TVariable &z) { z.FontItalic = b; });
             e->OdswiezJednaZmienna(IdRecord);
             break;
-        case 5:
-            v.FontUnderline = RzToolButton5->isChecked();
+        }
+        case 5: {
+            const bool b = RzToolButton5->isChecked();
+            kopia.Zmien(IdRecord, [b](TVariable &z) { z.FontUnderline = b; });
             e->OdswiezJednaZmienna(IdRecord);
             break;
-        case 6:
-            v.FontColor = TServerConversions::ColorToHtml(RzColorEdit1->Kolor());
+        }
+        case 6: {
+            const QString kolor = TServerConversions::ColorToHtml(RzColorEdit1->Kolor());
+            kopia.Zmien(IdRecord, [&kolor](TVariable &z) { z.FontColor = kolor; });
             e->OdswiezJednaZmienna(IdRecord);
             break;
+        }
         default:
             break;
         }

@@ -47,6 +47,8 @@ public:
     // Nastawa: 1 display kind, 2 name, 3 bold, 4 italic, 5 underline, 6 colour.
     void ZmienUstawienieZminnej(qint32 IdRecord, quint8 Nastawa);
     void WyswietlRozmiarCzcionki();
+    // The shown variable's font size again (after the default font step).
+    void WyswietlRozmiarCzcionkiZmiennej();
     void BlokujRozmiarCzcionkiObiekt(bool Stan);
     void PokazOpcjeCzcionki(bool Tryb);
     // Selects item Pozycja of the graphic list ("Brak" is 0) without acting on it.
@@ -126,7 +128,7 @@ private:
     // The font-size step shared by both up-downs: the difference stepped, or
     // nothing when the box holds no number.
     static std::optional<double> Krok(TPrzyciskStrzalki Button, QLineEdit *Edit);
-    TVariable *Zmienna();
+    const TVariable *Zmienna();
 
     bool m_rozmiarOdblokowany = true;
 };
