@@ -47,6 +47,7 @@ private slots:
     void toolButtonsActOnTheSelection();
     void refusedDeletionIsSaid();
     void picturesKeepTheirProportions();
+    void picturesReadNoLocalFile();
     void emptyChosenFileIsSaid();
     void screenshot();
 
@@ -464,6 +465,46 @@ void TestGraphicsLibrary::picturesKeepTheirProportions()
         writeFile(QStringLiteral("szeroki.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\"/>"));
     QCOMPARE(d->LabelRozszerzenie->text(), QStringLiteral("SVG"));
     QCOMPARE(d->SVG2Image1->renderer()->aspectRatioMode(), Qt::KeepAspectRatio);
+    d->close();
+}
+
+// A server's picture that links a local file draws without it, in the tile and
+// in the dialog's preview.
+void TestGraphicsLibrary::picturesReadNoLocalFile()
+{
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString png = f.home->filePath(QStringLiteral("czerwony.png"));
+    QVERIFY(red.save(png));
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" height=\"40\">"
+                                       "<image href=\"file://%1\" width=\"40\" height=\"40\"/>"
+                                       "<image xlink:href=\"%1\" width=\"40\" height=\"40\"/></svg>")
+                            .arg(png);
+    auto redPixels = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == QColor(Qt::red);
+        return n;
+    };
+    Json::Value &row = SimulatedGraphics::graphics(*f.server).at(1);
+    row.as_object().insert_or_assign("content", svg.toStdString());
+    TFormSerwerPlikiGrafiki *p = openPage();
+    QVERIFY(p);
+    p->PokazMenuRekordu(tile(1), QPoint());
+    p->PopupMenuRekord->close();
+    p->PobierzPodgladGrafiki1->trigger();
+    QVERIFY(f.waitIdle());
+    QVERIFY(tile(1)->SVG2Image1->property("MaObraz").toBool());
+    QCOMPARE(redPixels(tile(1)->SVG2Image1->grab().toImage()), 0);
+
+    TFormSerwerPlikiGraficzneNowaGrafika *d = FormSerwerPlikiGraficzneNowaGrafika;
+    d->PokazOkno(f.w, QStringLiteral("Nowy"), -1);
+    d->WczytajObrazekZDyskuIWyswietlWImage(QStringLiteral("Nowy"), -1,
+                                           writeFile(QStringLiteral("odnosniki.svg"), svg.toUtf8()));
+    QCOMPARE(d->LabelRozszerzenie->text(), QStringLiteral("SVG"));
+    QCOMPARE(redPixels(d->SVG2Image1->grab().toImage()), 0);
     d->close();
 }
 

@@ -204,7 +204,7 @@ void TFormSerwerPlikiGraficzneNowaGrafika::UstawRozmiary(bool Widoczne)
 
 void TFormSerwerPlikiGraficzneNowaGrafika::PokazPodglad(const QByteArray &Obraz)
 {
-    SVG2Image1->load(Obraz);
+    SVG2Image1->load(FormatGrafiki::BezOdnosnikowZewnetrznych(Obraz));
     // A new document forgets the mode of the one before.
     SVG2Image1->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
     if (!Obraz.isEmpty() && !SVG2Image1->renderer()->isValid())

@@ -70,8 +70,9 @@ QString rozmiarPliku(const TFileGraphic &g)
 QByteArray obrazDoNarysowania(const TFileGraphic &g, const QString &SVG)
 {
     const QString ext = g.Extension.toLower();
+    // A server's SVG is drawn without its links to files or addresses.
     if (ext == QLatin1String("svg"))
-        return SVG.toLatin1(); // one code unit per byte of the file
+        return FormatGrafiki::BezOdnosnikowZewnetrznych(SVG.toLatin1()); // one code unit per byte
     if (ext == QLatin1String("png"))
         return FormatGrafiki::OpakowaniePNG(g.Width, g.Height, SVG).toLatin1();
     return {};
