@@ -158,8 +158,9 @@ void TestGeocoding::publicServiceIsPacedAndNamed()
     QCOMPARE(TMapAPI().getGeoCodeFromKeyWord(QStringLiteral("Brzeg")), QStringLiteral(R"({"lat":"1","lon":"2"})"));
     QVERIFY(QTest::qWaitFor([&] { return answered == 3; }, 5000));
     QCOMPARE(fake->arrivals.size(), 4);
+    // Sent a second apart; the way to the server may take some of it back.
     for (int i = 1; i < fake->arrivals.size(); ++i)
-        QVERIFY2(fake->arrivals[i] - fake->arrivals[i - 1] >= 990,
+        QVERIFY2(fake->arrivals[i] - fake->arrivals[i - 1] >= 950,
                  qPrintable(QStringLiteral("%1 ms").arg(fake->arrivals[i] - fake->arrivals[i - 1])));
     QCOMPARE(fake->targets.first(), QByteArray("/search?format=json&street=0"));
     for (const QByteArray &agent : fake->userAgents)

@@ -117,7 +117,8 @@ void TMapAPI::Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QSt
         nastepnaKolej = kolej + OdstepZapytanPublicznych;
         if (kolej > teraz) {
             QPointer<QNetworkAccessManager> klient(&Klient);
-            QTimer::singleShot(kolej - teraz, &Klient, [klient, Adres, Zrodlo, Gotowe] {
+            // A coarse timer may fire up to 5 % early, inside the second.
+            QTimer::singleShot(kolej - teraz, Qt::PreciseTimer, &Klient, [klient, Adres, Zrodlo, Gotowe] {
                 if (klient)
                     Wyslij(*klient, Adres, Zrodlo, Gotowe, true);
             });
