@@ -7,6 +7,10 @@
 // by timers and by the signals of QNetworkReply; every attempt of a request
 // carries a number, and an attempt that was superseded, given up or aborted is
 // cancelled and stays silent.
+//
+// The queue is in KolejkaZapytan.cpp, the wire in PolaczenieHttps.cpp, the
+// fetches in PobieranieDanych.cpp, and what answers do in ObslugaSciezek.cpp
+// and AnalizatoryOdpowiedzi.cpp.
 
 #include "SerwerObrazowWarstw.h"
 #include "Json.h"
@@ -227,7 +231,7 @@ public:
     virtual void PobierzSubGrupyObiektow();
     virtual void PobierzPrzypisaniaSubGrupyObiektow();
     // Answer analysers: (the JSON text of the body sent, the answer text). The
-    // login's is in Communication.cpp, the others in AnalizatoryOdpowiedzi.cpp.
+    // login's is in ObslugaSciezek.cpp, the others in AnalizatoryOdpowiedzi.cpp.
     virtual void AnalizujZapytanieDBForwarding(const QString &Request, const QString &Response);
     virtual void AnalizujZapytanieAuthorization(const QString &Request, const QString &Response);
     virtual void AnalizujZapytanieZQForwarding(const QString &Request, const QString &Response);

@@ -4,6 +4,7 @@
 // the map). Positions and group membership change in DB and go to the server
 // only when the user saves.
 
+#include "EdytorMapyZakladki.h"
 #include "MapaWeb.h"
 #include "SerwerDB.h"
 
@@ -11,7 +12,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QTabBar>
 #include <QVector>
 
 class QAction;
@@ -23,25 +23,6 @@ class QTimer;
 class QToolButton;
 class TFormOknoEdycjaMapy;
 class TPobierzLokalizacjeObiektow;
-
-// The tab row: each tab in its group's colour with white text; a right press
-// marks the next tab click as a menu request.
-class TZakladkiMapy : public QTabBar {
-    Q_OBJECT
-public:
-    explicit TZakladkiMapy(TFormOknoEdycjaMapy *Edytor, QWidget *parent);
-    QColor KolorTlaIkon = QColor(0, 147, 255);
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
-    void dragEnterEvent(QDragEnterEvent *e) override;
-    void dragMoveEvent(QDragMoveEvent *e) override;
-    void dropEvent(QDropEvent *e) override;
-
-private:
-    TFormOknoEdycjaMapy *Edytor_;
-};
 
 class TFormOknoEdycjaMapy : public QMainWindow {
     Q_OBJECT
