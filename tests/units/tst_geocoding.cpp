@@ -158,13 +158,9 @@ void TestGeocoding::publicServiceIsPacedAndNamed()
     QCOMPARE(TMapAPI().getGeoCodeFromKeyWord(QStringLiteral("Brzeg")), QStringLiteral(R"({"lat":"1","lon":"2"})"));
     QVERIFY(QTest::qWaitFor([&] { return answered == 3; }, 5000));
     QCOMPARE(fake->arrivals.size(), 4);
-    // Sent a second apart; on a loaded machine the way to the server may take
-    // a part of one gap back, never of them all.
     for (int i = 1; i < fake->arrivals.size(); ++i)
-        QVERIFY2(fake->arrivals[i] - fake->arrivals[i - 1] >= 600,
+        QVERIFY2(fake->arrivals[i] - fake->arrivals[i - 1] >= 990,
                  qPrintable(QStringLiteral("%1 ms").arg(fake->arrivals[i] - fake->arrivals[i - 1])));
-    QVERIFY2(fake->arrivals.last() - fake->arrivals.first() >= 2800,
-             qPrintable(QStringLiteral("%1 ms").arg(fake->arrivals.last() - fake->arrivals.first())));
     QCOMPARE(fake->targets.first(), QByteArray("/search?format=json&street=0"));
     for (const QByteArray &agent : fake->userAgents)
         QCOMPARE(agent, QByteArray("Kestrova/0.1.0.3"));

@@ -5,6 +5,7 @@
 #include "ServiceConfig.h"
 #include "SerwerZaufanie.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -14,7 +15,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,6 +30,53 @@ QUrl adres(const QString &Dopisek, const QByteArray &Zapytanie)
     url.setPath(url.path() + Dopisek);
     url.setQuery(QString::fromLatin1(Zapytanie), QUrl::StrictMode);
     return url;
+}
+
+// The public service's turn: one query at a time, each a full interval after
+// the previous one ended, so the service never sees two within a second
+// (however long a connection takes to set up).
+struct TKolejPubliczna {
+    QElapsedTimer Zegar;
+    qint64 WolneOd = 0;
+    bool Zajeta = false;
+    bool Zaplanowana = false;
+    QList<std::function<bool()>> Czekajace; // false when its client is gone
+};
+
+TKolejPubliczna &kolejPubliczna()
+{
+    static TKolejPubliczna k;
+    if (!k.Zegar.isValid())
+        k.Zegar.start();
+    return k;
+}
+
+void uruchomPubliczne()
+{
+    TKolejPubliczna &k = kolejPubliczna();
+    while (!k.Zajeta && !k.Czekajace.isEmpty()) {
+        const qint64 teraz = k.Zegar.elapsed();
+        if (teraz < k.WolneOd) {
+            if (!k.Zaplanowana) {
+                k.Zaplanowana = true;
+                QTimer::singleShot(k.WolneOd - teraz, Qt::PreciseTimer, QCoreApplication::instance(), [] {
+                    kolejPubliczna().Zaplanowana = false;
+                    uruchomPubliczne();
+                });
+            }
+            return;
+        }
+        if (k.Czekajace.takeFirst()())
+            k.Zajeta = true;
+    }
+}
+
+void koniecPublicznego()
+{
+    TKolejPubliczna &k = kolejPubliczna();
+    k.Zajeta = false;
+    k.WolneOd = k.Zegar.elapsed() + TMapAPI::OdstepZapytanPublicznych;
+    uruchomPubliczne();
 }
 
 } // namespace
@@ -105,27 +152,19 @@ void TMapAPI::Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QSt
         QTimer::singleShot(0, &Klient, [Gotowe] { Gotowe(true, QByteArray()); });
         return;
     }
-    const bool publiczna = UslugaPubliczna(Adres);
-    if (publiczna) {
-        // The next free second; the query waits for it on the client.
-        static QElapsedTimer zegar;
-        static qint64 nastepnaKolej = 0;
-        if (!zegar.isValid())
-            zegar.start();
-        const qint64 teraz = zegar.elapsed();
-        const qint64 kolej = std::max(teraz, nastepnaKolej);
-        nastepnaKolej = kolej + OdstepZapytanPublicznych;
-        if (kolej > teraz) {
-            QPointer<QNetworkAccessManager> klient(&Klient);
-            // A coarse timer may fire up to 5 % early, inside the second.
-            QTimer::singleShot(kolej - teraz, Qt::PreciseTimer, &Klient, [klient, Adres, Zrodlo, Gotowe] {
-                if (klient)
-                    Wyslij(*klient, Adres, Zrodlo, Gotowe, true);
-            });
-            return;
-        }
+    if (UslugaPubliczna(Adres)) {
+        // The query waits for its turn; it is dropped when its client goes first.
+        QPointer<QNetworkAccessManager> klient(&Klient);
+        kolejPubliczna().Czekajace.append([klient, Adres, Zrodlo, Gotowe] {
+            if (!klient)
+                return false;
+            Wyslij(*klient, Adres, Zrodlo, Gotowe, true);
+            return true;
+        });
+        uruchomPubliczne();
+        return;
     }
-    Wyslij(Klient, Adres, Zrodlo, std::move(Gotowe), publiczna);
+    Wyslij(Klient, Adres, Zrodlo, std::move(Gotowe), false);
 }
 
 void TMapAPI::Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QString &Zrodlo,
@@ -138,6 +177,18 @@ void TMapAPI::Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QSt
                       QString::fromLatin1(Publiczna ? AgentProgramu : AgentUzytkownika));
     zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *odpowiedz = Klient.get(zadanie);
+    if (Publiczna) {
+        // The turn passes on once, when the answer is in or the query is gone.
+        auto zwolniona = std::make_shared<bool>(false);
+        const auto zwolnij = [zwolniona] {
+            if (!*zwolniona) {
+                *zwolniona = true;
+                koniecPublicznego();
+            }
+        };
+        QObject::connect(odpowiedz, &QNetworkReply::finished, zwolnij);
+        QObject::connect(odpowiedz, &QObject::destroyed, zwolnij);
+    }
 
     auto limit = new QTimer(odpowiedz);
     limit->setSingleShot(true);

@@ -51,8 +51,8 @@ public:
     // followed, bounded by CzasOczekiwania). `Gotowe` gets the answer's bytes,
     // or `Blad` true after a failure (logged with `Zrodlo` + " - http"). It is
     // called once, on the thread of `Klient`, unless `Klient` goes first.
-    // Queries to the public service wait for their turn, one a second, across
-    // the program.
+    // Queries to the public service wait for their turn across the program:
+    // one at a time, each a second after the previous one ended.
     static void Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QString &Zrodlo,
                        std::function<void(bool Blad, const QByteArray &Odpowiedz)> Gotowe);
 
