@@ -117,7 +117,8 @@ void TMapAPI::Wyslij(QNetworkAccessManager &Klient, const QUrl &Adres, const QSt
         nastepnaKolej = kolej + OdstepZapytanPublicznych;
         if (kolej > teraz) {
             QPointer<QNetworkAccessManager> klient(&Klient);
-            QTimer::singleShot(kolej - teraz, &Klient, [klient, Adres, Zrodlo, Gotowe] {
+            // Precise: a coarse timer (Qt's choice from 2 s on) may fire early and break the pace.
+            QTimer::singleShot(kolej - teraz, Qt::PreciseTimer, &Klient, [klient, Adres, Zrodlo, Gotowe] {
                 if (klient)
                     Wyslij(*klient, Adres, Zrodlo, Gotowe, true);
             });
