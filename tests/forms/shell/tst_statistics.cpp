@@ -41,6 +41,8 @@ private slots:
     void cleanup();
 
     void openingFetchesAndShows();
+    void testButtonFollowsTheServiceFunctions_data();
+    void testButtonFollowsTheServiceFunctions();
     void answers_data();
     void answers();
     void intervalRefresh();
@@ -158,6 +160,27 @@ void TestStatistics::openingFetchesAndShows()
     PokazKarteStatystyki();
     settle(50);
     QCOMPARE(statisticRequests(), 1);
+}
+
+void TestStatistics::testButtonFollowsTheServiceFunctions_data()
+{
+    QTest::addColumn<bool>("visible"); // the service functions when the tab opens
+    QTest::newRow("service functions shown") << true;
+    QTest::newRow("service functions hidden") << false;
+}
+
+// The page is made at start, before the service-mode switch: its "Test" button
+// follows the service functions as they are when the page shows.
+void TestStatistics::testButtonFollowsTheServiceFunctions()
+{
+    QFETCH(bool, visible);
+    auto *p = new TFormStatystyki;
+    QCOMPARE(FormStatystyki, p);
+    FunkcjeSerwisoweWidoczne = visible;
+    PokazKarteStatystyki();
+    QVERIFY(waitFor([this] { return idle(); }));
+    QCOMPARE(p->ButtonTest->isVisibleTo(p), visible);
+    FunkcjeSerwisoweWidoczne = false;
 }
 
 void TestStatistics::answers_data()

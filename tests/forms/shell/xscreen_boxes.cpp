@@ -215,7 +215,9 @@ void TestXScreen::sprawdzTekst(QWidget *w, const QString &plik)
                                                  {QStringLiteral("xwd"), ekranXwd(blad)}};
     for (const auto &[zrodlo, obraz] : obrazy) {
         QVERIFY2(!obraz.isNull(), qPrintable(zrodlo + QStringLiteral(": the screen could not be read ") + blad));
-        obraz.save(Screenshots::path(zrodlo + QLatin1Char('_') + plik));
+        // The runs with and without a window manager go side by side: each keeps its own files.
+        const QString tryb = qEnvironmentVariableIsSet("KESTROVA_XSCREEN_WM") ? QStringLiteral("wm_") : QStringLiteral("bare_");
+        obraz.save(Screenshots::path(tryb + zrodlo + QLatin1Char('_') + plik));
         sprawdzObszar(obraz, naEkranie(w), zrodlo + QLatin1Char(' ') + plik);
         if (QTest::currentTestFailed())
             return;

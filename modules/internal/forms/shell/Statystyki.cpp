@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -125,6 +126,13 @@ TFormStatystyki::~TFormStatystyki()
         FormStatystyki = nullptr;
         CeleZakonczenia.FormStatystyki.reset();
     }
+}
+
+// Made at start, before the service-mode switch: "Test" follows the switch at each show.
+void TFormStatystyki::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ButtonTest->setVisible(FunkcjeSerwisoweWidoczne);
 }
 
 void TFormStatystyki::PobierzStatystyki()

@@ -49,6 +49,9 @@ public slots:
     void Timer1Timer();
     void ListViewEx1ColumnClick(int Column);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void PobierzStatystyki();
     void UstawInterwal();
