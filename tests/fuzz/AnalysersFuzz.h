@@ -7,6 +7,7 @@
 
 #include "AnswerParserFuzz.h"
 #include "Communication.h"
+#include "KodyZapytan.h"
 #include "MessageBoxService.h"
 #include "ZakonczenieZadania.h"
 
@@ -98,7 +99,7 @@ inline void run(const std::uint8_t *data, std::size_t size)
     K &q = queue();
     db = start;
     DB = &db;
-    AktualneZadanie = 30;
+    AktualneZadanie = TKodZadania::WszystkieObrazy;
     InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki = [](int, const QString &) {};
     InterfejsPobranychPlikow.PobierzObrazPlikuGrafiki = [](qint32) {};
     InterfejsParsera.PrzeanalizujDaneNowegoUrzadzenia = [](const Json::Value &) {};

@@ -5,6 +5,7 @@
 // on; a broken rule aborts, so the fuzzer reports it.
 
 #include "Json.h"
+#include "KodyZapytan.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "StanProgramu.h"
@@ -96,7 +97,7 @@ inline void run(const std::uint8_t *data, std::size_t size)
     static TDB db;
     db = start;
     DB = &db;
-    AktualneZadanie = 30;
+    AktualneZadanie = TKodZadania::WszystkieObrazy;
     InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki = [](int, const QString &) {};
     InterfejsPobranychPlikow.PobierzObrazPlikuGrafiki = [](qint32) {};
     InterfejsParsera.PrzeanalizujDaneNowegoUrzadzenia = [](const Json::Value &) {};

@@ -5,6 +5,7 @@
 
 #include "Communication.h"
 #include "Json.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "ProgramFolder.h"
@@ -258,9 +259,9 @@ public:
         body.emplace("username", Json::toJsonString(login.trimmed()));
         body.emplace("password", Json::toJsonString(SimulatedOstrelServer::passwordHash(password, suffix)));
         body.emplace("send_data", true);
-        AktualneZadanie = 1;
+        AktualneZadanie = TKodZadania::Logowanie;
         q->DodajDoKolejki(QStringLiteral("Logowanie"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                          QStringLiteral("authorization"), q->WygenerujZapytanie(44, std::move(body)));
+                          QStringLiteral("authorization"), q->WygenerujZapytanie(TKodZapytania::Autoryzacja, std::move(body)));
     }
 
     void queueLogin(TSerwerWatekKolejkaZapytan *q)

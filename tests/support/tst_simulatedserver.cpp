@@ -1,4 +1,5 @@
 #include "Gzip.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "PolaczenieKolejki.h"
 #include "RequestBodies.h"
@@ -775,7 +776,7 @@ private slots:
         road.queueLogin(q);
         QVERIFY(waitFor([&] { return !q->Token.isEmpty() && RequestRoad::idle(q); }, 15000));
         QCOMPARE(road.hooks.loginResults, QList<int>{100});
-        QVERIFY(road.hooks.completions.contains(1));
+        QVERIFY(road.hooks.completions.contains(TKodZadania::Logowanie));
 
         // Library pictures are fetched only while the graphics page waits for them.
         QStringList files;
@@ -789,7 +790,7 @@ private slots:
         // The page's part: it takes each record and the next file is fetched.
         QList<int> shown;
         InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki = [&shown](int i, const QString &) { shown << i; };
-        AktualneZadanie = 30;
+        AktualneZadanie = TKodZadania::WszystkieObrazy;
         q->PobierzObrazPlikuGrafiki(model.SerwerTablicaGrafik.first().ID);
         QVERIFY(waitFor([&] { return shown.size() == model.SerwerTablicaGrafik.size() && RequestRoad::idle(q); }));
 

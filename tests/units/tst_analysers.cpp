@@ -1,6 +1,7 @@
 #include "Communication.h"
 #include "FakeMessageBoxes.h"
 #include "Json.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "RequestRoadFixture.h"
 #include "SerwerDB.h"
@@ -443,7 +444,7 @@ private slots:
             nextWasSent = !road.server.requestsTo(QStringLiteral("getUsersGroup")).isEmpty();
             addsWhileOpen = int(road.server.requestsTo(QStringLiteral("add_users")).size());
         };
-        AktualneZadanie = 2;
+        AktualneZadanie = TKodZadania::DodanieKonta;
         RequestRoad::queueFunc(q, "add_users");
         RequestRoad::queueFunc(q, "getUsersGroup");
         QVERIFY(waitFor([&] { return RequestRoad::idle(q) && AktualneZadanie == 0; }));
@@ -454,7 +455,7 @@ private slots:
         QCOMPARE(addsWhileOpen, 1);
         QCOMPARE(road.serverFuncs(), (QStringList{"add_users", "getUsersGroup"}));
         QVERIFY(events.contains("FormSerwerNowyUzytkownik.WynikOperacji=43"));
-        QCOMPARE(road.hooks.completions, QList<int>{2});
+        QCOMPARE(road.hooks.completions, QList<int>{TKodZadania::DodanieKonta});
     }
 
     // Over the wire: a broken answer is logged by the request and the queue goes on.
@@ -486,7 +487,7 @@ private slots:
         road.server.setFunc(QStringLiteral("getUsers"), [body](const Json::Value &, const RecordedRequest &) {
             return SimulatedReply::raw(body, "application/json");
         });
-        AktualneZadanie = 5;
+        AktualneZadanie = TKodZadania::PobraneKonta;
         RequestRoad::queueFunc(q, "getUsers");
         RequestRoad::queueFunc(q, "getUsersGroup");
         QVERIFY(waitFor([&] { return RequestRoad::idle(q) && AktualneZadanie == 0; }));

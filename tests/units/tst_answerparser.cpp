@@ -1,4 +1,5 @@
 #include "Gzip.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "SerwerFunkcje.h"
 #include "StanProgramu.h"
@@ -685,12 +686,12 @@ void tst_AnswerParser::graphicChain_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("called");
-    QTest::newRow("next file") << 30 << true << 1 << QByteArray("<svg/>")
+    QTest::newRow("next file") << int(TKodZadania::WszystkieObrazy) << true << 1 << QByteArray("<svg/>")
                                << QStringList{"UstawObrazek(0, <svg/>)", "PobierzObrazPlikuGrafiki(2)"};
-    QTest::newRow("last file") << 30 << true << 3 << QByteArray("<svg/>") << QStringList{"UstawObrazek(2, <svg/>)"};
-    QTest::newRow("other task") << 29 << true << 1 << QByteArray("<svg/>") << QStringList();
-    QTest::newRow("page closed") << 30 << false << 1 << QByteArray("<svg/>") << QStringList();
-    QTest::newRow("nothing decoded stops the chain") << 30 << true << 1 << QByteArray() << QStringList();
+    QTest::newRow("last file") << int(TKodZadania::WszystkieObrazy) << true << 3 << QByteArray("<svg/>") << QStringList{"UstawObrazek(2, <svg/>)"};
+    QTest::newRow("other task") << int(TKodZadania::EdycjaGrafiki) << true << 1 << QByteArray("<svg/>") << QStringList();
+    QTest::newRow("page closed") << int(TKodZadania::WszystkieObrazy) << false << 1 << QByteArray("<svg/>") << QStringList();
+    QTest::newRow("nothing decoded stops the chain") << int(TKodZadania::WszystkieObrazy) << true << 1 << QByteArray() << QStringList();
 }
 
 void tst_AnswerParser::graphicChain()
@@ -1099,7 +1100,7 @@ void tst_AnswerParser::emptyHooksAndNoModel()
 {
     InterfejsParsera = TInterfejsParsera();
     InterfejsPobranychPlikow = TInterfejsPobranychPlikow();
-    AktualneZadanie = 30;
+    AktualneZadanie = TKodZadania::WszystkieObrazy;
     const char *answers[][2] = {
         {"SkonfigurowaneUrządzeniaIdCheck", R"([{"id_device":1,"id_config":2,"state":"DELETE"}])"},
         {"PlikGraficznyObraz", R"({"id_file":1,"ext":"svg","file":"PHN2Zy8+","decompress_size":0})"},

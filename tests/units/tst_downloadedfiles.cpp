@@ -1,4 +1,5 @@
 #include "Gzip.h"
+#include "KodyZapytan.h"
 #include "LogRecorder.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
@@ -194,19 +195,19 @@ private slots:
         const QByteArray svg = "<svg/>";
         const QByteArray packed = Gzip::deflate(svg);
         QTest::newRow("first file: page shown, next fetched")
-            << "svg" << 30 << true << "files/12" << packed << QStringList{"0:<svg/>"} << QList<qint32>{13};
+            << "svg" << int(TKodZadania::WszystkieObrazy) << true << "files/12" << packed << QStringList{"0:<svg/>"} << QList<qint32>{13};
         QTest::newRow("last file: nothing further fetched")
-            << "svg" << 30 << true << "files/13" << svg << QStringList{"1:<svg/>"} << QList<qint32>();
+            << "svg" << int(TKodZadania::WszystkieObrazy) << true << "files/13" << svg << QStringList{"1:<svg/>"} << QList<qint32>();
         QTest::newRow("failed unpacking still chains")
-            << "svg" << 30 << true << "files/12" << QByteArray("not gzip") << QStringList{"0:"} << QList<qint32>{13};
-        QTest::newRow("another task") << "svg" << 29 << true << "files/12" << packed << QStringList() << QList<qint32>();
-        QTest::newRow("page closed") << "svg" << 30 << false << "files/12" << packed << QStringList() << QList<qint32>();
-        QTest::newRow("bad path") << "svg" << 30 << true << "files/x" << svg << QStringList() << QList<qint32>();
+            << "svg" << int(TKodZadania::WszystkieObrazy) << true << "files/12" << QByteArray("not gzip") << QStringList{"0:"} << QList<qint32>{13};
+        QTest::newRow("another task") << "svg" << int(TKodZadania::EdycjaGrafiki) << true << "files/12" << packed << QStringList() << QList<qint32>();
+        QTest::newRow("page closed") << "svg" << int(TKodZadania::WszystkieObrazy) << false << "files/12" << packed << QStringList() << QList<qint32>();
+        QTest::newRow("bad path") << "svg" << int(TKodZadania::WszystkieObrazy) << true << "files/x" << svg << QStringList() << QList<qint32>();
         QTest::newRow("png file chains too")
-            << "png" << 30 << true << "files/12" << packed << QStringList{"0:PHN2Zy8+"} << QList<qint32>{13};
+            << "png" << int(TKodZadania::WszystkieObrazy) << true << "files/12" << packed << QStringList{"0:PHN2Zy8+"} << QList<qint32>{13};
         QTest::newRow("other extension does not chain")
-            << "gif" << 30 << true << "files/12" << packed << QStringList() << QList<qint32>();
-        QTest::newRow("unknown record") << "svg" << 30 << true << "files/77" << svg << QStringList() << QList<qint32>();
+            << "gif" << int(TKodZadania::WszystkieObrazy) << true << "files/12" << packed << QStringList() << QList<qint32>();
+        QTest::newRow("unknown record") << "svg" << int(TKodZadania::WszystkieObrazy) << true << "files/77" << svg << QStringList() << QList<qint32>();
     }
 
     void chainsToTheNextFile()

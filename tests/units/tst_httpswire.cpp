@@ -1,4 +1,5 @@
 #include "PolaczenieInterfejsuSerwera.h"
+#include "KodyZapytan.h"
 #include "RequestRoadFixture.h"
 #include "SerwerDB.h"
 
@@ -175,7 +176,7 @@ private slots:
         });
         const int hiddenBefore = road->hooks.waitHidden;
         q->DodajDoKolejki(QStringLiteral("Pobieranie pliku"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, path,
-                          q->WygenerujZapytanie(0, QString()));
+                          q->WygenerujZapytanie(TKodZapytania::TrescWprost, QString()));
         QVERIFY(waitFor([&] { return RequestRoad::idle(q) && road->server.requests().size() == 1; }));
 
         QVERIFY(road->log.has(QStringLiteral("kod = "), QString::number(status)));

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(road->hooks.descriptions.mid(0, 3),
                  (QStringList{"Logowanie", "Pobieranie ustawień ogólnych", "Pobieranie ustawień komunikacyjnych"}));
         QCOMPARE(road->hooks.loginResults, QList<int>{100});
-        QCOMPARE(road->hooks.completions, QList<int>{1});
+        QCOMPARE(road->hooks.completions, QList<int>{TKodZadania::Logowanie});
         QVERIFY(road->hooks.waitHidden >= 1);
         QVERIFY(road->boxes.shown.isEmpty());
     }
@@ -182,7 +182,7 @@ private slots:
             road->server.stop();
         q->SerwerPort = QString::number(port);
         road->hooks.loginShowing = true;
-        AktualneZadanie = 1;
+        AktualneZadanie = TKodZadania::Logowanie;
         road->queueLogin(q);
         QVERIFY(waitFor([&] { return road->hooks.completions.size() == 1 && RequestRoad::idle(q); }));
         QCOMPARE(road->boxes.texts(), QStringList{message});
@@ -208,7 +208,7 @@ private slots:
         ZwolnijKolejkeZapytan();
         QCOMPARE(SerwerWatekKolejkaZapytan, nullptr);
         QVERIFY(waitFor([&] { return session.isNull() && !road->hooks.completions.isEmpty(); }));
-        QCOMPARE(road->hooks.completions, QList<int>{1});
+        QCOMPARE(road->hooks.completions, QList<int>{TKodZadania::Logowanie});
         QVERIFY(road->hooks.waitHidden >= 1);
         QVERIFY(road->boxes.shown.isEmpty());
 
@@ -285,4 +285,5 @@ private slots:
 };
 
 QTEST_MAIN(tst_Login)
+#include "KodyZapytan.h"
 #include "tst_login.moc"

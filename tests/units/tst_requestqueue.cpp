@@ -40,7 +40,7 @@ private slots:
                 && road->server.requests().size() == sent;
         };
         road->server.delayNext(QStringLiteral("getUsers"), 80);
-        AktualneZadanie = 5;
+        AktualneZadanie = TKodZadania::PobraneKonta;
         RequestRoad::queueFunc(q, "getUsers");
         QVERIFY(waitFor([&] { return requestsTo(QStringLiteral("getUsers")) == 1; }));
         RequestRoad::queueFunc(q, "getUsersGroup");
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(road->serverFuncs(), order);
         QCOMPARE(q->funcs(), order);
         QVERIFY(followUpWaited);
-        QCOMPARE(road->hooks.completions, QList<int>{5});
+        QCOMPARE(road->hooks.completions, QList<int>{TKodZadania::PobraneKonta});
     }
 
     void aSilentRequestIsRestartedThenGivenUp()
@@ -63,7 +63,7 @@ private slots:
             timerOffDuringBox = !q->TimerKonfiguratorSerweraTimeOut->isActive();
         };
         road->server.neverAnswerNext(QStringLiteral("getUsers"), 10);
-        AktualneZadanie = 5;
+        AktualneZadanie = TKodZadania::PobraneKonta;
         QElapsedTimer clock;
         clock.start();
         RequestRoad::queueFunc(q, "getUsers");
@@ -81,7 +81,7 @@ private slots:
         QVERIFY(timerOffDuringBox);
         // The given-up head left the queue once: the next element still ran.
         QCOMPARE(q->funcs(), QStringList{"getUsersGroup"});
-        QCOMPARE(road->hooks.completions, QList<int>{5});
+        QCOMPARE(road->hooks.completions, QList<int>{TKodZadania::PobraneKonta});
     }
 
     void aSupersededAttemptStaysSilent_data()
@@ -103,7 +103,7 @@ private slots:
             q = road->loggedIn();
             QVERIFY(q);
             road->server.delayNext(QStringLiteral("getUsers"), 400);
-            AktualneZadanie = 5;
+            AktualneZadanie = TKodZadania::PobraneKonta;
             RequestRoad::queueFunc(q, "getUsers");
         }
         QVERIFY(waitFor([&] { return !road->hooks.completions.isEmpty() && RequestRoad::idle(q); }));
@@ -113,7 +113,7 @@ private slots:
         if (duringLogin) {
             QVERIFY(!q->Token.isEmpty());
             QCOMPARE(road->hooks.loginResults, QList<int>{100});
-            QCOMPARE(road->hooks.completions.first(), 1);
+            QCOMPARE(road->hooks.completions.first(), TKodZadania::Logowanie);
         } else {
             QCOMPARE(requestsTo(QStringLiteral("getUsers")), 2);
             QCOMPARE(q->funcs(), QStringList{"getUsers"});
@@ -150,16 +150,16 @@ private slots:
         });
         if (taskPending) {
             road->server.delayNext(QStringLiteral("getUsers"), 100);
-            AktualneZadanie = 10;
+            AktualneZadanie = TKodZadania::DodanieUrzadzeniaPoAdresie;
             RequestRoad::queueFunc(q, "getUsers");
         }
         q->TimerSekunda->start();
         if (fetched) {
-            QVERIFY(waitFor([&] { return road->hooks.completions.contains(18); }));
+            QVERIFY(waitFor([&] { return road->hooks.completions.contains(TKodZadania::SprawdzenieUrzadzen); }));
             const RecordedRequest r = road->server.requestsTo(QStringLiteral("get_all_sources")).first();
             QCOMPARE(Json::writeText(r.json()), QStringLiteral("{\"func\":\"get_all_sources\",\"argv\":[]}"));
-            QCOMPARE(taskWhenChecked.first(), 18);
-            QCOMPARE(road->hooks.completions.first(), taskPending ? 10 : 18);
+            QCOMPARE(taskWhenChecked.first(), TKodZadania::SprawdzenieUrzadzen);
+            QCOMPARE(road->hooks.completions.first(), taskPending ? TKodZadania::DodanieUrzadzeniaPoAdresie : TKodZadania::SprawdzenieUrzadzen);
         } else {
             settle(150);
             QCOMPARE(requestsTo(QStringLiteral("get_all_sources")), 0);
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(q);
         // A running request answers after the question (or not at all when it is cut).
         road->server.delayNext(QStringLiteral("getUsers"), endsDuringQuestion ? 30 : 20 * RequestRoad::kTick);
-        AktualneZadanie = 5;
+        AktualneZadanie = TKodZadania::PobraneKonta;
         RequestRoad::queueFunc(q, "getUsers");
         RequestRoad::queueFunc(q, "getUsersGroup");
         QVERIFY(waitFor([&] { return requestsTo(QStringLiteral("getUsers")) == 1; }));
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(waitFor([&] { return !road->hooks.completions.isEmpty() && RequestRoad::idle(q); }));
         settle(50);
 
-        QCOMPARE(road->hooks.completions, QList<int>{5});
+        QCOMPARE(road->hooks.completions, QList<int>{TKodZadania::PobraneKonta});
         QVERIFY(road->boxes.shown.isEmpty());
         QCOMPARE(requestsTo(QStringLiteral("getUsers")), 1);
         if (confirmed) {
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(road->boxes.shown.isEmpty());
         QVERIFY(road->hooks.loginResults.isEmpty());
         // The login's wait window is closed although nothing answered.
-        QCOMPARE(road->hooks.completions.first(), 1);
+        QCOMPARE(road->hooks.completions.first(), TKodZadania::Logowanie);
         QVERIFY(road->hooks.waitHidden >= 1);
         const QStringList kinds = road->log.kinds();
         const qsizetype post = kinds.indexOf(QStringLiteral("POST"));
@@ -279,16 +279,17 @@ private slots:
     {
         RecordingQueue *q = road->loggedIn();
         QVERIFY(q);
-        AktualneZadanie = 5;
+        AktualneZadanie = TKodZadania::PobraneKonta;
         q->DodajDoKolejki(QStringLiteral("x"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                          QStringLiteral("DBForwarding"), q->WygenerujZapytanie(37, Json::Array()));
+                          QStringLiteral("DBForwarding"), q->WygenerujZapytanie(TKodZapytania::BezTresci, Json::Array()));
         RequestRoad::queueFunc(q, "getUsers");
         QVERIFY(waitFor([&] { return !road->hooks.completions.isEmpty() && RequestRoad::idle(q); }));
         QVERIFY(road->log.has(QStringLiteral("ERROR_SER"), QStringLiteral("Wyjątek w wątku zapytania do bazy danych")));
         QCOMPARE(road->serverFuncs(), QStringList{"getUsers"});
-        QCOMPARE(road->hooks.completions, QList<int>{5});
+        QCOMPARE(road->hooks.completions, QList<int>{TKodZadania::PobraneKonta});
     }
 };
 
 QTEST_MAIN(tst_RequestQueue)
+#include "KodyZapytan.h"
 #include "tst_requestqueue.moc"

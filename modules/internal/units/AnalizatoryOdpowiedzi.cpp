@@ -6,6 +6,7 @@
 
 #include "Communication.h"
 
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
@@ -313,7 +314,7 @@ void pobierzLogo(K &k)
     if (logo.Sciezka == QLatin1String("NULL") || !logo.Obraz.isEmpty())
         return;
     const QString sciezka = logo.Sciezka;
-    const QString cialo = k.WygenerujZapytanie(0, QString());
+    const QString cialo = k.WygenerujZapytanie(TKodZapytania::TrescWprost, QString());
     if (!sciezka.contains(QLatin1Char('/')))
         k.DodajDoKolejki(QStringLiteral("Pobieranie pliku"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                          QStringLiteral("files/") + sciezka, cialo);
@@ -806,19 +807,19 @@ bool ZadanieUzytkownika(const QString &URL)
     if (tlo.contains(URL))
         return false;
     switch (AktualneZadanie) {
-    case 0:  // none
-    case 1:  // login and its fetches
-    case 18: // device check
-    case 27: // pictures of the library
-    case 28:
-    case 30:
-    case 31:
-    case 34: // console frame
-    case 36: // restart: the session ends whatever the answer
-    case 38: // waiting-room poll
-    case 43:
-    case 53: // avatars
-    case 54:
+    case 0: // none
+    case TKodZadania::Logowanie: // login and its fetches
+    case TKodZadania::SprawdzenieUrzadzen: // device check
+    case TKodZadania::ObrazBiblioteki: // pictures of the library
+    case TKodZadania::ObrazEdytowanejGrafiki:
+    case TKodZadania::WszystkieObrazy:
+    case TKodZadania::TloWirtualnegoObiektu:
+    case TKodZadania::RamkaKonsoli: // console frame
+    case TKodZadania::RestartSerwera: // restart: the session ends whatever the answer
+    case TKodZadania::OdpytaniePoczekalni: // waiting-room poll
+    case TKodZadania::KoniecSesji:
+    case TKodZadania::AvatarKonta: // avatars
+    case TKodZadania::AvatarGrupy:
         return false;
     default:
         return true;

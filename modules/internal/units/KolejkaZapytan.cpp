@@ -3,6 +3,7 @@
 // the end of a session.
 
 #include "Communication.h"
+#include "KodyZapytan.h"
 #include "PomocnikiKolejki.h"
 
 #include "Log.h"
@@ -34,7 +35,7 @@ void zwolnijInterfejs(int Zadanie)
         try {
             wywolaj(InterfejsSerwera.ZakonczZadanie, Zadanie);
             // The login's wait window closes whatever the login's result.
-            if (Zadanie == 1)
+            if (Zadanie == TKodZadania::Logowanie)
                 wywolaj(InterfejsSerwera.UkryjOknoCzekania);
         } catch (...) {
             DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się zwolnić interfejsu po wykonaniu zadania!"));
@@ -483,7 +484,7 @@ void TSerwerWatekKolejkaZapytan::SprawdzUrzadzenia()
             return;
         }
     }
-    AktualneZadanie = 18;
+    AktualneZadanie = TKodZadania::SprawdzenieUrzadzen;
     PobierzListeUrzadzenIdConfigCheck();
 }
 

@@ -2,6 +2,7 @@
 // each set of the server's data (Pobierz...).
 
 #include "Communication.h"
+#include "KodyZapytan.h"
 #include "PomocnikiKolejki.h"
 
 #include "Log.h"
@@ -41,7 +42,8 @@ void TSerwerWatekKolejkaZapytan::DodajJSON(const QString &Opis, const QString &U
 
 void TSerwerWatekKolejkaZapytan::PobierzOgolne()
 {
-    DodajJSON(QStringLiteral("Pobieranie ustawień ogólnych"), QStringLiteral("DBForwarding"), 8, pustaLista());
+    DodajJSON(QStringLiteral("Pobieranie ustawień ogólnych"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzOgolne, pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzNastawyKartSieciowych()
@@ -55,61 +57,71 @@ void TSerwerWatekKolejkaZapytan::PobierzNastawyKartSieciowych()
 
 void TSerwerWatekKolejkaZapytan::PobierzListeGrup()
 {
-    DodajJSON(QStringLiteral("Pobieranie grup"), QStringLiteral("DBForwarding"), 1, pustaLista());
+    DodajJSON(QStringLiteral("Pobieranie grup"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzGrupyUzytkownikow, pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzListeKont()
 {
-    DodajJSON(QStringLiteral("Pobieranie kont użytkowników"), QStringLiteral("DBForwarding"), 2, pustaLista());
+    DodajJSON(QStringLiteral("Pobieranie kont użytkowników"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzUzytkownikow, pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzListeUrzadzen()
 {
-    DodajJSON(QStringLiteral("Pobieranie listy urządzeń"), QStringLiteral("DBForwarding"), 11, pustaLista());
+    DodajJSON(QStringLiteral("Pobieranie listy urządzeń"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzUrzadzenia, pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzListeUrzadzenIdConfigCheck()
 {
-    DodajJSON(QStringLiteral("Pobieranie konfiguracji urządzeń"), QStringLiteral("DBForwarding"), 19, pustaLista());
+    DodajJSON(QStringLiteral("Pobieranie konfiguracji urządzeń"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzKonfiguracjeUrzadzen, pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzObiekty()
 {
-    DodajJSON(QStringLiteral("Pobieranie obiektów"), QStringLiteral("DBForwarding"), 18, pustaLista());
+    DodajJSON(QStringLiteral("Pobieranie obiektów"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzObiekty, pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzGeolokalizacjeObiektow()
 {
-    DodajJSON(QStringLiteral("Pobieranie geolokalizacji obiektow"), QStringLiteral("DBForwarding"), 41,
+    DodajJSON(QStringLiteral("Pobieranie geolokalizacji obiektow"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzLokalizacjeObiektow,
               pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzPrzypisanieObiektow()
 {
-    DodajJSON(QStringLiteral("Pobieranie przypisanych obiektów"), QStringLiteral("DBForwarding"), 52, pustaLista());
+    DodajJSON(QStringLiteral("Pobieranie przypisanych obiektów"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzPrzypisaneObiekty, pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzSubGrupyObiektow()
 {
-    DodajJSON(QStringLiteral("Pobieranie podgrup obiektów"), QStringLiteral("DBForwarding"), 45, pustaLista());
+    DodajJSON(QStringLiteral("Pobieranie podgrup obiektów"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzGrupyDomyslne, pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzPrzypisaniaSubGrupyObiektow()
 {
     DodajJSON(QStringLiteral("Pobieranie przypisań obiektów do wybranych podgrup"), QStringLiteral("DBForwarding"),
-              46, pustaLista());
+              TKodZapytania::PobierzGrupyDomyslneIObiekty, pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzListePlikowGraficznych()
 {
     Json::Array a;
     a.emplace_back("synopsis");
-    DodajJSON(QStringLiteral("Pobieranie plików"), QStringLiteral("DBForwarding"), 32, std::move(a));
+    DodajJSON(QStringLiteral("Pobieranie plików"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzAlokacjePlikow, std::move(a));
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzListeWarstw()
 {
-    DodajJSON(QStringLiteral("Pobieranie listy dostępnych warstw"), QStringLiteral("DBForwarding"), 43,
+    DodajJSON(QStringLiteral("Pobieranie listy dostępnych warstw"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzListeWarstw,
               pustaLista());
 }
 
@@ -121,7 +133,8 @@ void TSerwerWatekKolejkaZapytan::PobierzDodatkiWszystkichWarstw()
     ids.reserve(size_t(DB->SerwerTablicaWarstw.size()));
     for (const TLayer &w : DB->SerwerTablicaWarstw)
         ids.emplace_back(w.ID);
-    DodajJSON(QStringLiteral("Pobieranie dodatkowych informacji warstw GIS"), QStringLiteral("DBForwarding"), 56,
+    DodajJSON(QStringLiteral("Pobieranie dodatkowych informacji warstw GIS"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzDodatkiWarstw,
               std::move(ids));
 }
 
@@ -134,14 +147,14 @@ void TSerwerWatekKolejkaZapytan::PobierzDodatkiDoWarstwy(int Index)
     Json::Array ids;
     ids.emplace_back(DB->SerwerTablicaWarstw.at(Index).ID);
     DodajJSON(QStringLiteral("Pobieranie dodatkowych informacji warstwy ") + QString::number(Index + 1),
-              QStringLiteral("DBForwarding"), 56, std::move(ids));
+              QStringLiteral("DBForwarding"), TKodZapytania::PobierzDodatkiWarstw, std::move(ids));
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzObrazPlikuGrafiki(qint32 Id)
 {
     wywolaj(InterfejsSerwera.PobieranieObrazuGrafiki, Id);
     DodajDoKolejki(QStringLiteral("Pobieranie pliku"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                   QStringLiteral("files/") + QString::number(Id), WygenerujZapytanie(0, QString()));
+                   QStringLiteral("files/") + QString::number(Id), WygenerujZapytanie(TKodZapytania::TrescWprost, QString()));
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzStatystyki()
@@ -157,12 +170,14 @@ void TSerwerWatekKolejkaZapytan::PobierzStatystyki()
 
 void TSerwerWatekKolejkaZapytan::PobierzWszystkieZmienne()
 {
-    DodajJSON(QStringLiteral("Pobieranie zmiennych"), QStringLiteral("DBForwarding"), 26, pustaLista());
+    DodajJSON(QStringLiteral("Pobieranie zmiennych"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzWszystkieZmienne, pustaLista());
 }
 
 void TSerwerWatekKolejkaZapytan::PobierzWszystkieZmienneWirtualnychObiektow()
 {
-    DodajJSON(QStringLiteral("Pobieranie zmiennych obiektów wirtualnych"), QStringLiteral("DBForwarding"), 27,
+    DodajJSON(QStringLiteral("Pobieranie zmiennych obiektów wirtualnych"), QStringLiteral("DBForwarding"),
+              TKodZapytania::PobierzZmienneWirtualnychObiektow,
               pustaLista());
 }
 

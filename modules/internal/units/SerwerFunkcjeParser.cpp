@@ -2,6 +2,7 @@
 
 #include "Gzip.h"
 #include "JsonRows.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcjeKonwersje.h"
@@ -29,7 +30,6 @@ using Json::Value;
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 constexpr TColor kDomyslnyKolor = TColor::fromRgb(0, 147, 255);
-constexpr int kZadanieGrafiki = 30;
 
 // Each section throws on a failure; the caller logs it and the section stops there.
 [[noreturn]] void fail(const char *what) { throw Json::JsonError(what); }
@@ -564,7 +564,7 @@ void plikGraficznyObraz(TDB &db, const Value &dane)
     }
 
     const TInterfejsPobranychPlikow &h = InterfejsPobranychPlikow;
-    if (AktualneZadanie != kZadanieGrafiki || !h.UstawObrazekWRekordziePlikiGrafiki)
+    if (AktualneZadanie != TKodZadania::WszystkieObrazy || !h.UstawObrazekWRekordziePlikiGrafiki)
         return;
     h.UstawObrazekWRekordziePlikiGrafiki(index, db.SerwerTablicaGrafik.at(index).SVG);
     if (index + 1 < db.SerwerTablicaGrafik.size())

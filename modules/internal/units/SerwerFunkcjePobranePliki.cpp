@@ -1,6 +1,7 @@
 #include "SerwerFunkcjePobranePliki.h"
 
 #include "Gzip.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcjeKonwersje.h"
@@ -18,9 +19,6 @@ TInterfejsPobranychPlikow InterfejsPobranychPlikow;
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
-
-// Task code of the graphics page waiting for its pictures.
-constexpr int ZadanieStronyGrafik = 30;
 
 // How far an unpacked file may pass the size its record announces.
 constexpr qint64 ZapasRozpakowania = 1024 * 1024;
@@ -99,7 +97,7 @@ bool zapiszPNG(int Indeks, const QByteArray &Stream)
 // record's file is fetched.
 void nastepnyPlik(int Indeks)
 {
-    if (AktualneZadanie != ZadanieStronyGrafik || !InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki)
+    if (AktualneZadanie != TKodZadania::WszystkieObrazy || !InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki)
         return;
     InterfejsPobranychPlikow.UstawObrazekWRekordziePlikiGrafiki(Indeks, DB->SerwerTablicaGrafik.at(Indeks).SVG);
     if (Indeks + 1 < DB->SerwerTablicaGrafik.size() && InterfejsPobranychPlikow.PobierzObrazPlikuGrafiki)

@@ -1,5 +1,6 @@
 #include "ZakonczenieZadania.h"
 
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "SerwerDB.h"
 #include "StanProgramu.h"
@@ -277,7 +278,7 @@ void ZakonczZadanie(int Zadanie)
     TCeleZakonczenia &C = CeleZakonczenia;
 
     switch (Zadanie) {
-    case 1: // login
+    case TKodZadania::Logowanie: // login
         if (odczytaj(CEL(FormSerwerOknoLogowanie, WynikOperacji)) == Sukces) {
             wywolaj(CEL(Model, UstawURLStrefyZalogowania), odczytaj(CEL(FormSerwerOknoLogowanie, Edit3Text)));
             zamknijOknoCzekania();
@@ -294,67 +295,67 @@ void ZakonczZadanie(int Zadanie)
         wyzerujZadanie();
         break;
 
-    case 2: // new account
+    case TKodZadania::DodanieKonta: // new account
         dodanieWDialogu(C.FormSerwerNowyUzytkownik, wyswietlKonta);
         break;
-    case 3: // accounts deleted
+    case TKodZadania::UsunieteKonta: // accounts deleted
         odswiezIZakoncz(wyswietlKonta);
         break;
-    case 4: // edited account; a refusal keeps the dialog with what was typed
+    case TKodZadania::EdycjaKonta: // edited account; a refusal keeps the dialog with what was typed
         zmianaWDialogu(C.FormSerwerNowyUzytkownik, wyswietlKonta);
         break;
-    case 5: // accounts fetched
+    case TKodZadania::PobraneKonta: // accounts fetched
         odswiezIZakoncz(wyswietlKonta, wyswietlDostep);
         break;
 
-    case 6: // new group
-    case 8: // edited group
+    case TKodZadania::DodanieGrupy: // new group
+    case TKodZadania::EdycjaGrupy: // edited group
         zmianaWDialogu(C.FormSerwerOknoGrupUzytkownikowNowaGrupa, wyswietlGrupy);
         break;
-    case 7: // group deleted
-    case 9: // groups fetched
+    case TKodZadania::UsunietaGrupa: // group deleted
+    case TKodZadania::PobraneGrupy: // groups fetched
         odswiezIZakoncz(wyswietlGrupy);
         break;
 
-    case 10: // device added by address
-    case 39: // device added from the waiting room
+    case TKodZadania::DodanieUrzadzeniaPoAdresie: // device added by address
+    case TKodZadania::DodanieUrzadzeniaZPoczekalni: // device added from the waiting room
         dodanieWDialogu(C.FormSerwerNoweUrzadzenie, odswiezUrzadzeniaIDrzewo);
         break;
-    case 11: // devices deleted
+    case TKodZadania::UsunieteUrzadzenia: // devices deleted
         odswiezIZakoncz(odswiezUrzadzeniaIDrzewo);
         break;
-    case 12: // device edited
+    case TKodZadania::EdycjaUrzadzenia: // device edited
         dodanieWDialogu(C.FormSerwerEdytujUrzadzenie, odswiezUrzadzeniaIDrzewo);
         break;
-    case 13: // devices fetched
+    case TKodZadania::PobraneUrzadzenia: // devices fetched
         odswiezIZakoncz(wyswietlUrzadzenia);
         break;
-    case 14: // general settings fetched
+    case TKodZadania::PobraneOgolne: // general settings fetched
         odswiezIZakoncz(wyswietlOgolne);
         break;
-    case 15: // device probed
+    case TKodZadania::OpisUrzadzenia: // device probed
         odswiezIZakoncz(wyswietlOpisUrzadzenia);
         break;
 
-    case 16: // objects fetched
-    case 17: // objects assigned to groups
-    case 20: // assignments removed
+    case TKodZadania::PobraneObiekty: // objects fetched
+    case TKodZadania::PrzypisanieObiektow: // objects assigned to groups
+    case TKodZadania::UsunieciePrzypisan: // assignments removed
         odswiezIZakoncz(odswiezObiekty);
         break;
-    case 18: // device check: no wait window was shown
+    case TKodZadania::SprawdzenieUrzadzen: // device check: no wait window was shown
         wyswietlUrzadzenia();
         odswiezObiekty();
         generujDrzewo();
         wyzerujZadanie();
         break;
-    case 19: // general settings saved; a failed save keeps what was typed, and its icon
+    case TKodZadania::ZapisOgolnych: // general settings saved; a failed save keeps what was typed, and its icon
         if (PrzebiegZadania.Nieudane())
             odswiezIZakoncz(generujDrzewo);
         else
             odswiezIZakoncz(wyswietlOgolne, ukryjDyskietkeOgolnych, generujDrzewo);
         break;
 
-    case 21: // virtual object saved
+    case TKodZadania::ZapisWirtualnegoObiektu: // virtual object saved
         if (odczytaj(CEL(FormSerwerNowyWirtualnyObiekt, WynikOperacji)) != QLatin1String("ERROR")) {
             odswiezObiekty();
             zamknijOknoCzekania();
@@ -364,26 +365,26 @@ void ZakonczZadanie(int Zadanie)
         }
         wyzerujZadanie();
         break;
-    case 23: // virtual objects deleted
+    case TKodZadania::UsunieteWirtualneObiekty: // virtual objects deleted
         if (odczytaj(CEL(FormSerwerNowyWirtualnyObiekt, WynikOperacji)) != QLatin1String("ERROR"))
             odswiezObiekty();
         zamknijOknoCzekania();
         wyzerujZadanie();
         break;
 
-    case 24: // graphics fetched
-    case 26: // graphics deleted
+    case TKodZadania::PobraneGrafiki: // graphics fetched
+    case TKodZadania::UsunieteGrafiki: // graphics deleted
         odswiezIZakoncz(wyswietlGrafiki);
         break;
-    case 25: // graphic added
+    case TKodZadania::DodanieGrafiki: // graphic added
         wyswietlGrafiki();
         zmianaWDialogu(C.FormSerwerPlikiGraficzneNowaGrafika);
         break;
-    case 27: // one picture of the library: no wait window was shown
+    case TKodZadania::ObrazBiblioteki: // one picture of the library: no wait window was shown
         pokazPobraneObrazy();
         wyzerujZadanie();
         break;
-    case 28: // picture of the graphic being edited
+    case TKodZadania::ObrazEdytowanejGrafiki: // picture of the graphic being edited
         if (odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, Showing))) {
             // The file's row now: the table may have been refilled since the dialog opened.
             const int indeks = indeksGrafiki(odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, IdPliku)));
@@ -394,7 +395,7 @@ void ZakonczZadanie(int Zadanie)
         }
         wyzerujZadanie();
         break;
-    case 29: // graphic edited; a refusal keeps the dialog with what was typed
+    case TKodZadania::EdycjaGrafiki: // graphic edited; a refusal keeps the dialog with what was typed
         zamknijOknoCzekania();
         if (C.FormSerwerPlikiGraficzneNowaGrafika) {
             const int indeks = indeksGrafiki(odczytaj(CEL(FormSerwerPlikiGraficzneNowaGrafika, IdPliku)));
@@ -404,40 +405,40 @@ void ZakonczZadanie(int Zadanie)
         }
         wyzerujZadanie();
         break;
-    case 30: // all pictures fetched one after another
+    case TKodZadania::WszystkieObrazy: // all pictures fetched one after another
         wyzerujZadanie();
         break;
-    case 31: // background of the virtual object editor
+    case TKodZadania::TloWirtualnegoObiektu: // background of the virtual object editor
         pokazPobraneObrazy();
         wywolaj(CEL(FormSerwerNowyWirtualnyObiekt, WyswietlWybranyPodklad),
                 odczytaj(CEL(FormSerwerNowyWirtualnyObiekt, IdWybranejGrafiki)));
         wyzerujZadanie();
         break;
 
-    case 32: // password changed; a refusal keeps the dialog with what was typed
+    case TKodZadania::ZmianaHasla: // password changed; a refusal keeps the dialog with what was typed
         dodanieWDialogu(C.FormSerwerUzytkownikZmianaHasla, [] {});
         break;
-    case 33: // default administrator password restored
-    case 36: // server restarted
+    case TKodZadania::PrzywrocenieHaslaAdministratora: // default administrator password restored
+    case TKodZadania::RestartSerwera: // server restarted
         wrocDoLogowania();
         break;
-    case 34: // console frame
+    case TKodZadania::RamkaKonsoli: // console frame
         wyzerujZadanie();
         break;
-    case 35: // network settings saved; a failed save keeps what was typed
+    case TKodZadania::ZapisNastawSieciowych: // network settings saved; a failed save keeps what was typed
         if (PrzebiegZadania.Nieudane())
             odswiezIZakoncz();
         else
             odswiezIZakoncz(wyswietlKomunikacje);
         break;
-    case 37: // network settings refreshed
+    case TKodZadania::OdswiezenieNastawSieciowych: // network settings refreshed
         odswiezIZakoncz(wyswietlKomunikacje);
         break;
 
-    case 38: // waiting-room poll: no wait window was shown
+    case TKodZadania::OdpytaniePoczekalni: // waiting-room poll: no wait window was shown
         // An add (39) or a probe (15) queued meanwhile keeps its task code and
         // the poll timer stays off; that request's own completion follows.
-        if (AktualneZadanie == 38) {
+        if (AktualneZadanie == TKodZadania::OdpytaniePoczekalni) {
             wyzerujZadanie();
             if (odczytaj(CEL(FormSerwerNoweUrzadzenie, Showing))
                 && odczytaj(CEL(FormSerwerNoweUrzadzenie, RzRadioButton2Checked))) {
@@ -447,7 +448,7 @@ void ZakonczZadanie(int Zadanie)
         }
         break;
 
-    case 41: { // map positions fetched
+    case TKodZadania::PobraneLokalizacjeMapy: { // map positions fetched
         zamknijOknoCzekania();
         const int wynik = odczytaj(CEL(FormOknoEdycjaMapy, WynikOperacji));
         if (wynik == 12 || wynik == Porazka) {
@@ -460,7 +461,7 @@ void ZakonczZadanie(int Zadanie)
         wyzerujZadanie();
         break;
     }
-    case 43: // the session ended: back to the login window
+    case TKodZadania::KoniecSesji: // the session ended: back to the login window
         wywolaj(CEL(FormSerwerOknoLogowanie, UstawWynikOperacji), 0);
         wyzerujZadanie();
         zamknijOknoCzekania();
@@ -468,54 +469,54 @@ void ZakonczZadanie(int Zadanie)
         wywolaj(CEL(FormSerwerOknoGlowne, Hide));
         break;
 
-    case 44: // map group added
+    case TKodZadania::DodanieGrupyMapy: // map group added
         grupaDodana(C.FormOknoEdycjaMapy, C.FormMapEditGroup, &TCelOknoEdycjaMapy::WyswietlMarkerySubGrupy);
         break;
-    case 45: // map group edited
+    case TKodZadania::EdycjaGrupyMapy: // map group edited
         grupaZmieniona(C.FormOknoEdycjaMapy, C.FormMapEditGroup, &TCelOknoEdycjaMapy::WyswietlMarkerySubGrupy);
         break;
-    case 46: // map group deleted
+    case TKodZadania::UsunietaGrupaMapy: // map group deleted
         grupaUsunieta(C.FormOknoEdycjaMapy, C.FormMapObjects, &TCelOknoEdycjaMapy::WyswietlMarkerySubGrupy);
         break;
-    case 47: // map saved: the positions and the group assignments, as far as each was sent
+    case TKodZadania::ZapisMapy: // map saved: the positions and the group assignments, as far as each was sent
         edytorZapisany(C.FormOknoEdycjaMapy, C.FormMapObjects,
                        (odczytaj(CEL(FormOknoEdycjaMapy, WynikOperacji)) == Sukces || PrzebiegZadania.Przyjete > 0)
                            && !PrzebiegZadania.Nieudane());
         break;
-    case 48: // object locations fetched
+    case TKodZadania::PobraneLokalizacjeObiektow: // object locations fetched
         odswiezIZakoncz(wyswietlGeolokalizacje);
         break;
-    case 49: // object group added
+    case TKodZadania::DodanieGrupyObiektow: // object group added
         grupaDodana(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsEditGroup,
                     &TCelDefaultSubGroupsEditor::WyswietlObiektySubGrupy);
         break;
-    case 50: // object group edited
+    case TKodZadania::EdycjaGrupyObiektow: // object group edited
         grupaZmieniona(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsEditGroup,
                        &TCelDefaultSubGroupsEditor::WyswietlObiektySubGrupy);
         break;
-    case 51: // object group deleted
+    case TKodZadania::UsunietaGrupaObiektow: // object group deleted
         grupaUsunieta(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsObjects,
                       &TCelDefaultSubGroupsEditor::WyswietlObiektySubGrupy);
         break;
-    case 52: // object groups saved
+    case TKodZadania::ZapisGrupObiektow: // object groups saved
         edytorZapisany(C.FormDefaultSubGroupsEditor, C.FormDefaultSubGroupsObjects,
                        odczytaj(CEL(FormDefaultSubGroupsEditor, WynikOperacji)) == Sukces
                            && !PrzebiegZadania.Nieudane());
         break;
 
-    case 53: // avatar of an account: no wait window was shown
+    case TKodZadania::AvatarKonta: // avatar of an account: no wait window was shown
         wywolaj(CEL(FormSerwerNowyUzytkownik, WczytajObrazekZListyIWyswietlWImage),
                 odczytaj(CEL(FormSerwerNowyUzytkownik, IndeksEdytowanego)));
         wyzerujZadanie();
         wywolaj(CEL(FormSerwerNowyUzytkownik, UstawWynikOperacji), 0);
         break;
-    case 54: // avatar of a group: no wait window was shown
+    case TKodZadania::AvatarGrupy: // avatar of a group: no wait window was shown
         wywolaj(CEL(FormSerwerOknoGrupUzytkownikowNowaGrupa, WczytajObrazekZListyIWyswietlWImage),
                 odczytaj(CEL(FormSerwerOknoGrupUzytkownikowNowaGrupa, IndeksEdytowanego)));
         wyzerujZadanie();
         break;
 
-    case 55: // layer imported
+    case TKodZadania::ImportWarstwy: // layer imported
         poWynikuOperacji(C.FormAddLayer, [] {
             wyswietlWarstwy();
             wywolaj(CEL(FormAddLayer, Close));
@@ -523,11 +524,11 @@ void ZakonczZadanie(int Zadanie)
         zamknijOknoCzekania();
         wyzerujZadanie();
         break;
-    case 56: // layers fetched
-    case 57: // layer deleted
+    case TKodZadania::PobraneWarstwy: // layers fetched
+    case TKodZadania::UsunietaWarstwa: // layer deleted
         odswiezIZakoncz(wyswietlWarstwy);
         break;
-    case 58: // layer style saved
+    case TKodZadania::ZapisStyluWarstwy: // layer style saved
         if (stylWarstwyZapisany(C.FormEditLayer)) {
             wyswietlWarstwy();
             wywolaj(CEL(FormEditLayer, Close));
@@ -535,7 +536,7 @@ void ZakonczZadanie(int Zadanie)
         zamknijOknoCzekania();
         wyzerujZadanie();
         break;
-    case 59: // layer style saved from the map editor: its busy panel, no wait window
+    case TKodZadania::ZapisStyluWarstwyZEdytora: // layer style saved from the map editor: its busy panel, no wait window
         if (stylWarstwyZapisany(C.FormMapEditorEditLayer)) {
             wyswietlWarstwy();
             wywolaj(CEL(FormMapLayersMapEditor, ZmienKolorWSVG), odczytaj(CEL(FormMapEditorEditLayer, IndeksElementu)));
@@ -544,7 +545,7 @@ void ZakonczZadanie(int Zadanie)
         }
         wyzerujZadanie();
         break;
-    case 60: // GIS and web interface pages fetched
+    case TKodZadania::PobraneStronyGisIWww: // GIS and web interface pages fetched
         odswiezIZakoncz(wyswietlGIS, wyswietlWarstwy, wyswietlGeolokalizacje, wyswietlWWW);
         break;
 
@@ -554,7 +555,7 @@ void ZakonczZadanie(int Zadanie)
     }
 
     // A poll that ended while another task of its dialog waits leaves that task's record.
-    if (Zadanie != 38 || AktualneZadanie == 0)
+    if (Zadanie != TKodZadania::OdpytaniePoczekalni || AktualneZadanie == 0)
         PrzebiegZadania = TPrzebiegZadania{};
 
     wywolaj(CEL(FormSerwerOknoGlowne, EdytujMenuGlowne));

@@ -14,6 +14,7 @@
 #include "app/map/InterfaceWWW.h"
 
 #include "KartyOknaGlownego.h"
+#include "KodyZapytan.h"
 #include "LoggedInWindow.h"
 #include "SimulatedDevices.h"
 #include "SimulatedGraphics.h"
@@ -390,9 +391,9 @@ void TestRefusedRequests::backgroundFetchesStaySilent_data()
     QTest::addColumn<int>("zadanie");
     QTest::addColumn<QString>("cel");
     QTest::addColumn<bool>("utrata"); // the answer is dropped, not refused
-    QTest::newRow("device check, refused") << 18 << QStringLiteral("get_all_sources") << false;
-    QTest::newRow("device check, answer lost") << 18 << QStringLiteral("get_all_sources") << true;
-    QTest::newRow("preview of a file, answer lost") << 27 << QStringLiteral("files/32") << true;
+    QTest::newRow("device check, refused") << int(TKodZadania::SprawdzenieUrzadzen) << QStringLiteral("get_all_sources") << false;
+    QTest::newRow("device check, answer lost") << int(TKodZadania::SprawdzenieUrzadzen) << QStringLiteral("get_all_sources") << true;
+    QTest::newRow("preview of a file, answer lost") << int(TKodZadania::ObrazBiblioteki) << QStringLiteral("files/32") << true;
 }
 
 // A fetch that the user did not start tells nobody of its failure.
@@ -407,7 +408,7 @@ void TestRefusedRequests::backgroundFetchesStaySilent()
     else
         f.server->refuseNext(cel);
     AktualneZadanie = zadanie;
-    if (zadanie == 18)
+    if (zadanie == TKodZadania::SprawdzenieUrzadzen)
         f.q->PobierzListeUrzadzenIdConfigCheck();
     else
         f.q->PobierzObrazPlikuGrafiki(32);

@@ -3,6 +3,7 @@
 #include "Communication.h"
 #include "FakeMessageBoxes.h"
 #include "Json.h"
+#include "KodyZapytan.h"
 #include "ProgramFolder.h"
 #include "RequestRoadFixture.h"
 #include "ServiceConfig.h"
@@ -284,7 +285,7 @@ private slots:
         QCOMPARE(q->Login, QStringLiteral(" admin "));
         QCOMPARE(q->Password, kPassword);
         QVERIFY(q->KolejkaJestWTrakciePracy);
-        QCOMPARE(AktualneZadanie, 1);
+        QCOMPARE(AktualneZadanie, TKodZadania::Logowanie);
         QVERIFY(FormSerwerOknoCzekania->isVisible());
         QVERIFY(!w->isEnabled());
 

@@ -4,6 +4,7 @@
 #include "Docking.h"
 #include "FakeMessageBoxes.h"
 #include "KartyOknaGlownego.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "ProgramFolder.h"
 #include "RequestRoadFixture.h"
@@ -179,8 +180,8 @@ private:
             .Show = [] {},
             .Hide = [] {},
         };
-        AktualneZadanie = 1;
-        ZakonczZadanie(1);
+        AktualneZadanie = TKodZadania::Logowanie;
+        ZakonczZadanie(TKodZadania::Logowanie);
     }
     QByteArray settingsFile() const
     {
@@ -619,7 +620,7 @@ void TestMainWindow::wholeProjectRefresh()
         "PobierzSubGrupyObiektow", "PobierzPrzypisaniaSubGrupyObiektow", "PobierzWszystkieZmienne",
         "PobierzListePlikowGraficznych", "PobierzListeWarstw"};
     QCOMPARE(session->fetches, refreshes ? all : QStringList());
-    QCOMPARE(AktualneZadanie, refreshes ? 16 : 0);
+    QCOMPARE(AktualneZadanie, refreshes ? TKodZadania::PobraneObiekty : 0);
     QCOMPARE(FormSerwerOknoCzekania->isVisible(), refreshes);
     QCOMPARE(w->isEnabled(), !refreshes);
     FormSerwerOknoCzekania->UkryjSerwerOknoCzekania(w);
@@ -657,7 +658,7 @@ void TestMainWindow::restoreAdministratorPassword()
                                            "administratora?"));
     QCOMPARE(question.style, MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONINFORMATION | MB_TOPMOST);
     QCOMPARE(session->queued.size(), queued ? 1 : 0);
-    QCOMPARE(AktualneZadanie, queued ? 33 : 0);
+    QCOMPARE(AktualneZadanie, queued ? TKodZadania::PrzywrocenieHaslaAdministratora : 0);
     if (!configured && answer == MessageBoxAnswer::Ok) {
         QCOMPARE(boxes->boxes().size(), 2);
         QCOMPARE(boxes->last().title, QStringLiteral("Błąd!"));

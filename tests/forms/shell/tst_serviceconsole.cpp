@@ -1,4 +1,5 @@
 #include "OknoKonsola.h"
+#include "KodyZapytan.h"
 #include "Screenshots.h"
 #include "SerwerTrybSerwisowyLogowanie.h"
 
@@ -239,7 +240,7 @@ void TestServiceConsole::consoleRoundTrip()
     QVERIFY(!k->Button1->isVisible()); // "TEST" follows FunkcjeSerwisoweWidoczne
     server->delayNext(QStringLiteral("console"), 150);
     typeCommand(QStringLiteral("uptime"));
-    QCOMPARE(AktualneZadanie, 34);
+    QCOMPARE(AktualneZadanie, TKodZadania::RamkaKonsoli);
     typeCommand(QStringLiteral("node -v"));
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QVERIFY(waitFor([this] { return idle() && lines().size() >= 6; }));
@@ -323,14 +324,14 @@ void TestServiceConsole::aFrameWaitsForAPendingTask()
     };
     FormOknoKonsola->Pokaz(w);
     server->delayNext(QStringLiteral("getSettingsServer"), 150);
-    AktualneZadanie = 14;
+    AktualneZadanie = TKodZadania::PobraneOgolne;
     q->PobierzOgolne();
     typeCommand(QStringLiteral("uptime"));
     typeCommand(QStringLiteral("node -v"));
-    QCOMPARE(AktualneZadanie, 14);
+    QCOMPARE(AktualneZadanie, TKodZadania::PobraneOgolne);
     // The typed lines, the two sent lines and the two answers.
     QVERIFY(waitFor([&] { return idle() && completed.size() == 2 && lines().size() == 6; }));
-    QCOMPARE(completed, (QList<int>{14, 34}));
+    QCOMPARE(completed, (QList<int>{TKodZadania::PobraneOgolne, TKodZadania::RamkaKonsoli}));
     QCOMPARE(AktualneZadanie, 0);
     QCOMPARE(server->requestsTo(QStringLiteral("console")).size(), 2);
     QCOMPARE(server->requests().first().func(), QStringLiteral("getSettingsServer"));

@@ -1,4 +1,5 @@
 #include "SerwerDrzewoSystemu.h"
+#include "KodyZapytan.h"
 #include "SerwerSamouczek.h"
 
 #include "FakeMessageBoxes.h"
@@ -392,14 +393,14 @@ void TestSystemTree::completionRebuildsTheTree()
     QVERIFY(!node(t->TreeView1, {QStringLiteral("GIS")}));
 
     counts(1, 0);
-    AktualneZadanie = 11;
-    ZakonczZadanie(11);
+    AktualneZadanie = TKodZadania::UsunieteUrzadzenia;
+    ZakonczZadanie(TKodZadania::UsunieteUrzadzenia);
     QVERIFY(node(t->TreeView1, {QStringLiteral("GIS"), QStringLiteral("Warstwy")}));
 
     delete t;
     QVERIFY(!CeleZakonczenia.FormSerwerDrzewoSystemu);
-    AktualneZadanie = 11;
-    ZakonczZadanie(11);
+    AktualneZadanie = TKodZadania::UsunieteUrzadzenia;
+    ZakonczZadanie(TKodZadania::UsunieteUrzadzenia);
 }
 
 // The layout is loaded with the main window's drawing off; the tree built

@@ -2,6 +2,7 @@
 
 #include "Centrowanie.h"
 #include "Communication.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "OknoDialogowe.h"
@@ -217,7 +218,7 @@ void TFormOknoKonsola::WyslijRamke(const QString &Password, const QString &Komen
         return;
     // A task of a page keeps its code: the frame waits until it has ended.
     // Frames of the console itself may go while earlier ones are answered.
-    if (AktualneZadanie == 0 || AktualneZadanie == 34) {
+    if (AktualneZadanie == 0 || AktualneZadanie == TKodZadania::RamkaKonsoli) {
         WyslijCzekajaceRamki();
         return;
     }
@@ -236,7 +237,7 @@ void TFormOknoKonsola::WyslijCzekajaceRamki()
         Json::Object cialo;
         cialo.emplace("password", Json::toJsonString(haslo));
         cialo.emplace("command", Json::toJsonString(komenda));
-        AktualneZadanie = 34;
+        AktualneZadanie = TKodZadania::RamkaKonsoli;
         kolejka->DodajDoKolejki(QStringLiteral("console"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                 QStringLiteral("console"), std::make_shared<const Json::Value>(std::move(cialo)));
     }

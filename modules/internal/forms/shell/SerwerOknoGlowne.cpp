@@ -3,6 +3,7 @@
 #include "Communication.h"
 #include "Docking.h"
 #include "KartyOknaGlownego.h"
+#include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "ProgramFolder.h"
@@ -766,7 +767,7 @@ void TFormSerwerOknoGlowne::OdswiezCalyProjekt()
     }
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = 16;
+    AktualneZadanie = TKodZadania::PobraneObiekty;
     kolejka->PobierzOgolne();
     kolejka->PobierzNastawyKartSieciowych();
     kolejka->PobierzListeGrup();
@@ -813,10 +814,10 @@ void TFormSerwerOknoGlowne::PrzywrocHasloAdministratora()
         parametry.emplace_back(std::move(zmiana));
         if (FormSerwerOknoCzekania)
             FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-        AktualneZadanie = 33;
+        AktualneZadanie = TKodZadania::PrzywrocenieHaslaAdministratora;
         kolejka->DodajDoKolejki(QStringLiteral("Edycja konta administratora"),
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                                kolejka->WygenerujZapytanie(5, Json::Value(std::move(parametry))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::EdytujUzytkownika, Json::Value(std::move(parametry))));
     } catch (const std::exception &) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się przywrócić hasła administratora!"));
     }

@@ -3,6 +3,7 @@
 #include "Centrowanie.h"
 #include "Communication.h"
 #include "Json.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "ProgramFolder.h"
@@ -309,10 +310,10 @@ void TFormSerwerOknoLogowanie::Button1Click()
         cialo.emplace("password", Json::toJsonString(skrot));
         cialo.emplace("send_data", true);
 
-        AktualneZadanie = 1;
+        AktualneZadanie = TKodZadania::Logowanie;
         kolejka->DodajDoKolejki(QStringLiteral("Logowanie"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                 QStringLiteral("authorization"),
-                                kolejka->WygenerujZapytanie(44, Json::Value(std::move(cialo))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::Autoryzacja, Json::Value(std::move(cialo))));
     } catch (const std::exception &) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wysłać zapytania logowania!"));
     }

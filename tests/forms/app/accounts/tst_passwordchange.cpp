@@ -1,5 +1,6 @@
 #include "AccountsFixture.h"
 
+#include "KodyZapytan.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
 
 #include <QCheckBox>
@@ -117,7 +118,7 @@ void TestPasswordChange::savingSendsTheHash()
         QTest::keyClick(d()->Edit2, Qt::Key_Return);
     else
         QTest::mouseClick(d()->Button1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, 32);
+    QCOMPARE(AktualneZadanie, TKodZadania::ZmianaHasla);
     QVERIFY(f->waitIdle());
 
     QCOMPARE(f->bodiesTo("master_update_user"), QStringList{bodyFor(QStringLiteral("3"), password)});

@@ -1,4 +1,5 @@
 #include "app/devices/SerwerEdytujUrzadzenie.h"
+#include "KodyZapytan.h"
 #include "app/devices/SerwerListaUrzadzen.h"
 #include "app/devices/SerwerNoweUrzadzenie.h"
 #include "StrzalkiUpDown.h"
@@ -160,7 +161,7 @@ void TestDeviceDialogs::addByAddress()
     QTest::keyClicks(add()->EditHasloAdministratora, QStringLiteral("tajne"));
     QVERIFY(add()->Button1->isEnabled());
     QTest::mouseClick(add()->Button1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, 10);
+    QCOMPARE(AktualneZadanie, TKodZadania::DodanieUrzadzeniaPoAdresie);
     QVERIFY(f.waitIdle());
 
     QCOMPARE(f.bodies(QStringLiteral("add_source")),
@@ -381,14 +382,14 @@ void TestDeviceDialogs::pollLeavesAForegroundTaskAlone()
     add()->PokazOkno(f.w, QStringLiteral("Nowy"), 0);
     QVERIFY(f.waitIdle());
     f.server->delayNext(QStringLiteral("get_all_sources"), 200);
-    AktualneZadanie = 13;
+    AktualneZadanie = TKodZadania::PobraneUrzadzenia;
     f.q->PobierzListeUrzadzen();
     const int polls = f.server->requestsTo(QStringLiteral("get_waiting_sources")).size();
     add()->Timer1Timer();
-    QCOMPARE(AktualneZadanie, 13);
+    QCOMPARE(AktualneZadanie, TKodZadania::PobraneUrzadzenia);
     QCOMPARE(SerwerTablicaKojekaZapytan.size(), 1);
     QVERIFY(waitFor([&] { return f.server->requestsTo(QStringLiteral("get_waiting_sources")).size() > polls; }));
-    QVERIFY(add()->Timer1->isActive() || AktualneZadanie == 38);
+    QVERIFY(add()->Timer1->isActive() || AktualneZadanie == TKodZadania::OdpytaniePoczekalni);
 }
 
 void TestDeviceDialogs::editSendsTheDevicesKeys_data()
@@ -434,7 +435,7 @@ void TestDeviceDialogs::editSendsTheDevicesKeys()
     edit()->EditInterwal->clear();
     QTest::keyClicks(edit()->EditInterwal, QStringLiteral("5"));
     QTest::mouseClick(edit()->Button1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, 12);
+    QCOMPARE(AktualneZadanie, TKodZadania::EdycjaUrzadzenia);
     QVERIFY(f.waitIdle());
     QCOMPARE(f.bodies(QStringLiteral("edit_source")), QStringList{expected});
     QVERIFY(!edit()->isVisible());

@@ -4,6 +4,7 @@
 #include "FakeConfigurator.h"
 #include "FakeMessageBoxes.h"
 #include "KartyOknaGlownego.h"
+#include "KodyZapytan.h"
 #include "ListViewEx.h"
 #include "PolaczenieInterfejsuSerwera.h"
 #include "ProgramFolder.h"
@@ -234,7 +235,7 @@ void TestDeviceList::cleanup()
 void TestDeviceList::showsTheServersDevices()
 {
     PokazKarteUrzadzenia();
-    QCOMPARE(AktualneZadanie, 13);
+    QCOMPARE(AktualneZadanie, TKodZadania::PobraneUrzadzenia);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(!w->isEnabled());
     QPointer<Page> p = FormSerwerListaUrzadzen;
@@ -338,7 +339,7 @@ void TestDeviceList::sorting()
     added.as_object()["ip"] = "10.20.6.9";
     SimulatedDevices::devices(*server).push_back(added);
     QTest::mouseClick(FormSerwerListaUrzadzen->RzToolButton1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, 13);
+    QCOMPARE(AktualneZadanie, TKodZadania::PobraneUrzadzenia);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(waitFor([this] { return idle(); }));
     QCOMPARE(list()->RowCount(), int(SimulatedDevices::fixture().size()) + 1);
@@ -400,7 +401,7 @@ void TestDeviceList::deleting()
     QCOMPARE(boxes->last().title, QStringLiteral("Pytanie"));
     QCOMPARE(boxes->last().text, question);
     QCOMPARE(boxes->last().style, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
-    QCOMPARE(AktualneZadanie, 11);
+    QCOMPARE(AktualneZadanie, TKodZadania::UsunieteUrzadzenia);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(waitFor([this] { return idle(); }));
 

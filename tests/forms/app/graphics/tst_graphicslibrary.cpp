@@ -1,4 +1,5 @@
 #include "app/graphics/OknoPliki.h"
+#include "KodyZapytan.h"
 #include "Screenshots.h"
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 #include "app/graphics/SerwerPlikiGrafiki.h"
@@ -108,7 +109,7 @@ void TestGraphicsLibrary::cleanup()
 void TestGraphicsLibrary::showsTilesAndDeletesOne()
 {
     PokazKarteGrafiki();
-    QCOMPARE(AktualneZadanie, 24);
+    QCOMPARE(AktualneZadanie, TKodZadania::PobraneGrafiki);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     TFormSerwerPlikiGrafiki *p = FormSerwerPlikiGrafiki;
@@ -137,7 +138,7 @@ void TestGraphicsLibrary::showsTilesAndDeletesOne()
     QVERIFY(box.text.startsWith(QStringLiteral("Czy na pewno chcesz usunąć tę grafikę?\r\n\r\nNazwa: kotlownia_ogrodowa"
                                                "\r\nOpis: Schemat obiegu kotłowni Ogrodowa\r\nRozmiar: ")));
     QCOMPARE(box.style, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
-    QCOMPARE(AktualneZadanie, 26);
+    QCOMPARE(AktualneZadanie, TKodZadania::UsunieteGrafiki);
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("delete_static_file"))), QStringLiteral("[32]"));
     QCOMPARE(tileCount(), 2);
@@ -192,7 +193,7 @@ void TestGraphicsLibrary::downloadsEveryPicture()
     TFormSerwerPlikiGrafiki *p = openPage();
     QVERIFY(p);
     p->PobierzWszystkieGrafiki1->trigger();
-    QCOMPARE(AktualneZadanie, 30);
+    QCOMPARE(AktualneZadanie, TKodZadania::WszystkieObrazy);
     QVERIFY(f.waitIdle());
     QCOMPARE(f.server->requestsTo(QStringLiteral("files/31")).size(), 1);
     QCOMPARE(f.server->requestsTo(QStringLiteral("files/33")).size(), 1);
@@ -261,7 +262,7 @@ void TestGraphicsLibrary::dialogAddsAnSvgFile()
     QVERIFY(d->ObrazGrafiki.contains(QStringLiteral("viewBox=\"0 0 200 100\"")));
     d->Edit1->setText(QStringLiteral("Nowa pompa"));
     d->Button1->click();
-    QCOMPARE(AktualneZadanie, 25);
+    QCOMPARE(AktualneZadanie, TKodZadania::DodanieGrafiki);
     QVERIFY(f.waitIdle());
     QVERIFY(!d->isVisible());
     QVERIFY(f.w->isEnabled());
@@ -325,7 +326,7 @@ void TestGraphicsLibrary::dialogChangesTextsOnly()
     QCOMPARE(d->Tryb, QStringLiteral("Edytuj"));
     QCOMPARE(d->Button1->text(), QStringLiteral("Zapisz zmiany"));
     QCOMPARE(d->Edit5->text(), QStringLiteral("schemat_suw_lipowa"));
-    QCOMPARE(AktualneZadanie, 28); // the picture of the file
+    QCOMPARE(AktualneZadanie, TKodZadania::ObrazEdytowanejGrafiki); // the picture of the file
     QVERIFY(f.waitIdle());
     QVERIFY(d->SVG2Image1->isVisibleTo(d));
     QCOMPARE(d->LabelSzerokosc->text(), QStringLiteral("800.00"));
@@ -333,7 +334,7 @@ void TestGraphicsLibrary::dialogChangesTextsOnly()
 
     d->Edit1->setText(QStringLiteral("Nowy opis"));
     d->Button1->click();
-    QCOMPARE(AktualneZadanie, 29);
+    QCOMPARE(AktualneZadanie, TKodZadania::EdycjaGrafiki);
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("edit_static_file"))),
              QStringLiteral("[{\"id_file\":31,\"name\":\"schemat_suw_lipowa\",\"description\":\"Nowy opis\"}]"));

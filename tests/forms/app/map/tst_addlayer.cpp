@@ -1,5 +1,6 @@
 #include "GisFixture.h"
 
+#include "KodyZapytan.h"
 #include "app/map/AddLayer.h"
 #include "app/map/MapLayerRekord.h"
 #include "WyborKoloru.h"
@@ -340,7 +341,7 @@ void TestAddLayer::importWithTheRealTools()
     FormAddLayer->RzColorEdit1->UstawKolor(TColor::fromRgb(255, 0, 16));
     FormAddLayer->Edit6->setText(QStringLiteral("3"));
     QTest::mouseClick(FormAddLayer->Button1, Qt::LeftButton);
-    QVERIFY(waitFor([] { return AktualneZadanie == 55; }, 20000));
+    QVERIFY(waitFor([] { return AktualneZadanie == TKodZadania::ImportWarstwy; }, 20000));
     QVERIFY(f.waitIdle());
     QCOMPARE(progress, (QStringList{"Pokaz", "Przygotowuję plik", "Konwertuję plik", "Generuję podsumowanie",
                                     "Pakuję plik", "Ukryj"}));
@@ -414,7 +415,7 @@ void TestAddLayer::refusedUploadKeepsTheDialog()
         f.server().refuseNext(target);
     prepare(copyFixture(ProgramFolder::path(QStringLiteral("in")), QStringLiteral("siec.dxf")));
     QTest::mouseClick(FormAddLayer->Button1, Qt::LeftButton);
-    QVERIFY(waitFor([] { return AktualneZadanie == 55; }, 20000));
+    QVERIFY(waitFor([] { return AktualneZadanie == TKodZadania::ImportWarstwy; }, 20000));
     QVERIFY(f.waitIdle());
     QCOMPARE(f.server().requestsTo(QStringLiteral("gis_add_layer")).size(), uploads);
     QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));

@@ -1,5 +1,6 @@
 #include "GisFixture.h"
 
+#include "KodyZapytan.h"
 #include "app/map/MapGeolocationObjectsList.h"
 #include "app/map/OknaEdytoraMapy.h"
 #include "app/map/OknoMapy.h"
@@ -107,7 +108,7 @@ void TestGisPages::cleanup()
 void TestGisPages::gisPageShowsTheCounts()
 {
     PokazKarteGIS();
-    QCOMPARE(AktualneZadanie, 60);
+    QCOMPARE(AktualneZadanie, TKodZadania::PobraneStronyGisIWww);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QStringList funcs;

@@ -1,5 +1,6 @@
 #include "GisFixture.h"
 
+#include "KodyZapytan.h"
 #include "StrzalkiUpDown.h"
 #include "app/map/AddLayer.h"
 #include "app/map/EditLayer.h"
@@ -78,7 +79,7 @@ void TestLayers::cleanup()
 void TestLayers::pageShowsTheServersLayers()
 {
     PokazKarteWarstwy();
-    QCOMPARE(AktualneZadanie, 56);
+    QCOMPARE(AktualneZadanie, TKodZadania::PobraneWarstwy);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(f.w->RzPageControl1->tabText(f.w->RzPageControl1->currentIndex()), QStringLiteral("Warstwy"));
@@ -124,7 +125,7 @@ void TestLayers::deletingALayer()
     QCOMPARE(f.boxes->last().text, QStringLiteral("Czy na pewno chcesz usunąć wybraną warstwę?\r\n\r\n"
                                                   "magistrale_wodociagowe\r\nMagistrale wodociągowe DN200–DN400"));
     QCOMPARE(f.boxes->last().style, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
-    QCOMPARE(AktualneZadanie, 57);
+    QCOMPARE(AktualneZadanie, TKodZadania::UsunietaWarstwa);
     QVERIFY(f.waitIdle());
     const QList<Json::Value> bodies = f.bodiesTo(QStringLiteral("gis_delete_layer"));
     QCOMPARE(bodies.size(), 1);
@@ -219,7 +220,7 @@ void TestLayers::styleSaveAndPreview()
     d->RzColorEdit1->UstawKolor(TColor::fromRgb(0x12, 0xAB, 0x0F));
     d->Edit6->setText(QStringLiteral("0"));
     click(d->Button1);
-    QCOMPARE(AktualneZadanie, 58);
+    QCOMPARE(AktualneZadanie, TKodZadania::ZapisStyluWarstwy);
     QVERIFY(f.waitIdle());
     const QList<Json::Value> saved = f.bodiesTo(QStringLiteral("gis_edit_layer"));
     QCOMPARE(saved.size(), 1);
@@ -301,7 +302,7 @@ void TestLayers::mapEditorStyleDialog()
     d->Edit6->setText(QStringLiteral("4"));
     QVERIFY(d->Button1->isEnabled());
     click(d->Button1);
-    QCOMPARE(AktualneZadanie, 59);
+    QCOMPARE(AktualneZadanie, TKodZadania::ZapisStyluWarstwyZEdytora);
     QCOMPARE(d->Panele->currentWidget(), d->Panel4);
     QVERIFY(f.waitIdle());
     QVERIFY(!d->isVisible());

@@ -1,4 +1,5 @@
 #include "app/map/MapEditGroup.h"
+#include "KodyZapytan.h"
 #include "app/map/MapInfo.h"
 #include "Screenshots.h"
 #include "WyborKoloru.h"
@@ -423,7 +424,7 @@ void TestMapEditor::savingSendsPositionsAndGroups()
     e->GMMap1->koniecPrzeciagania(DB->SerwerTablicaObiektow.at(i).IdMarkera, 50.5, 17.5);
     QVERIFY(FormMapSave);
     e->ZapiszZmiany();
-    QCOMPARE(AktualneZadanie, 47);
+    QCOMPARE(AktualneZadanie, TKodZadania::ZapisMapy);
     QVERIFY(waitFor([this] { return idle(); }));
     const auto pos = server->requestsTo(QStringLiteral("set_objects_default_locations"));
     QCOMPARE(pos.size(), 1);

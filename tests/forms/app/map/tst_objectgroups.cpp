@@ -1,5 +1,6 @@
 #include "GisFixture.h"
 
+#include "KodyZapytan.h"
 #include "app/map/DefaultSubGroupsEditGroup.h"
 #include "app/map/DefaultSubGroupsEditor.h"
 #include "app/map/DefaultSubGroupsEditorSave.h"
@@ -121,7 +122,7 @@ void TestObjectGroups::cleanup()
 void TestObjectGroups::pageOpensTheEditor()
 {
     PokazKarteInterfejsWWW();
-    QCOMPARE(AktualneZadanie, 60);
+    QCOMPARE(AktualneZadanie, TKodZadania::PobraneStronyGisIWww);
     QVERIFY(f.waitIdle());
     QVERIFY(FormInterfaceWWW);
     QCOMPARE(FormInterfaceWWW->Edit25->text(), QStringLiteral("3"));
@@ -242,7 +243,7 @@ void TestObjectGroups::savingTheAssignment()
     drag(104);
     e->DragDrop();
     emit e->Zapis->Klik();
-    QCOMPARE(AktualneZadanie, 52);
+    QCOMPARE(AktualneZadanie, TKodZadania::ZapisGrupObiektow);
     QVERIFY(f.waitIdle());
     const QList<Json::Value> argv = argvsOf(QStringLiteral("edit_default_manage_objects__T"));
     QCOMPARE(argv.size(), 1);
@@ -272,7 +273,7 @@ void TestObjectGroups::addingAGroup()
     d->Edit1->setText(QStringLiteral("Pompownie"));
     d->RzColorEdit1->UstawKolor(TColor::fromRgb(0x80, 0, 0x80));
     QTest::mouseClick(d->Button1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, 49);
+    QCOMPARE(AktualneZadanie, TKodZadania::DodanieGrupyObiektow);
     QCOMPARE(d->WynikOperacji, -1);
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(argvsOf(QStringLiteral("add_default_manage_group")).first()),
@@ -299,7 +300,7 @@ void TestObjectGroups::editingAGroup()
     QVERIFY(!d->Button1->isEnabled());
     d->Edit1->setText(QStringLiteral("Sieć"));
     QTest::keyClick(d->Edit1, Qt::Key_Return);
-    QCOMPARE(AktualneZadanie, 50);
+    QCOMPARE(AktualneZadanie, TKodZadania::EdycjaGrupyObiektow);
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(argvsOf(QStringLiteral("update_default_manage_group")).first()),
              QStringLiteral("[2,{\"display_name_group\":\"Sieć\",\"color_group\":\"#2E7D32\"}]"));
@@ -345,7 +346,7 @@ void TestObjectGroups::deletingAGroup()
 
     f.boxes->answer(MessageBoxAnswer::Ok);
     e->UsunGrupe1Click();
-    QCOMPARE(AktualneZadanie, 51);
+    QCOMPARE(AktualneZadanie, TKodZadania::UsunietaGrupaObiektow);
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(argvsOf(QStringLiteral("delete_default_manage_group")).first()), QStringLiteral("[1]"));
     QCOMPARE(tabs(), (QStringList{"", "Sieć wodociągowa", "Ciepłownictwo"}));

@@ -1,4 +1,5 @@
 #include "app/objects/ListaObiektow.h"
+#include "KodyZapytan.h"
 #include "Screenshots.h"
 #include "app/objects/SerwerObiektyRzeczywiste.h"
 #include "app/objects/SerwerObiektyWirtualne.h"
@@ -106,7 +107,7 @@ void TestObjectPages::cleanup()
 void TestObjectPages::realObjectsGroupedByDevice()
 {
     PokazKarteObiektyRzeczywiste();
-    QCOMPARE(AktualneZadanie, 16);
+    QCOMPARE(AktualneZadanie, TKodZadania::PobraneObiekty);
     QVERIFY(f.waitIdle());
     TFormSerwerObiektyRzeczywiste *p = FormSerwerObiektyRzeczywiste;
     QVERIFY(p);
@@ -188,7 +189,7 @@ void TestObjectPages::virtualObjectsNumberedAndDeleted()
     const FakeMessageBoxes::Box box = f.boxes->last();
     QCOMPARE(box.title, QStringLiteral("Pytanie"));
     QCOMPARE(box.style, MB_OKCANCEL | MB_ICONINFORMATION);
-    QCOMPARE(AktualneZadanie, 23);
+    QCOMPARE(AktualneZadanie, TKodZadania::UsunieteWirtualneObiekty);
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("editVirtualObjects"))),
              QStringLiteral("[{\"objects\":[201,203]},[],[]]"));
@@ -312,7 +313,7 @@ void TestObjectPages::assigningAndSaving()
     QVERIFY(!p->StronaGrupy(0)->CzyCosZmienilemWGrupie);
 
     QTest::mouseClick(g1->SVG, Qt::LeftButton);
-    QVERIFY(waitFor([] { return AktualneZadanie == 17; }) || AktualneZadanie == 0);
+    QVERIFY(waitFor([] { return AktualneZadanie == TKodZadania::PrzypisanieObiektow; }) || AktualneZadanie == 0);
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("assign_objects_to_user_group__T"))),
              QStringLiteral("[{},{\"105\":[2],\"106\":[2],\"202\":[2]},[]]"));
@@ -362,7 +363,7 @@ void TestObjectPages::removingAssignments()
     f.boxes->answer(MessageBoxAnswer::Ok);
     selectIds(g0->ListViewEx1, {103, 202});
     g0->RzToolButton4->click();
-    QCOMPARE(AktualneZadanie, 20);
+    QCOMPARE(AktualneZadanie, TKodZadania::UsunieciePrzypisan);
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("assign_objects_to_user_group__T"))),
              QStringLiteral("[{\"103\":[1],\"202\":[1]},{},[]]"));
@@ -415,7 +416,7 @@ void TestObjectPages::refusedSaveKeepsTheAdditions()
     g2->DropObiektow(p->ListViewEx1);
     f.boxes->setDefaultAnswer(MessageBoxAnswer::Ok);
     QTest::mouseClick(g2->SVG, Qt::LeftButton);
-    QVERIFY(waitFor([] { return AktualneZadanie == 17; }) || AktualneZadanie == 0);
+    QVERIFY(waitFor([] { return AktualneZadanie == TKodZadania::PrzypisanieObiektow; }) || AktualneZadanie == 0);
     QVERIFY(f.waitIdle());
     QVERIFY(!f.boxes->boxes().isEmpty());
     QCOMPARE(f.boxes->last().text, QStringLiteral("Nie udało się przypisać wszystkich obiektów!"));

@@ -1,4 +1,5 @@
 #include "app/settings/DyskietkaZapisu.h"
+#include "KodyZapytan.h"
 #include "app/settings/OknoKomunikacja.h"
 #include "app/settings/SerwerOknoOgolne.h"
 
@@ -150,7 +151,7 @@ void TestSettingsPages::generalSendsOneRequestPerChange()
     QCOMPARE(p->SVG->geometry().bottomRight(), p->Panel7->rect().bottomRight());
     p->ComboBox1->setCurrentIndex(0);
     clickIcon(p->SVG);
-    QCOMPARE(AktualneZadanie, 19);
+    QCOMPARE(AktualneZadanie, TKodZadania::ZapisOgolnych);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(f.bodies(QStringLiteral("update_server_config")),
@@ -449,7 +450,7 @@ void TestSettingsPages::noNetworkData()
     TFormOknoKomunikacja *p = openCommunication();
     QCOMPARE(p->PanelStron->currentWidget(), p->PanelBrak);
     QTest::mouseClick(p->RzToolButton1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, 37);
+    QCOMPARE(AktualneZadanie, TKodZadania::OdswiezenieNastawSieciowych);
     QVERIFY(f.waitIdle());
     QCOMPARE(f.bodies(QStringLiteral("machine_settings")),
              QStringList{"{\"password\":\"serwis-test\",\"command\":\"network_get\"}"});

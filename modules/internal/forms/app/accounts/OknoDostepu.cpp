@@ -2,6 +2,7 @@
 
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "SerwerDB.h"
 #include "SerwerKonfiguratorKont.h"
@@ -127,7 +128,7 @@ void TFormOknoDostepu::RzToolButton1Click()
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne ? FormSerwerOknoGlowne : window());
-    AktualneZadanie = 5;
+    AktualneZadanie = TKodZadania::PobraneKonta;
     kolejka->PobierzListeGrup();
     kolejka->PobierzListeKont();
     kolejka->PobierzPrzypisanieObiektow();

@@ -1,6 +1,7 @@
 #include "SerwerKonfiguratorKont.h"
 
 #include "Communication.h"
+#include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -35,7 +36,6 @@ const QString kErrorApp = QStringLiteral("ERROR_APP");
 enum Kolumna { KolNr, KolIdUser, KolGrupa, KolNazwa, KolStanowisko, KolOpis, KolBiuro, KolTelefon, KolEmail };
 
 // The request code of "deleteUsers".
-constexpr int KodUsunKonta = 6;
 
 // Only a lock of its own is undone: a window that locks drawing around this one
 // leaves it drawing again when it unlocks.
@@ -316,7 +316,7 @@ void TFormSerwerKonfiguratorKont::RzToolButton1Click()
     if (!kolejka)
         return;
     pokazOknoCzekania(nad);
-    AktualneZadanie = 5;
+    AktualneZadanie = TKodZadania::PobraneKonta;
     kolejka->PobierzListeGrup();
     kolejka->PobierzListeKont();
     kolejka->PobierzPrzypisanieObiektow();
@@ -416,12 +416,12 @@ void TFormSerwerKonfiguratorKont::UsunKonto(int IndeksElementu)
         if (!kolejka)
             return;
         pokazOknoCzekania(oknoGlowne(this));
-        AktualneZadanie = 3;
+        AktualneZadanie = TKodZadania::UsunieteKonta;
         Json::Array ids;
         ids.push_back(konto.IdUser);
         kolejka->DodajDoKolejki(QStringLiteral("Usuwanie użytkownika"),
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                                kolejka->WygenerujZapytanie(KodUsunKonta, Json::Value(std::move(ids))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::UsunUzytkownikow, Json::Value(std::move(ids))));
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć konta!"));
     }
@@ -454,10 +454,10 @@ void TFormSerwerKonfiguratorKont::UsunKilkaKont(TListViewEx *SortListView)
         if (!kolejka)
             return;
         pokazOknoCzekania(oknoGlowne(this));
-        AktualneZadanie = 3;
+        AktualneZadanie = TKodZadania::UsunieteKonta;
         kolejka->DodajDoKolejki(QStringLiteral("Usuwanie użytkowników"),
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                                kolejka->WygenerujZapytanie(KodUsunKonta, Json::Value(std::move(ids))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::UsunUzytkownikow, Json::Value(std::move(ids))));
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć kont!"));
     }

@@ -1,5 +1,6 @@
 #include "SerwerNowyUzytkownik.h"
 
+#include "KodyZapytan.h"
 #include "app/objects/ListaObiektow.h"
 #include "Centrowanie.h"
 #include "KursorOczekiwania.h"
@@ -39,9 +40,6 @@ namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 
-constexpr int KodDodajKonta = 4;           // "add_users"
-constexpr int KodEdycjiUzytkownika = 5;    // "master_update_user"
-constexpr int KodAvataraUzytkownika = 53;  // "get_users_avatar_thumbnail"
 constexpr int MinimalnaDlugoscHasla = 8;
 constexpr int DlugoscOpisu = 500;
 
@@ -385,7 +383,7 @@ void TFormSerwerNowyUzytkownik::PobierzAvatar(qint32 ID)
         return;
     }
     // A thumbnail never takes the place of a task that is still pending: it waits.
-    if (AktualneZadanie != 0 && AktualneZadanie != 53) {
+    if (AktualneZadanie != 0 && AktualneZadanie != TKodZadania::AvatarKonta) {
         CzekajacyAvatar_ = ID;
         TimerAvatara_->start();
         return;
@@ -393,12 +391,12 @@ void TFormSerwerNowyUzytkownik::PobierzAvatar(qint32 ID)
     CzekajacyAvatar_ = -1;
     PobranyAvatar_ = ID;
     PobieranieTrwa_ = true;
-    AktualneZadanie = 53;
+    AktualneZadanie = TKodZadania::AvatarKonta;
     Json::Array argv;
     argv.push_back(ID);
     kolejka->DodajDoKolejki(QStringLiteral("Pobieranie avatara użytkownika"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(KodAvataraUzytkownika, Json::Value(std::move(argv))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::PobierzAvatarUzytkownika, Json::Value(std::move(argv))));
 }
 
 void TFormSerwerNowyUzytkownik::Edit5Change()
@@ -487,10 +485,10 @@ void TFormSerwerNowyUzytkownik::Dodaj()
     WynikOperacji = 0;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = 2;
+    AktualneZadanie = TKodZadania::DodanieKonta;
     kolejka->DodajDoKolejki(QStringLiteral("Dodawanie użytkownika"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(KodDodajKonta, Json::Value(std::move(lista))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::DodajUzytkownikow, Json::Value(std::move(lista))));
 }
 
 void TFormSerwerNowyUzytkownik::Zapisz()
@@ -542,10 +540,10 @@ void TFormSerwerNowyUzytkownik::Zapisz()
     argv.push_back(std::move(zmiany));
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = 4;
+    AktualneZadanie = TKodZadania::EdycjaKonta;
     kolejka->DodajDoKolejki(QStringLiteral("Edycja użytkownika"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                             QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(KodEdycjiUzytkownika, Json::Value(std::move(argv))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujUzytkownika, Json::Value(std::move(argv))));
 }
 
 void TFormSerwerNowyUzytkownik::Button2Click()

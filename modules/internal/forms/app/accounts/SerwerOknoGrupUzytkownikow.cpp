@@ -2,6 +2,7 @@
 
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
+#include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -39,7 +40,6 @@ const QString kErrorApp = QStringLiteral("ERROR_APP");
 enum KolumnaGrup { KolNr, KolIdGroup, KolNazwa, KolOpis, KolPoziom, KolUzytkownicy, KolObiekty };
 enum KolumnaUzytkownikow { KolUNr, KolIdUser, KolUNazwa, KolUOpis };
 
-constexpr int KodUsunGrupy = 10; // "delete_user_groups"
 
 struct BlokadaRysowania {
     explicit BlokadaRysowania(QWidget *w) : w_(w), byly_(w->testAttribute(Qt::WA_ForceUpdatesDisabled))
@@ -402,7 +402,7 @@ void TFormSerwerOknoGrupUzytkownikow::RzToolButton1Click()
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = 9;
+    AktualneZadanie = TKodZadania::PobraneGrupy;
     kolejka->PobierzListeGrup();
     kolejka->PobierzListeKont();
     kolejka->PobierzPrzypisanieObiektow();
@@ -506,12 +506,12 @@ void TFormSerwerOknoGrupUzytkownikow::UsunGrupe(qint32 ID)
             return;
         if (FormSerwerOknoCzekania)
             FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-        AktualneZadanie = 7;
+        AktualneZadanie = TKodZadania::UsunietaGrupa;
         Json::Array ids;
         ids.push_back(ID);
         kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grupy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                 QStringLiteral("DBForwarding"),
-                                kolejka->WygenerujZapytanie(KodUsunGrupy, Json::Value(std::move(ids))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::UsunGrupyUzytkownikow, Json::Value(std::move(ids))));
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć grupy!"));
     }

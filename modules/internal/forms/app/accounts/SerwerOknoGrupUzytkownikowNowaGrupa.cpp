@@ -4,6 +4,7 @@
 #include "Centrowanie.h"
 #include "Communication.h"
 #include "FileChooser.h"
+#include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -32,9 +33,6 @@ namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 
-constexpr int KodDodajGrupe = 3;       // "add_user_group"
-constexpr int KodEdycjiGrupy = 9;      // "update_user_group"
-constexpr int KodAvataraGrupy = 54;    // "get_users_group_avatar_thumbnail"
 
 } // namespace
 
@@ -253,7 +251,7 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PobierzAvatar(qint32 ID)
         return;
     }
     // A thumbnail never takes the place of a task that is still pending: it waits.
-    if (AktualneZadanie != 0 && AktualneZadanie != 54) {
+    if (AktualneZadanie != 0 && AktualneZadanie != TKodZadania::AvatarGrupy) {
         CzekajacyAvatar_ = ID;
         TimerAvatara_->start();
         return;
@@ -261,12 +259,12 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PobierzAvatar(qint32 ID)
     CzekajacyAvatar_ = -1;
     PobranyAvatar_ = ID;
     PobieranieTrwa_ = true;
-    AktualneZadanie = 54;
+    AktualneZadanie = TKodZadania::AvatarGrupy;
     Json::Array argv;
     argv.push_back(ID);
     kolejka->DodajDoKolejki(QStringLiteral("Pobieranie avatara grupy"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(KodAvataraGrupy, Json::Value(std::move(argv))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::PobierzAvatarGrupyUzytkownikow, Json::Value(std::move(argv))));
 }
 
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Edit5Change()
@@ -300,10 +298,10 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button1Click()
         grupa.emplace("avatar", Json::toJsonString(Base64Obrazka()));
 
         Json::Array argv;
-        int kod = KodDodajGrupe;
+        int kod = TKodZapytania::DodajGrupeUzytkownikow;
         if (TrybDodawania()) {
             argv.push_back(std::move(grupa));
-            AktualneZadanie = 6;
+            AktualneZadanie = TKodZadania::DodanieGrupy;
         } else {
             // The group is found again by its id: the table may have been fetched anew meanwhile.
             const int indeks = TServerFunctions::getIndexInArrayOfIdGroup(IDEdytowanego);
@@ -315,8 +313,8 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button1Click()
             IndeksEdytowanego = indeks;
             argv.push_back(Json::toJsonString(QString::number(IDEdytowanego)));
             argv.push_back(std::move(grupa));
-            kod = KodEdycjiGrupy;
-            AktualneZadanie = 8;
+            kod = TKodZapytania::EdytujGrupeUzytkownikow;
+            AktualneZadanie = TKodZadania::EdycjaGrupy;
         }
         if (FormSerwerOknoCzekania)
             FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);

@@ -2,6 +2,7 @@
 
 #include "Centrowanie.h"
 #include "Communication.h"
+#include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -27,7 +28,6 @@ namespace {
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 // The request code of "master_update_user".
-constexpr int KodEdycjiUzytkownika = 5;
 constexpr int MinimalnaDlugoscHasla = 8;
 
 void blad(const QString &Tekst)
@@ -207,10 +207,10 @@ void TFormSerwerUzytkownikZmianaHasla::Button1Click()
         WynikOperacji = 0;
         if (FormSerwerOknoCzekania)
             FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-        AktualneZadanie = 32;
+        AktualneZadanie = TKodZadania::ZmianaHasla;
         kolejka->DodajDoKolejki(QStringLiteral("Edycja hasła użytkownika"),
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                                kolejka->WygenerujZapytanie(KodEdycjiUzytkownika, Json::Value(std::move(argv))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::EdytujUzytkownika, Json::Value(std::move(argv))));
     } catch (...) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wysłać zmiany hasła!"));
     }

@@ -1,5 +1,6 @@
 #include "app/devices/SerwerEdytujUrzadzenie.h"
 
+#include "KodyZapytan.h"
 #include "app/devices/SerwerListaUrzadzen.h"
 #include "Centrowanie.h"
 #include "KursorOczekiwania.h"
@@ -32,7 +33,6 @@ namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 // "edit_source" passes its body through.
-constexpr int KodEdycjiUrzadzenia = 17;
 
 QLineEdit *pole(QWidget *rodzic, const char *nazwa, int Dlugosc)
 {
@@ -339,10 +339,10 @@ void TFormSerwerEdytujUrzadzenie::EdytujUrzadzenie()
         tresc.emplace("edit_values", std::move(zmiany));
         if (FormSerwerOknoCzekania)
             FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-        AktualneZadanie = 12;
+        AktualneZadanie = TKodZadania::EdycjaUrzadzenia;
         kolejka->DodajDoKolejki(QStringLiteral("Edycja urządzenia"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                 QStringLiteral("edit_source"),
-                                kolejka->WygenerujZapytanie(KodEdycjiUrzadzenia, Json::Value(std::move(tresc))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::EdytujUrzadzenie, Json::Value(std::move(tresc))));
     } catch (const std::exception &) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się przygotować rozkazu - Edycja urządzenia"));
     }

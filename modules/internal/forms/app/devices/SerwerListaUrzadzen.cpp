@@ -2,6 +2,7 @@
 
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
+#include "KodyZapytan.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -441,7 +442,7 @@ void TFormSerwerListaUrzadzen::RzToolButton1Click()
     }
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = 13;
+    AktualneZadanie = TKodZadania::PobraneUrzadzenia;
     kolejka->PobierzListeUrzadzen();
 }
 
@@ -566,10 +567,10 @@ void TFormSerwerListaUrzadzen::UsunUrzadzenia(const QList<int> &Ids, const QStri
             lista.emplace_back(id);
         Json::Object parametry;
         parametry.emplace("to_delete", std::move(lista));
-        auto tresc = kolejka->WygenerujZapytanie(16, Json::Value(std::move(parametry)));
+        auto tresc = kolejka->WygenerujZapytanie(TKodZapytania::UsunUrzadzenie, Json::Value(std::move(parametry)));
         if (FormSerwerOknoCzekania)
             FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-        AktualneZadanie = 11;
+        AktualneZadanie = TKodZadania::UsunieteUrzadzenia;
         kolejka->DodajDoKolejki(QStringLiteral("Usuwanie urządzenia"),
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("delete_source"),
                                 std::move(tresc));
@@ -601,7 +602,7 @@ void PokazKarteUrzadzenia()
             if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
                 if (FormSerwerOknoCzekania)
                     FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-                AktualneZadanie = 13;
+                AktualneZadanie = TKodZadania::PobraneUrzadzenia;
                 kolejka->PobierzListeUrzadzen();
             }
         }

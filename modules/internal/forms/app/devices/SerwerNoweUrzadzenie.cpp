@@ -1,5 +1,6 @@
 #include "app/devices/SerwerNoweUrzadzenie.h"
 
+#include "KodyZapytan.h"
 #include "app/devices/SerwerListaUrzadzen.h"
 #include "Centrowanie.h"
 #include "KursorOczekiwania.h"
@@ -44,9 +45,6 @@ const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kBlad = QStringLiteral("Błąd!");
 // Request codes: "add_source" and "get_device_info" pass their bodies through;
 // "get_waiting_sources" sends an empty object.
-constexpr int KodDodaniaUrzadzenia = 15;
-constexpr int KodPoczekalni = 38;
-constexpr int KodOpisuUrzadzenia = 40;
 constexpr int DomyslnyInterwal = 60;
 
 QLineEdit *pole(QWidget *rodzic, const char *nazwa, int Dlugosc, const QString &Podpowiedz)
@@ -539,10 +537,10 @@ void TFormSerwerNoweUrzadzenie::PobierzOpisUrzadzenia()
         tresc.emplace("timeout", 10000);
         if (FormSerwerOknoCzekania)
             FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-        AktualneZadanie = 15;
+        AktualneZadanie = TKodZadania::OpisUrzadzenia;
         kolejka->DodajDoKolejki(QStringLiteral("Sprawdzam urządzenie..."),
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("get_device_info"),
-                                kolejka->WygenerujZapytanie(KodOpisuUrzadzenia, Json::Value(std::move(tresc))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::PobierzOpisUrzadzenia, Json::Value(std::move(tresc))));
     } catch (const std::exception &) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się przygotować rozkazu - Pobierz opis urządzenia"));
     }
@@ -652,7 +650,7 @@ void TFormSerwerNoweUrzadzenie::DodajUrzadzenieDoBazy()
             u.emplace("ip_alternative", Json::toJsonString(Edit1->text()));
             u.emplace("port_alternative", liczba(Edit2));
             u.emplace("select_connect", Json::toJsonString(ZwrocTrybPracy(ComboBox1->currentIndex())));
-            zadanie = 10;
+            zadanie = TKodZadania::DodanieUrzadzeniaPoAdresie;
         } else {
             if (Edit4->text().isEmpty()) {
                 blad(QStringLiteral("Musisz podać hasło administratora!"));
@@ -664,7 +662,7 @@ void TFormSerwerNoweUrzadzenie::DodajUrzadzenieDoBazy()
             u.emplace("login", "");
             u.emplace("password", Json::toJsonString(Edit4->text()));
             u.emplace("description", Json::toJsonString(Edit3->text()));
-            zadanie = 39;
+            zadanie = TKodZadania::DodanieUrzadzeniaZPoczekalni;
         }
         TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
         if (!kolejka)
@@ -676,7 +674,7 @@ void TFormSerwerNoweUrzadzenie::DodajUrzadzenieDoBazy()
         AktualneZadanie = zadanie;
         kolejka->DodajDoKolejki(QStringLiteral("Dodawanie urządzenia"),
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("add_source"),
-                                kolejka->WygenerujZapytanie(KodDodaniaUrzadzenia, Json::Value(std::move(lista))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::DodajUrzadzenie, Json::Value(std::move(lista))));
     } catch (const std::exception &) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się przygotować rozkazu - Nowe urządzenie"));
     }
@@ -694,7 +692,7 @@ void TFormSerwerNoweUrzadzenie::PobierzListeUrzadzen()
     if (!kolejka)
         return;
     // A background fetch: it never takes the task code of a pending request.
-    const bool wolna = (AktualneZadanie == 0 || AktualneZadanie == 38) && SerwerTablicaKojekaZapytan.isEmpty()
+    const bool wolna = (AktualneZadanie == 0 || AktualneZadanie == TKodZadania::OdpytaniePoczekalni) && SerwerTablicaKojekaZapytan.isEmpty()
                        && kolejka->Stan() == TSerwerWatekKolejkaZapytan::TStan::Bezczynna;
     if (!wolna) {
         if (isVisible() && RzRadioButton2->isChecked())
@@ -702,11 +700,11 @@ void TFormSerwerNoweUrzadzenie::PobierzListeUrzadzen()
         return;
     }
     try {
-        AktualneZadanie = 38;
+        AktualneZadanie = TKodZadania::OdpytaniePoczekalni;
         kolejka->DodajDoKolejki(QStringLiteral("Pobieranie poczekalni"),
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                 QStringLiteral("get_waiting_sources"),
-                                kolejka->WygenerujZapytanie(KodPoczekalni, Json::Value(Json::Object())));
+                                kolejka->WygenerujZapytanie(TKodZapytania::PobierzPoczekalnie, Json::Value(Json::Object())));
     } catch (const std::exception &) {
         DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się pobrać poczekalni"));
     }

@@ -1,5 +1,6 @@
 #include "app/graphics/OknoPliki.h"
 
+#include "KodyZapytan.h"
 #include "app/graphics/SerwerPlikiGrafiki.h"
 
 #include "Communication.h"
@@ -31,7 +32,7 @@ void pobierzListe()
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-    AktualneZadanie = 24;
+    AktualneZadanie = TKodZadania::PobraneGrafiki;
     kolejka->PobierzListePlikowGraficznych();
 }
 

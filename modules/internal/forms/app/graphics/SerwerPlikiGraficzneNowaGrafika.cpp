@@ -5,6 +5,7 @@
 #include "FileChooser.h"
 #include "FormatGrafiki.h"
 #include "Gzip.h"
+#include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -289,11 +290,11 @@ void TFormSerwerPlikiGraficzneNowaGrafika::PokazOkno(QWidget *FormaZKtorejPokazu
             PokazPodglad({});
             Spinner(true);
             if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
-                AktualneZadanie = 28;
+                AktualneZadanie = TKodZadania::ObrazEdytowanejGrafiki;
                 kolejka->DodajDoKolejki(QStringLiteral("Pobieranie pliku"),
                                         TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                         QStringLiteral("files/") + QString::number(g.ID),
-                                        kolejka->WygenerujZapytanie(0, QString()));
+                                        kolejka->WygenerujZapytanie(TKodZapytania::TrescWprost, QString()));
             }
         } else {
             PokazPodglad(obrazPliku(g));
@@ -432,12 +433,12 @@ void TFormSerwerPlikiGraficzneNowaGrafika::Wyslij(int Kod, int Zadanie, const QS
 
 void TFormSerwerPlikiGraficzneNowaGrafika::DodajGrafike()
 {
-    Wyslij(33, 25, QStringLiteral("Dodawanie pliku"), true, -1);
+    Wyslij(TKodZapytania::ZapiszGrafikeSynoptyki, TKodZadania::DodanieGrafiki, QStringLiteral("Dodawanie pliku"), true, -1);
 }
 
 void TFormSerwerPlikiGraficzneNowaGrafika::EdytujGrafike()
 {
-    Wyslij(36, 29, QStringLiteral("Edycja pliku"), ZmienilemPlik, PodgladObrazkaID);
+    Wyslij(TKodZapytania::EdytujPlikStatyczny, TKodZadania::EdycjaGrafiki, QStringLiteral("Edycja pliku"), ZmienilemPlik, PodgladObrazkaID);
 }
 
 void TFormSerwerPlikiGraficzneNowaGrafika::Button1Click()

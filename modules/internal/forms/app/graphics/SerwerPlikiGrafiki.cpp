@@ -1,5 +1,6 @@
 #include "app/graphics/SerwerPlikiGrafiki.h"
 
+#include "KodyZapytan.h"
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 #include "app/graphics/SerwerRekordGrafiki.h"
 
@@ -485,7 +486,7 @@ void TFormSerwerPlikiGrafiki::RzToolButton1Click()
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = 24;
+    AktualneZadanie = TKodZadania::PobraneGrafiki;
     kolejka->PobierzListePlikowGraficznych();
 }
 
@@ -494,7 +495,7 @@ void TFormSerwerPlikiGrafiki::PobierzPodgladGrafikiClick()
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka || !RekordMenu_)
         return;
-    AktualneZadanie = 27;
+    AktualneZadanie = TKodZadania::ObrazBiblioteki;
     kolejka->PobierzObrazPlikuGrafiki(RekordMenu_->Id);
 }
 
@@ -503,7 +504,7 @@ void TFormSerwerPlikiGrafiki::PobierzWszystkieGrafikiClick()
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka || !DB || DB->SerwerTablicaGrafik.isEmpty())
         return;
-    AktualneZadanie = 30;
+    AktualneZadanie = TKodZadania::WszystkieObrazy;
     kolejka->PobierzObrazPlikuGrafiki(DB->SerwerTablicaGrafik.first().ID);
 }
 
@@ -565,10 +566,10 @@ void TFormSerwerPlikiGrafiki::UsunPliki(const QList<int> &Ids, const QString &Py
         Json::Array lista;
         for (const int id : Ids)
             lista.emplace_back(id);
-        auto tresc = kolejka->WygenerujZapytanie(34, Json::Value(std::move(lista)));
+        auto tresc = kolejka->WygenerujZapytanie(TKodZapytania::UsunPlikStatyczny, Json::Value(std::move(lista)));
         if (FormSerwerOknoCzekania)
             FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-        AktualneZadanie = 26;
+        AktualneZadanie = TKodZadania::UsunieteGrafiki;
         kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grafiki"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                 QStringLiteral("DBForwarding"), std::move(tresc));
     } catch (const std::exception &) {
@@ -599,7 +600,7 @@ void PokazKarteGrafiki()
             if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
                 if (FormSerwerOknoCzekania)
                     FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-                AktualneZadanie = 24;
+                AktualneZadanie = TKodZadania::PobraneGrafiki;
                 kolejka->PobierzListePlikowGraficznych();
             }
         }

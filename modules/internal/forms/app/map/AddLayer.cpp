@@ -1,5 +1,6 @@
 #include "app/map/AddLayer.h"
 
+#include "KodyZapytan.h"
 #include "app/map/OknaEdytoraMapy.h"
 #include "Centrowanie.h"
 #include "KursorOczekiwania.h"
@@ -51,7 +52,6 @@ namespace {
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kBlad = QStringLiteral("Błąd!");
 const QString kArchiwum = QStringLiteral("dat/tmp/file.zip");
-constexpr int KodDodaniaWarstwy = 58;
 
 void ostrzezenie(const QString &Tekst)
 {
@@ -699,8 +699,8 @@ void TFormAddLayer::WyslijWarstwe()
     o.emplace("source_size", QFileInfo(ProgramFolder::path(kArchiwum)).size());
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = 55;
+    AktualneZadanie = TKodZadania::ImportWarstwy;
     kolejka->DodajDoKolejki(QStringLiteral("Dodawanie nowej warstwy"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(KodDodaniaWarstwy, Json::Value(std::move(o))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::DodajWarstwe, Json::Value(std::move(o))));
 }

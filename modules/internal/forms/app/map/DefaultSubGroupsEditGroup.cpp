@@ -1,5 +1,6 @@
 #include "app/map/DefaultSubGroupsEditGroup.h"
 
+#include "KodyZapytan.h"
 #include "app/map/DefaultSubGroupsEditor.h"
 #include "Centrowanie.h"
 #include "WyborKoloru.h"
@@ -153,15 +154,15 @@ void TFormDefaultSubGroupsEditGroup::Button1Click()
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
     if (CoRobie == QLatin1String("Edytuj")) {
         KartaEdytowana = IndexGrupy;
-        AktualneZadanie = 50;
+        AktualneZadanie = TKodZadania::EdycjaGrupyObiektow;
         kolejka->DodajDoKolejki(QStringLiteral("Edycja grupy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                 QStringLiteral("DBForwarding"),
-                                kolejka->WygenerujZapytanie(48, Json::Value(std::move(argv))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::EdytujGrupeDomyslna, Json::Value(std::move(argv))));
     } else {
-        AktualneZadanie = 49;
+        AktualneZadanie = TKodZadania::DodanieGrupyObiektow;
         kolejka->DodajDoKolejki(QStringLiteral("Dodawanie grupy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                 QStringLiteral("DBForwarding"),
-                                kolejka->WygenerujZapytanie(47, Json::Value(std::move(argv))));
+                                kolejka->WygenerujZapytanie(TKodZapytania::DodajGrupeDomyslna, Json::Value(std::move(argv))));
     }
 }
 

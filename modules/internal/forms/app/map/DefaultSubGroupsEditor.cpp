@@ -1,5 +1,6 @@
 #include "app/map/DefaultSubGroupsEditor.h"
 
+#include "KodyZapytan.h"
 #include "app/map/DefaultSubGroupsEditGroup.h"
 #include "app/map/DefaultSubGroupsEditorSave.h"
 #include "app/map/DefaultSubGroupsObjects.h"
@@ -612,16 +613,16 @@ void TFormDefaultSubGroupsEditor::UsunGrupeKarte()
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = 51;
+    AktualneZadanie = TKodZadania::UsunietaGrupaObiektow;
     kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grupy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                            QStringLiteral("DBForwarding"), kolejka->WygenerujZapytanie(49, Json::Value(Json::Array{id})));
+                            QStringLiteral("DBForwarding"), kolejka->WygenerujZapytanie(TKodZapytania::UsunGrupeDomyslna, Json::Value(Json::Array{id})));
 }
 
 void TFormDefaultSubGroupsEditor::ZapiszZmiany()
 {
     if (!SerwerWatekKolejkaZapytan)
         return;
-    AktualneZadanie = 52;
+    AktualneZadanie = TKodZadania::ZapisGrupObiektow;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
     ZapiszPrzypisanie();
@@ -653,7 +654,7 @@ void TFormDefaultSubGroupsEditor::ZapiszPrzypisanie()
     argv.emplace_back(Json::Array());
     kolejka->DodajDoKolejki(QStringLiteral("Edycja przypisania obiektów do grup"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(50, Json::Value(std::move(argv))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujObiektyDomyslne, Json::Value(std::move(argv))));
 }
 
 void TFormDefaultSubGroupsEditor::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #include "app/map/EditLayer.h"
 
 #include "Centrowanie.h"
+#include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "StrzalkiUpDown.h"
 #include "WyborKoloru.h"
@@ -31,7 +32,6 @@ TFormEditLayer *FormEditLayer = nullptr;
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
-constexpr int KodEdycjiWarstwy = 57;
 
 } // namespace
 
@@ -260,12 +260,12 @@ void TFormEditLayer::ZapiszZmiany()
         return;
     IndeksElementu = indeks;
     const TLayer &w = DB->SerwerTablicaWarstw.at(indeks);
-    AktualneZadanie = 58;
+    AktualneZadanie = TKodZadania::ZapisStyluWarstwy;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
     kolejka->DodajDoKolejki(QStringLiteral("Edycja warstwy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                             QStringLiteral("gis_edit_layer"),
-                            kolejka->WygenerujZapytanie(KodEdycjiWarstwy, TrescEdycjiWarstwy(w.ID, RzColorEdit1->Kolor(),
+                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujWarstwe, TrescEdycjiWarstwy(w.ID, RzColorEdit1->Kolor(),
                                                                                             Edit6->text().toInt())));
 }
 

@@ -5,6 +5,7 @@
 
 #include "Communication.h"
 #include "Json.h"
+#include "KodyZapytan.h"
 #include "MapEditGroup.h"
 #include "MessageBoxService.h"
 #include "SerwerFunkcje.h"
@@ -93,10 +94,10 @@ void TFormOknoEdycjaMapy::UsunGrupeKarte()
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = 46;
+    AktualneZadanie = TKodZadania::UsunietaGrupaMapy;
     Json::Array parametry;
     parametry.emplace_back(id);
     kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grupy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                             QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(49, Json::Value(std::move(parametry))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::UsunGrupeDomyslna, Json::Value(std::move(parametry))));
 }

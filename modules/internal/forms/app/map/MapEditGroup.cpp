@@ -2,6 +2,7 @@
 
 #include "Centrowanie.h"
 #include "Communication.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "OknoEdycjaMapy.h"
 #include "SerwerFunkcje.h"
@@ -142,8 +143,8 @@ void TFormMapEditGroup::Button1Click()
     const bool edycja = CoRobie == QLatin1String("Edytuj");
     if (edycja)
         KartaEdytowana = IndexGrupy;
-    AktualneZadanie = edycja ? 45 : 44;
-    auto tresc = kolejka->WygenerujZapytanie(edycja ? 48 : 47, Json::Value(std::move(parametry)));
+    AktualneZadanie = edycja ? TKodZadania::EdycjaGrupyMapy : TKodZadania::DodanieGrupyMapy;
+    auto tresc = kolejka->WygenerujZapytanie(edycja ? TKodZapytania::EdytujGrupeDomyslna : TKodZapytania::DodajGrupeDomyslna, Json::Value(std::move(parametry)));
     kolejka->DodajDoKolejki(edycja ? QStringLiteral("Edycja grupy") : QStringLiteral("Dodawanie grupy"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
                             std::move(tresc));

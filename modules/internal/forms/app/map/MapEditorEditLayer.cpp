@@ -1,5 +1,6 @@
 #include "app/map/MapEditorEditLayer.h"
 
+#include "KodyZapytan.h"
 #include "app/map/EditLayer.h"
 #include "Centrowanie.h"
 #include "StrzalkiUpDown.h"
@@ -29,7 +30,6 @@ TFormMapEditorEditLayer *FormMapEditorEditLayer = nullptr;
 
 namespace {
 
-constexpr int KodEdycjiWarstwy = 57;
 
 QLabel *naglowek(QWidget *rodzic)
 {
@@ -189,10 +189,10 @@ void TFormMapEditorEditLayer::ZapiszZmiany()
     }
     Panele->setCurrentWidget(Panel4);
     ActivityIndicator1->setAnimate(true);
-    AktualneZadanie = 59;
+    AktualneZadanie = TKodZadania::ZapisStyluWarstwyZEdytora;
     kolejka->DodajDoKolejki(QStringLiteral("Edycja warstwy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                             QStringLiteral("gis_edit_layer"),
-                            kolejka->WygenerujZapytanie(KodEdycjiWarstwy, TrescEdycjiWarstwy(w.ID, RzColorEdit1->Kolor(),
+                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujWarstwe, TrescEdycjiWarstwy(w.ID, RzColorEdit1->Kolor(),
                                                                                             Edit6->text().toInt())));
 }
 

@@ -1,5 +1,6 @@
 #include "app/map/MapGeolocationObjectsList.h"
 
+#include "KodyZapytan.h"
 #include "app/map/OknaEdytoraMapy.h"
 
 #include "Communication.h"
@@ -261,7 +262,7 @@ void TFormMapGeolocationObjectsList::RzToolButton1Click()
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = 48;
+    AktualneZadanie = TKodZadania::PobraneLokalizacjeObiektow;
     kolejka->PobierzGeolokalizacjeObiektow();
 }
 
@@ -281,7 +282,7 @@ void PokazKarteLokalizacjaObiektow()
             if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
                 if (FormSerwerOknoCzekania)
                     FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-                AktualneZadanie = 48;
+                AktualneZadanie = TKodZadania::PobraneLokalizacjeObiektow;
                 kolejka->PobierzGeolokalizacjeObiektow();
             }
         }

@@ -1,5 +1,6 @@
 #include "app/map/MapLayersList.h"
 
+#include "KodyZapytan.h"
 #include "app/map/AddLayer.h"
 #include "app/map/EditLayer.h"
 #include "app/map/MapLayerRekord.h"
@@ -329,7 +330,7 @@ void TFormMapLayersList::RzToolButton1Click()
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = 56;
+    AktualneZadanie = TKodZadania::PobraneWarstwy;
     kolejka->PobierzListeWarstw();
 }
 
@@ -390,7 +391,7 @@ void TFormMapLayersList::UsunWarstwe()
     tresc.emplace("id_layer", id);
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = 57;
+    AktualneZadanie = TKodZadania::UsunietaWarstwa;
     kolejka->DodajDoKolejki(QStringLiteral("Usuwanie warstwy z systemu"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("gis_delete_layer"),
                             std::make_shared<const Json::Value>(std::move(tresc)));
@@ -411,7 +412,7 @@ void PokazKarteWarstwy()
             if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
                 if (FormSerwerOknoCzekania)
                     FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-                AktualneZadanie = 56;
+                AktualneZadanie = TKodZadania::PobraneWarstwy;
                 kolejka->PobierzListeWarstw();
             }
         }

@@ -4,6 +4,7 @@
 #include "Communication.h"
 #include "Docking.h"
 #include "Json.h"
+#include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -554,14 +555,14 @@ void TFormOknoEdycjaMapy::closeEvent(QCloseEvent *e)
 
 void TFormOknoEdycjaMapy::ZapiszZmiany()
 {
-    AktualneZadanie = 47;
+    AktualneZadanie = TKodZadania::ZapisMapy;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
     const bool pozycje = ZapiszGeolokalizacjeObiektow();
     const bool grupy = ZapiszPrzypisanie();
     // With nothing queued the queue never runs empty: the task ends here.
     if (!pozycje && !grupy)
-        ZakonczZadanie(47);
+        ZakonczZadanie(TKodZadania::ZapisMapy);
 }
 
 bool TFormOknoEdycjaMapy::ZapiszGeolokalizacjeObiektow()
@@ -583,7 +584,7 @@ bool TFormOknoEdycjaMapy::ZapiszGeolokalizacjeObiektow()
         return false;
     kolejka->DodajDoKolejki(QStringLiteral("Edycja geolokalizacji obiektów"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(42, Json::Value(std::move(lista))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::ZapiszLokalizacjeObiektow, Json::Value(std::move(lista))));
     return true;
 }
 
@@ -613,7 +614,7 @@ bool TFormOknoEdycjaMapy::ZapiszPrzypisanie()
     argv.emplace_back(Json::Array());
     kolejka->DodajDoKolejki(QStringLiteral("Edycja przypisania obiektów do grup"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(50, Json::Value(std::move(argv))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujObiektyDomyslne, Json::Value(std::move(argv))));
     return true;
 }
 

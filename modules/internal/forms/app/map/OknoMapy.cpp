@@ -1,5 +1,6 @@
 #include "app/map/OknoMapy.h"
 
+#include "KodyZapytan.h"
 #include "app/map/MapGeolocationObjectsList.h"
 #include "app/map/MapLayersList.h"
 #include "app/map/OknaEdytoraMapy.h"
@@ -49,7 +50,7 @@ void PobierzDaneGIS()
         return;
     if (FormSerwerOknoCzekania && FormSerwerOknoGlowne)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-    AktualneZadanie = 60;
+    AktualneZadanie = TKodZadania::PobraneStronyGisIWww;
     kolejka->PobierzListeWarstw();
     kolejka->PobierzSubGrupyObiektow();
     kolejka->PobierzPrzypisaniaSubGrupyObiektow();

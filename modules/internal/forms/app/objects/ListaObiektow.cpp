@@ -1,6 +1,7 @@
 #include "app/objects/ListaObiektow.h"
 
 #include "Communication.h"
+#include "KodyZapytan.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -165,7 +166,7 @@ void PobierzDaneObiektow(bool ZOgolnymi)
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-    AktualneZadanie = 16;
+    AktualneZadanie = TKodZadania::PobraneObiekty;
     if (ZOgolnymi)
         kolejka->PobierzOgolne();
     kolejka->PobierzListeGrup();
@@ -198,10 +199,10 @@ void UsunWirtualneObiekty(const QList<int> &Ids, bool NaWierzchu)
         argv.emplace_back(std::move(obiekty));
         argv.emplace_back(Json::Array());
         argv.emplace_back(Json::Array());
-        auto tresc = kolejka->WygenerujZapytanie(29, Json::Value(std::move(argv)));
+        auto tresc = kolejka->WygenerujZapytanie(TKodZapytania::EdytujWirtualneObiekty, Json::Value(std::move(argv)));
         if (FormSerwerOknoCzekania)
             FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-        AktualneZadanie = 23;
+        AktualneZadanie = TKodZadania::UsunieteWirtualneObiekty;
         kolejka->DodajDoKolejki(QStringLiteral("Usuwanie wirtualnych obiektów"),
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
                                 std::move(tresc));

@@ -1,5 +1,6 @@
 #include "app/objects/SerwerOknoObiekty.h"
 
+#include "KodyZapytan.h"
 #include "app/devices/SerwerListaUrzadzen.h"
 #include "app/objects/ListaObiektow.h"
 #include "app/objects/SerwerOknoObiektyGrupa.h"
@@ -512,8 +513,8 @@ void TFormSerwerOknoObiekty::GenerujZapytaniaDlaPrzypisaniaWszystkichObiektowDoW
         argv.emplace_back(Json::Object());
         argv.emplace_back(std::move(dodane));
         argv.emplace_back(Json::Array());
-        auto tresc = kolejka->WygenerujZapytanie(51, Json::Value(std::move(argv)));
-        AktualneZadanie = 17;
+        auto tresc = kolejka->WygenerujZapytanie(TKodZapytania::PrzypiszObiektyDoGrupyUzytkownikow, Json::Value(std::move(argv)));
+        AktualneZadanie = TKodZadania::PrzypisanieObiektow;
         if (FormSerwerOknoCzekania)
             FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
         kolejka->DodajDoKolejki(QStringLiteral("Przypisanie nowych obiektów"),

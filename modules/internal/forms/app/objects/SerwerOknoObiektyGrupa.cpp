@@ -1,5 +1,6 @@
 #include "app/objects/SerwerOknoObiektyGrupa.h"
 
+#include "KodyZapytan.h"
 #include "app/objects/ListaObiektow.h"
 #include "app/objects/SerwerOknoObiekty.h"
 #include "app/objects/StronaObiektow.h"
@@ -516,8 +517,8 @@ void TFormSerwerOknoObiektyGrupa::UsunPrzypisaneObiekty(int IndeksGrupy, TListVi
     argv.emplace_back(std::move(usuniete));
     argv.emplace_back(Json::Object());
     argv.emplace_back(Json::Array());
-    auto tresc = kolejka->WygenerujZapytanie(51, Json::Value(std::move(argv)));
-    AktualneZadanie = 20;
+    auto tresc = kolejka->WygenerujZapytanie(TKodZapytania::PrzypiszObiektyDoGrupyUzytkownikow, Json::Value(std::move(argv)));
+    AktualneZadanie = TKodZadania::UsunieciePrzypisan;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
     kolejka->DodajDoKolejki(QStringLiteral("Usuwanie przypisanych obiektów"),

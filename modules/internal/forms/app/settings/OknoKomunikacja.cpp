@@ -1,5 +1,6 @@
 #include "app/settings/OknoKomunikacja.h"
 
+#include "KodyZapytan.h"
 #include "app/settings/DyskietkaZapisu.h"
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
@@ -322,7 +323,7 @@ void TFormOknoKomunikacja::WygenerujZapytanieDoNastaw(const QString &Password)
     tresc.emplace("password", Json::toJsonString(Password));
     tresc.emplace("command", "network_edit");
     tresc.emplace("argv", std::move(argv));
-    AktualneZadanie = 35;
+    AktualneZadanie = TKodZadania::ZapisNastawSieciowych;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
     kolejkuj(QStringLiteral("Zapis utawień komunikacyjnych"), std::move(tresc));
@@ -335,7 +336,7 @@ void TFormOknoKomunikacja::ZrestartujSystem(const QString &Password)
     Json::Object tresc;
     tresc.emplace("password", Json::toJsonString(Password));
     tresc.emplace("command", "reboot");
-    AktualneZadanie = 36;
+    AktualneZadanie = TKodZadania::RestartSerwera;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
     kolejkuj(QStringLiteral("Ponowne uruchamianie systemu"), std::move(tresc));
@@ -353,7 +354,7 @@ void TFormOknoKomunikacja::RzToolButton1Click()
     tresc.emplace("command", "network_get");
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = 37;
+    AktualneZadanie = TKodZadania::OdswiezenieNastawSieciowych;
     kolejkuj(QStringLiteral("Pobieranie ustawień komunikacyjnych"), std::move(tresc));
 }
 

@@ -1,5 +1,6 @@
 #include "app/settings/SerwerOknoOgolne.h"
 
+#include "KodyZapytan.h"
 #include "app/settings/DyskietkaZapisu.h"
 #include "Communication.h"
 #include "FileChooser.h"
@@ -46,8 +47,6 @@ namespace {
 const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kBladPliku = QStringLiteral("Błąd pliku");
 // "update_server_config" passes its body through; "changeServerAvatar" is a call.
-constexpr int KodNastawy = 30;
-constexpr int KodLogo = 25;
 constexpr int RozmiarLogo = 120;
 
 QPixmap obrazekZastepczy()
@@ -364,7 +363,7 @@ void TFormSerwerOknoOgolne::RzToolButton1Click()
         return;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = 14;
+    AktualneZadanie = TKodZadania::PobraneOgolne;
     kolejka->PobierzOgolne();
 }
 
@@ -482,7 +481,7 @@ void TFormSerwerOknoOgolne::SVGClick()
             if (!pierwszy)
                 return;
             pierwszy = false;
-            AktualneZadanie = 19;
+            AktualneZadanie = TKodZadania::ZapisOgolnych;
             if (FormSerwerOknoCzekania)
                 FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
         };
@@ -495,7 +494,7 @@ void TFormSerwerOknoOgolne::SVGClick()
             lista.emplace_back(std::move(o));
             kolejka->DodajDoKolejki(QStringLiteral("Edycja ogólnych"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                     QStringLiteral("update_server_config"),
-                                    kolejka->WygenerujZapytanie(KodNastawy, Json::Value(std::move(lista))));
+                                    kolejka->WygenerujZapytanie(TKodZapytania::ZapiszKonfiguracjeSerwera, Json::Value(std::move(lista))));
         };
         const TSerwerNastawy &n = DB->SerwerNastawy;
         if (EditGeolokalizacja->text() != n.Lokalizacja)
@@ -528,7 +527,7 @@ void TFormSerwerOknoOgolne::SVGClick()
                 argv.emplace_back(std::move(o));
                 kolejka->DodajDoKolejki(QStringLiteral("Edycja ogólnych"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                         QStringLiteral("update_server_config"),
-                                        kolejka->WygenerujZapytanie(KodLogo, Json::Value(std::move(argv))));
+                                        kolejka->WygenerujZapytanie(TKodZapytania::ZmienAvatarSerwera, Json::Value(std::move(argv))));
             }
         }
     } catch (const std::exception &) {
@@ -598,7 +597,7 @@ void PokazKarteOgolne()
             if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
                 if (FormSerwerOknoCzekania)
                     FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-                AktualneZadanie = 14;
+                AktualneZadanie = TKodZadania::PobraneOgolne;
                 kolejka->PobierzOgolne();
             }
         }

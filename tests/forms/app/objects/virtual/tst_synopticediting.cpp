@@ -1,4 +1,5 @@
 #include "VirtualObjectFixture.h"
+#include "KodyZapytan.h"
 #include "Screenshots.h"
 
 #include "app/objects/virtual/SerwerWirtualnyObiektWlasciwosci.h"
@@ -401,7 +402,7 @@ void TestSynopticEditing::graphicShownOrFetched()
 
     f->server().clearRequests();
     props()->ComboBox1->setCurrentIndex(g32 + 1);
-    QCOMPARE(AktualneZadanie, 31);
+    QCOMPARE(AktualneZadanie, TKodZadania::TloWirtualnegoObiektu);
     QCOMPARE(e()->IdWybranejGrafiki, 32);
     QVERIFY(e()->ActivityIndicator1->isVisibleTo(e()));
     QVERIFY(f->waitIdle());
@@ -638,11 +639,11 @@ void TestSynopticEditing::everyEditAsksBeforeClosing_data()
         t->e()->PrzypiszZaznaczoneZmienneDoKarty(2);
     };
     row("moved", 0, moved);
-    row("moved, device check pending", 18, moved);
-    row("moved, background download pending", 31, moved);
+    row("moved, device check pending", TKodZadania::SprawdzenieUrzadzen, moved);
+    row("moved, background download pending", TKodZadania::TloWirtualnegoObiektu, moved);
     row("dropped", 0, dropped);
     row("underline", 0, underline);
-    row("underline, device check pending", 18, underline);
+    row("underline, device check pending", TKodZadania::SprawdzenieUrzadzen, underline);
     row("colour", 0, colour);
     row("font size", 0, size);
     row("base font size", 0, baseSize);

@@ -1,4 +1,5 @@
 #include "VirtualObjectFixture.h"
+#include "KodyZapytan.h"
 #include "Screenshots.h"
 
 #include <QAction>
@@ -222,7 +223,7 @@ void TestVirtualObjectEditor::newObjectEndToEnd()
     f->server().clearRequests();
     QVERIFY(e()->SVGDodajV);
     QTest::mouseClick(e()->SVGDodajV, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, 21);
+    QCOMPARE(AktualneZadanie, TKodZadania::ZapisWirtualnegoObiektu);
     QVERIFY(f->waitIdle());
 
     const QList<RecordedRequest> sent = f->server().requestsTo(QStringLiteral("updateVirtualObject"));
@@ -351,7 +352,7 @@ void TestVirtualObjectEditor::closingAsksAboutChanges_data()
     QTest::newRow("change, OK") << true << 0 << int(MessageBoxAnswer::Ok) << true << true;
     QTest::newRow("change, Cancel") << true << 0 << int(MessageBoxAnswer::Cancel) << false << true;
     QTest::newRow("change, closed") << true << 0 << int(MessageBoxAnswer::Closed) << false << true;
-    QTest::newRow("change while saving") << true << 21 << int(MessageBoxAnswer::Cancel) << true << false;
+    QTest::newRow("change while saving") << true << int(TKodZadania::ZapisWirtualnegoObiektu) << int(MessageBoxAnswer::Cancel) << true << false;
 }
 
 // The question before losing changes; a refusal keeps tables and cards.

@@ -5,6 +5,7 @@
 #include "GrupyZmiennych.h"
 #include "Communication.h"
 #include "FormatGrafiki.h"
+#include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "app/objects/ListaObiektow.h"
@@ -63,10 +64,6 @@ const QString kNowy = QStringLiteral("Nowy");
 const QString kEdytuj = QStringLiteral("Edytuj");
 
 // The request codes of "updateVirtualObject" and "editVirtualVariable".
-constexpr int KodZapisuObiektu = 28;
-constexpr int KodEdycjiZmiennej = 31;
-constexpr int ZadanieZapisu = 21;
-constexpr int ZadanieTla = 31;
 constexpr int SzerokoscWasko = 43;
 constexpr int SzerokoscSzeroko = 200;
 
@@ -791,7 +788,7 @@ void TFormSerwerNowyWirtualnyObiekt::closeEvent(QCloseEvent *event)
 {
     // Only this editor's own save closes it without the question; other tasks
     // (a background download, the device check) do not drop the user's work.
-    if (AktualneZadanie != ZadanieZapisu && CosZrobilem
+    if (AktualneZadanie != TKodZadania::ZapisWirtualnegoObiektu && CosZrobilem
         && !TServerFunctions::Komunikat(QStringLiteral("Pytanie"), PytanieOZmianach(), MB_OKCANCEL | MB_ICONQUESTION)) {
         event->ignore();
         return;
@@ -989,7 +986,7 @@ void TFormSerwerNowyWirtualnyObiekt::UstawIndexGrafikiWComboWyboruGrafiki(qint32
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka)
         return;
-    AktualneZadanie = ZadanieTla;
+    AktualneZadanie = TKodZadania::TloWirtualnegoObiektu;
     Spinner(true);
     kolejka->PobierzObrazPlikuGrafiki(g.ID);
 }
@@ -1433,10 +1430,10 @@ void TFormSerwerNowyWirtualnyObiekt::Wyslij(Json::Object Obiekt)
     argv.push_back(std::move(Obiekt));
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = ZadanieZapisu;
+    AktualneZadanie = TKodZadania::ZapisWirtualnegoObiektu;
     kolejka->DodajDoKolejki(QStringLiteral("Edycja wirtualnego obiektu"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(KodZapisuObiektu, Json::Value(std::move(argv))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::ZapiszWirtualnyObiekt, Json::Value(std::move(argv))));
 }
 
 void TFormSerwerNowyWirtualnyObiekt::DodajWirtualnyObiekt()
@@ -1489,7 +1486,7 @@ void TFormSerwerNowyWirtualnyObiekt::EdytujWlasciwosciZmiennych()
     argv.push_back(std::move(v));
     kolejka->DodajDoKolejki(QStringLiteral("Edycja zmiennej wirtualnej"),
                             TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(KodEdycjiZmiennej, Json::Value(std::move(argv))));
+                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujZmiennaWirtualna, Json::Value(std::move(argv))));
 }
 
 // --- Events -------------------------------------------------------------------
