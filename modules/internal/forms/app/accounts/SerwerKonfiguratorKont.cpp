@@ -1,7 +1,6 @@
 #include "SerwerKonfiguratorKont.h"
 
 #include "Communication.h"
-#include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
