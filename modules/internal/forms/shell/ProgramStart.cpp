@@ -12,31 +12,17 @@
 #include "SerwerOknoGlowne.h"
 #include "SerwerSamouczek.h"
 #include "Statystyki.h"
-#include "app/accounts/OknoDostepu.h"
-#include "app/accounts/SerwerKonfiguratorKont.h"
+#include "TabelaKart.h"
 #include "app/accounts/SerwerNowyUzytkownik.h"
-#include "app/accounts/SerwerOknoGrupUzytkownikow.h"
 #include "app/accounts/SerwerOknoGrupUzytkownikowNowaGrupa.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
 #include "app/map/AddLayer.h"
 #include "app/map/EditLayer.h"
 #include "app/map/MapEditorEditLayer.h"
 #include "app/devices/SerwerEdytujUrzadzenie.h"
-#include "app/devices/SerwerListaUrzadzen.h"
 #include "app/devices/SerwerNoweUrzadzenie.h"
-#include "app/graphics/OknoPliki.h"
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
-#include "app/graphics/SerwerPlikiGrafiki.h"
-#include "app/map/InterfaceWWW.h"
-#include "app/map/MapGeolocationObjectsList.h"
-#include "app/map/MapLayersList.h"
-#include "app/map/OknoMapy.h"
-#include "app/objects/SerwerObiektyRzeczywiste.h"
-#include "app/objects/SerwerObiektyWirtualne.h"
-#include "app/objects/SerwerOknoObiekty.h"
 #include "app/objects/virtual/SerwerWirtualnyObiektWlasciwosci.h"
-#include "app/settings/OknoKomunikacja.h"
-#include "app/settings/SerwerOknoOgolne.h"
 #include "app/objects/virtual/SerwerNowaNazwa.h"
 #include "app/objects/virtual/SerwerNowyWirtualnyObiekt.h"
 #include "app/objects/virtual/SerwerWirtualnyObiektPrzypisanieZmiennych.h"
@@ -211,8 +197,8 @@ void createWindows()
     // Shown from the main window's "DEBUG" menu, not at start.
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();  // 4
     FormSerwerEdytujUrzadzenie = new TFormSerwerEdytujUrzadzenie(); // 5
-    FormSerwerKonfiguratorKont = new TFormSerwerKonfiguratorKont();   // 6
-    FormSerwerListaUrzadzen = new TFormSerwerListaUrzadzen();         // 7
+    TabelaKart::Utworz(u"Uzytkownicy");                               // 6
+    TabelaKart::Utworz(u"Urzadzenia");                                // 7
     FormSerwerNoweUrzadzenie = new TFormSerwerNoweUrzadzenie();     // 8
     FormSerwerNowyUzytkownik = new TFormSerwerNowyUzytkownik();     // 9
     FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();      // 10
@@ -221,24 +207,24 @@ void createWindows()
         if (FormSerwerOknoGlowne)
             FormSerwerOknoGlowne->WlaczTrybSerwisowy();
     };
-    FormSerwerOknoGrupUzytkownikow = new TFormSerwerOknoGrupUzytkownikow();                   // 12
+    TabelaKart::Utworz(u"Grupy");                                                             // 12
     FormSerwerOknoGrupUzytkownikowNowaGrupa = new TFormSerwerOknoGrupUzytkownikowNowaGrupa(); // 13
-    FormSerwerOknoObiekty = new TFormSerwerOknoObiekty();                                     // 14
-    FormSerwerOknoOgolne = new TFormSerwerOknoOgolne();                                       // 15
+    TabelaKart::Utworz(u"Powiazania");                                                        // 14
+    TabelaKart::Utworz(u"Ogolne");                                                            // 15
     FormSerwerNowyWirtualnyObiekt = new TFormSerwerNowyWirtualnyObiekt();                                   // 16
     FormSerwerWirtualnyObiektPrzypisanieZmiennych = new TFormSerwerWirtualnyObiektPrzypisanieZmiennych();   // 17
     FormSerwerNowaNazwa = new TFormSerwerNowaNazwa();                                                       // 18
-    FormSerwerObiektyRzeczywiste = new TFormSerwerObiektyRzeczywiste();                 // 19
-    FormSerwerObiektyWirtualne = new TFormSerwerObiektyWirtualne();                     // 20
+    TabelaKart::Utworz(u"ObiektyRzeczywiste");                                          // 19
+    TabelaKart::Utworz(u"ObiektyWirtualne");                                            // 20
     FormSerwerWirtualnyObiektWlasciwosci = new TFormSerwerWirtualnyObiektWlasciwosci(); // 21
-    FormSerwerPlikiGrafiki = new TFormSerwerPlikiGrafiki();                             // 22
+    TabelaKart::Utworz(u"Grafiki");                                                     // 22
     FormSerwerPlikiGraficzneNowaGrafika = new TFormSerwerPlikiGraficzneNowaGrafika(); // 23
     FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla(); // 24
     new TFormSerwerTrybSerwisowyLogowanie();                     // 25
-    FormOknoDostepu = new TFormOknoDostepu();                    // 26
-    FormOknoPliki = new TFormOknoPliki();                        // 27
+    TabelaKart::Utworz(u"DostepDoSystemu");                      // 26
+    TabelaKart::Utworz(u"Pliki");                                // 27
     new TFormOknoKonsola();                                      // 28
-    FormOknoKomunikacja = new TFormOknoKomunikacja();            // 29
+    TabelaKart::Utworz(u"Komunikacja");                          // 29
     new TFormUpdate();                                           // 30
     new TFormNetworkSettings();                                  // 31
     new TFormPomoc();                                            // 32
@@ -254,13 +240,13 @@ void createWindows()
     new TFormFileDownload();                                     // 36
     new TFormListaSerwerow();                                    // 37
     new TFormListaSerwerowAdd();                                 // 38
-    FormOknoMapy = new TFormOknoMapy();                          // 39
+    TabelaKart::Utworz(u"GIS");                                  // 39
     new TFormMapLoading();                                       // 41
-    FormMapLayersList = new TFormMapLayersList();                // 42
-    FormMapGeolocationObjectsList = new TFormMapGeolocationObjectsList(); // 44
-    FormInterfaceWWW = new TFormInterfaceWWW();                  // 45
+    TabelaKart::Utworz(u"Warstwy");                              // 42
+    TabelaKart::Utworz(u"LokalizacjaObiektow");                  // 44
+    TabelaKart::Utworz(u"InterfejsWWW");                         // 45
     FormAddLayer = new TFormAddLayer();                          // 47
-    FormStatystyki = new TFormStatystyki();                      // 48
+    TabelaKart::Utworz(u"Statystyki");                           // 48
     FormEditLayer = new TFormEditLayer();                        // 49
     FormMapEditorEditLayer = new TFormMapEditorEditLayer();      // 50
     polaczOknaSerwisowe();
@@ -292,13 +278,13 @@ void destroyWindows()
     TFormMapLayersMapEditor::PokazOknoStyluWarstwy = nullptr;
     delete FormMapEditorEditLayer;
     delete FormEditLayer;
-    delete FormStatystyki;
+    TabelaKart::Usun(u"Statystyki");
     delete FormAddLayer;
-    delete FormInterfaceWWW;
-    delete FormMapGeolocationObjectsList;
-    delete FormMapLayersList;
+    TabelaKart::Usun(u"InterfejsWWW");
+    TabelaKart::Usun(u"LokalizacjaObiektow");
+    TabelaKart::Usun(u"Warstwy");
     delete FormMapLoading;
-    delete FormOknoMapy;
+    TabelaKart::Usun(u"GIS");
     InterfejsKonfiguratora = TInterfejsKonfiguratora();
     delete FormListaSerwerowAdd;
     delete FormListaSerwerow;
@@ -307,35 +293,35 @@ void destroyWindows()
     delete FormPomoc;
     delete FormNetworkSettings;
     delete FormUpdate;
-    delete FormOknoKomunikacja;
+    TabelaKart::Usun(u"Komunikacja");
     delete FormOknoKonsola;
-    delete FormOknoPliki;
-    delete FormOknoDostepu;
+    TabelaKart::Usun(u"Pliki");
+    TabelaKart::Usun(u"DostepDoSystemu");
     delete FormSerwerTrybSerwisowyLogowanie;
     delete FormSerwerSamouczek;
     delete FormSerwerDrzewoSystemu;
     delete FormSerwerPlikiGraficzneNowaGrafika;
     FormSerwerPlikiGraficzneNowaGrafika = nullptr;
-    delete FormSerwerPlikiGrafiki;
+    TabelaKart::Usun(u"Grafiki");
     delete FormSerwerWirtualnyObiektWlasciwosci;
-    delete FormSerwerObiektyWirtualne;
-    delete FormSerwerObiektyRzeczywiste;
+    TabelaKart::Usun(u"ObiektyWirtualne");
+    TabelaKart::Usun(u"ObiektyRzeczywiste");
     delete FormSerwerUzytkownikZmianaHasla;
     FormSerwerUzytkownikZmianaHasla = nullptr;
     delete FormSerwerNoweUrzadzenie;
     FormSerwerNoweUrzadzenie = nullptr;
-    delete FormSerwerListaUrzadzen;
-    delete FormSerwerKonfiguratorKont;
+    TabelaKart::Usun(u"Urzadzenia");
+    TabelaKart::Usun(u"Uzytkownicy");
     delete FormSerwerEdytujUrzadzenie;
     FormSerwerEdytujUrzadzenie = nullptr;
     delete FormSerwerNowaNazwa;
     delete FormSerwerWirtualnyObiektPrzypisanieZmiennych;
     delete FormSerwerNowyWirtualnyObiekt;
-    delete FormSerwerOknoOgolne;
-    delete FormSerwerOknoObiekty;
+    TabelaKart::Usun(u"Ogolne");
+    TabelaKart::Usun(u"Powiazania");
     delete FormSerwerOknoGrupUzytkownikowNowaGrupa;
     FormSerwerOknoGrupUzytkownikowNowaGrupa = nullptr;
-    delete FormSerwerOknoGrupUzytkownikow;
+    TabelaKart::Usun(u"Grupy");
     delete FormSerwerOknoGlowne;
     FormSerwerOknoGlowne = nullptr;
     delete FormSerwerOknoCzekania;

@@ -1,7 +1,6 @@
 #include "SerwerDrzewoSystemu.h"
 #include "app/map/OknoEdycjaMapy.h"
 
-#include "KartyOknaGlownego.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "ProgramFolder.h"
@@ -9,6 +8,7 @@
 #include "SerwerFunkcje.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
+#include "TabelaKart.h"
 #include "ZakonczenieZadania.h"
 
 #include <QApplication>
@@ -222,28 +222,19 @@ void TFormSerwerDrzewoSystemu::TreeViewClickSupport()
 
 void TFormSerwerDrzewoSystemu::OtworzStroneDomyslnie(TStronaDrzewa Strona)
 {
-    switch (Strona) {
-    case TStronaDrzewa::Komunikacja: PokazKarteKomunikacja(); break;
-    case TStronaDrzewa::Ogolne: PokazKarteOgolne(); break;
-    case TStronaDrzewa::DostepDoSystemu: PokazKarteDostepDoSystemu(); break;
-    case TStronaDrzewa::Pliki: PokazKartePliki(); break;
-    case TStronaDrzewa::Urzadzenia: PokazKarteUrzadzenia(); break;
-    case TStronaDrzewa::Powiazania: PokazKartePowiazania(); break;
-    case TStronaDrzewa::InterfejsWWW: PokazKarteInterfejsWWW(); break;
-    case TStronaDrzewa::GIS: PokazKarteGIS(); break;
-    case TStronaDrzewa::Statystyki: PokazKarteStatystyki(); break;
-    case TStronaDrzewa::Grupy: PokazKarteGrupy(); break;
-    case TStronaDrzewa::Grafiki: PokazKarteGrafiki(); break;
-    case TStronaDrzewa::ObiektyRzeczywiste: PokazKarteObiektyRzeczywiste(); break;
-    case TStronaDrzewa::LokalizacjaObiektow: PokazKarteLokalizacjaObiektow(); break;
-    case TStronaDrzewa::Warstwy: PokazKarteWarstwy(); break;
-    case TStronaDrzewa::Uzytkownicy: PokazKarteUzytkownicy(); break;
-    case TStronaDrzewa::PodgladMapy: {
+    if (Strona == TStronaDrzewa::PodgladMapy) {
         KursorOczekiwania klepsydra;
         PokazEdytorMapy(-1);
-        break;
+        return;
     }
-    }
+    // The nodes' pages, by their names in the page table, in TStronaDrzewa's order.
+    static const QStringView strony[] = {
+        u"Komunikacja", u"Ogolne", u"DostepDoSystemu", u"Pliki", u"Urzadzenia", u"Powiazania",
+        u"InterfejsWWW", u"GIS", u"Statystyki", u"Grupy", u"Grafiki", u"ObiektyRzeczywiste",
+        {}, u"LokalizacjaObiektow", u"Warstwy", u"Uzytkownicy",
+    };
+    static_assert(std::size(strony) == std::size_t(TStronaDrzewa::Uzytkownicy) + 1);
+    TabelaKart::Otworz(strony[int(Strona)]);
 }
 
 void TFormSerwerDrzewoSystemu::TreeView1Click() { TreeViewClickSupport(); }

@@ -2,7 +2,6 @@
 
 #include "Communication.h"
 #include "Docking.h"
-#include "KartyOknaGlownego.h"
 #include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
@@ -16,6 +15,7 @@
 #include "SerwerSamouczek.h"
 #include "SerwerZawartoscDebug.h"
 #include "ServiceConfig.h"
+#include "TabelaKart.h"
 #include "ZakonczenieZadania.h"
 
 #include <QAction>
@@ -43,48 +43,13 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 TFormSerwerOknoGlowne *FormSerwerOknoGlowne = nullptr;
 
 namespace {
 
 const QString kErrorApp = QStringLiteral("ERROR_APP");
-
-// What the main window knows of each page: the page form's global instance and
-// the help cards chosen by Samouczek and by a tab click (0: none).
-struct TOpisKarty {
-    const char *Nazwa;
-    const char *Forma;
-    int KartaSamouczka;
-    int KartaKlikniecia;
-};
-
-const TOpisKarty kKarty[] = {
-    {"Ogólne", "FormSerwerOknoOgolne", 2, 2},
-    {"Komunikacja", "FormOknoKomunikacja", 10, 10},
-    {"Dostęp do systemu", "FormOknoDostepu", 7, 7},
-    {"Użytkownicy", "FormSerwerKonfiguratorKont", 4, 0},
-    {"Grupy", "FormSerwerOknoGrupUzytkownikow", 5, 0},
-    {"Urządzenia", "FormSerwerListaUrzadzen", 3, 3},
-    {"Powiązania", "FormSerwerOknoObiekty", 0, 6},
-    {"Obiekty rzeczywiste", "FormSerwerObiektyRzeczywiste", 0, 0},
-    {"Obiekty wirtualne", "FormSerwerObiektyWirtualne", 0, 0},
-    {"Pliki", "FormOknoPliki", 8, 8},
-    {"Grafiki", "FormSerwerPlikiGrafiki", 9, 9},
-    {"GIS", "FormOknoMapy", 11, 11},
-    {"Lokalizacja obiektów", "FormMapGeolocationObjectsList", 13, 13},
-    {"Warstwy", "FormMapLayersList", 12, 12},
-    {"Interfejs WWW", "FormInterfaceWWW", 14, 0},
-    {"Statystyki", "FormStatystyki", 0, 0},
-};
-
-const TOpisKarty *opisKarty(const QString &Nazwa)
-{
-    for (const TOpisKarty &k : kKarty)
-        if (Nazwa == QString::fromUtf8(k.Nazwa))
-            return &k;
-    return nullptr;
-}
 
 // Calls `Metoda` (a normalised signature such as "WyswietlDane()") on `Obiekt`
 // when its class declares it; false when it does not.
@@ -353,13 +318,18 @@ void TFormSerwerOknoGlowne::UtworzMenu()
     connect(Pomocnik1, &QAction::triggered, this, [] { PokazSamouczek(); });
     connect(PrzywrocHasloAdministratora1, &QAction::triggered, this,
             &TFormSerwerOknoGlowne::PrzywrocHasloAdministratora);
-    connect(Ogolne1, &QAction::triggered, this, [] { PokazKarteOgolne(); });
-    connect(Grupyuzytkownikow1, &QAction::triggered, this, [] { PokazKarteGrupy(); });
-    connect(Uytkownicy1, &QAction::triggered, this, [] { PokazKarteUzytkownicy(); });
-    connect(Urzadzenia2, &QAction::triggered, this, [] { PokazKarteUrzadzenia(); });
-    connect(ObiektyRzeczywiste1, &QAction::triggered, this, [] { PokazKarteObiektyRzeczywiste(); });
-    connect(ObiektyWirtualne1, &QAction::triggered, this, [] { PokazKarteObiektyWirtualne(); });
-    connect(Obiekty1, &QAction::triggered, this, [] { PokazKartePowiazania(); });
+    // The menu's pages, by their names in the page table.
+    const std::pair<QAction *, QStringView> strony[] = {
+        {Ogolne1, u"Ogolne"},
+        {Grupyuzytkownikow1, u"Grupy"},
+        {Uytkownicy1, u"Uzytkownicy"},
+        {Urzadzenia2, u"Urzadzenia"},
+        {ObiektyRzeczywiste1, u"ObiektyRzeczywiste"},
+        {ObiektyWirtualne1, u"ObiektyWirtualne"},
+        {Obiekty1, u"Powiazania"},
+    };
+    for (const auto &[akcja, strona] : strony)
+        connect(akcja, &QAction::triggered, this, [strona] { TabelaKart::Otworz(strona); });
     connect(Konsola1, &QAction::triggered, this, [] {
         if (!FormSerwerZawartoscDebug)
             return;
@@ -419,7 +389,7 @@ void TFormSerwerOknoGlowne::FormShow()
         nazwa = DB->SerwerNastawy.Nazwa;
     }
     setWindowTitle(QStringLiteral("Kestrova - " KESTROVA_VERSION " - ") + url + QStringLiteral(" - ") + nazwa);
-    PokazKarteOgolne();
+    TabelaKart::Otworz(u"Ogolne");
     if (FunkcjeSerwisoweWidoczne)
         Funkcjeserwisowe1->menuAction()->setVisible(true);
     EdytujMenuGlowne();
@@ -676,7 +646,7 @@ void TFormSerwerOknoGlowne::Samouczek()
         if (!pomoc || aktywna < 0)
             return;
         const QString nazwa = RzPageControl1->tabText(aktywna);
-        const TOpisKarty *opis = opisKarty(nazwa);
+        const TKartaTabeli *opis = TabelaKart::ZnajdzPodpis(nazwa);
         if (!opis)
             return;
         if (nazwa == QLatin1String("Pliki"))
@@ -711,7 +681,7 @@ void TFormSerwerOknoGlowne::RzPageControl1TabClick(bool Prawy)
             if (auto *grupy = forma->findChild<QTabWidget *>(QStringLiteral("RzPageControl2")); grupy && grupa.isValid())
                 grupy->setCurrentIndex(grupa.toInt());
         }
-        if (const TOpisKarty *opis = opisKarty(nazwa)) {
+        if (const TKartaTabeli *opis = TabelaKart::ZnajdzPodpis(nazwa)) {
             if (QDockWidget *pomoc = Panel(QString::fromLatin1(SamouczekPanel)); pomoc && opis->KartaKlikniecia > 0)
                 wywolaj(pomoc, "PokazPomocNaTematKarty(int)", opis->KartaKlikniecia)
                     || wywolaj(pomoc->widget(), "PokazPomocNaTematKarty(int)", opis->KartaKlikniecia);

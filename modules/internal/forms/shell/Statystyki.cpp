@@ -6,6 +6,7 @@
 #include "ListViewEx.h"
 #include "Log.h"
 #include "OknoWyboru.h"
+#include "OtwieraczKarty.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
@@ -242,23 +243,18 @@ void TFormStatystyki::WyswietlDane(const QString &Dane)
 // The statistics page does not choose a help card.
 void PokazKarteStatystyki()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać Statystyk do karty!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Statystyki");
-    karta.Forma = []() -> QWidget * {
-        if (!FormStatystyki)
-            new TFormStatystyki;
-        // Every new tab fetches anew, also with the form made at start, without
-        // the wait window or a task code.
-        if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan)
-            kolejka->PobierzStatystyki();
-        return FormStatystyki;
-    };
-    karta.Samouczek = false;
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    TOpisKarty opis{QStringLiteral("Statystyki"), QStringLiteral("Nie udało mi się dodać Statystyk do karty!")};
+    opis.Samouczek = false;
+    OtwieraczKarty::Otworz(
+        opis,
+        []() -> QWidget * {
+            if (!FormStatystyki)
+                new TFormStatystyki;
+            // Every new tab fetches anew, also with the form made at start, without
+            // the wait window or a task code.
+            if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan)
+                kolejka->PobierzStatystyki();
+            return FormStatystyki;
+        },
+        nullptr);
 }

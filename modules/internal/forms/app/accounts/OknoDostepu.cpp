@@ -4,6 +4,7 @@
 #include "KartyOknaGlownego.h"
 #include "KodyZapytan.h"
 #include "Log.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerKonfiguratorKont.h"
 #include "SerwerOknoCzekania.h"
@@ -141,24 +142,8 @@ void TFormOknoDostepu::Button2Click() { PokazKarteUzytkownicy(); }
 
 void PokazKarteDostepDoSystemu()
 {
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało mi się dodać karty Dostęp do systemu - brak okna głównego!"));
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Dostęp do systemu");
-    karta.Forma = []() -> QWidget * {
-        if (!FormOknoDostepu) {
-            new TFormOknoDostepu();
-            if (SerwerWatekKolejkaZapytan)
-                FormOknoDostepu->RzToolButton1Click();
-        }
-        return FormOknoDostepu;
-    };
-    karta.Wyswietl = [] {
-        if (FormOknoDostepu)
-            FormOknoDostepu->WyswietlDane();
-    };
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormOknoDostepu>(FormOknoDostepu,
+                                  {QStringLiteral("Dostęp do systemu"), {},
+                                   QStringLiteral("Nie udało mi się dodać karty Dostęp do systemu - brak okna głównego!")},
+                                  OdswiezPrzyciskiem<TFormOknoDostepu>, [](auto &f) { f.WyswietlDane(); });
 }

@@ -2,10 +2,10 @@
 
 #include "Communication.h"
 #include "KodyZapytan.h"
-#include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerNowyUzytkownik.h"
@@ -465,24 +465,8 @@ void TFormSerwerKonfiguratorKont::UsunKilkaKont(TListViewEx *SortListView)
 
 void PokazKarteUzytkownicy()
 {
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się dodać karty Użytkownicy - brak okna głównego!"));
-        return;
-    }
-    KursorOczekiwania kursor;
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Użytkownicy");
-    karta.Forma = []() -> QWidget * {
-        if (!FormSerwerKonfiguratorKont) {
-            FormSerwerKonfiguratorKont = new TFormSerwerKonfiguratorKont();
-            if (SerwerWatekKolejkaZapytan)
-                FormSerwerKonfiguratorKont->RzToolButton1Click();
-        }
-        return FormSerwerKonfiguratorKont;
-    };
-    karta.Wyswietl = [] {
-        if (FormSerwerKonfiguratorKont)
-            FormSerwerKonfiguratorKont->WyswietlKontaNaLiscie();
-    };
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormSerwerKonfiguratorKont>(FormSerwerKonfiguratorKont,
+                                  {QStringLiteral("Użytkownicy"), {},
+                                   QStringLiteral("Nie udało mi się dodać karty Użytkownicy - brak okna głównego!")},
+                                  OdswiezPrzyciskiem<TFormSerwerKonfiguratorKont>, [](auto &f) { f.WyswietlKontaNaLiscie(); });
 }

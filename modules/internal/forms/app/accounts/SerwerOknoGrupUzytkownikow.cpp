@@ -7,6 +7,7 @@
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerKonfiguratorKont.h"
@@ -519,25 +520,9 @@ void TFormSerwerOknoGrupUzytkownikow::UsunGrupe(qint32 ID)
 
 void PokazKarteGrupy()
 {
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się dodać karty Grupy - brak okna głównego!"));
-        return;
-    }
-    KursorOczekiwania kursor;
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Grupy");
-    karta.Forma = []() -> QWidget * {
-        if (!FormSerwerOknoGrupUzytkownikow) {
-            new TFormSerwerOknoGrupUzytkownikow();
-            if (SerwerWatekKolejkaZapytan)
-                FormSerwerOknoGrupUzytkownikow->RzToolButton1Click();
-        }
-        return FormSerwerOknoGrupUzytkownikow;
-    };
-    karta.Wyswietl = [] {
-        if (FormSerwerOknoGrupUzytkownikow)
-            FormSerwerOknoGrupUzytkownikow->WyswietlGrupyNaLiscie();
-    };
-    karta.Blad = QStringLiteral("Nie udało mi się dodać Grup do karty!");
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormSerwerOknoGrupUzytkownikow>(
+        FormSerwerOknoGrupUzytkownikow,
+        {QStringLiteral("Grupy"), QStringLiteral("Nie udało mi się dodać Grup do karty!"),
+         QStringLiteral("Nie udało mi się dodać karty Grupy - brak okna głównego!")},
+        OdswiezPrzyciskiem<TFormSerwerOknoGrupUzytkownikow>, [](auto &f) { f.WyswietlGrupyNaLiscie(); });
 }

@@ -6,6 +6,7 @@
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
@@ -589,29 +590,8 @@ void TFormSerwerListaUrzadzen::ButtonTestClick()
 
 void PokazKarteUrzadzenia()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać ListyUrządzeń do karty!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(kErrorApp, blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Urządzenia");
-    karta.Forma = []() -> QWidget * {
-        if (!FormSerwerListaUrzadzen) {
-            new TFormSerwerListaUrzadzen;
-            if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
-                if (FormSerwerOknoCzekania)
-                    FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-                AktualneZadanie = TKodZadania::PobraneUrzadzenia;
-                kolejka->PobierzListeUrzadzen();
-            }
-        }
-        return FormSerwerListaUrzadzen;
-    };
-    karta.Wyswietl = [] {
-        if (FormSerwerListaUrzadzen)
-            FormSerwerListaUrzadzen->WyswietlNaLiscie();
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormSerwerListaUrzadzen>(
+        FormSerwerListaUrzadzen, {QStringLiteral("Urządzenia"), QStringLiteral("Nie udało mi się dodać ListyUrządzeń do karty!")},
+        [](auto &) { OtwieraczKarty::PobierzZCzekaniem(TKodZadania::PobraneUrzadzenia, &TSerwerWatekKolejkaZapytan::PobierzListeUrzadzen); },
+        [](auto &f) { f.WyswietlNaLiscie(); });
 }

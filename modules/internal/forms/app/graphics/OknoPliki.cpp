@@ -6,6 +6,7 @@
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
 #include "Log.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
@@ -112,24 +113,7 @@ void TFormOknoPliki::RzToolButton1Click()
 
 void PokazKartePliki()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać Listy Grafiki do karty!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Pliki");
-    karta.Forma = []() -> QWidget * {
-        if (!FormOknoPliki) {
-            new TFormOknoPliki;
-            pobierzListe();
-        }
-        return FormOknoPliki;
-    };
-    karta.Wyswietl = [] {
-        if (FormOknoPliki)
-            FormOknoPliki->WyswietlDane();
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormOknoPliki>(
+        FormOknoPliki, {QStringLiteral("Pliki"), QStringLiteral("Nie udało mi się dodać Listy Grafiki do karty!")},
+        [](auto &) { pobierzListe(); }, [](auto &f) { f.WyswietlDane(); });
 }

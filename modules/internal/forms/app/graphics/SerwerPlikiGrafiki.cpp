@@ -9,6 +9,7 @@
 #include "KartyOknaGlownego.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerFunkcjePobranePliki.h"
@@ -587,29 +588,8 @@ void TFormSerwerPlikiGrafiki::ButtonTestClick()
 
 void PokazKarteGrafiki()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać Listy Grafiki do karty!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(kErrorApp, blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Grafiki");
-    karta.Forma = []() -> QWidget * {
-        if (!FormSerwerPlikiGrafiki) {
-            new TFormSerwerPlikiGrafiki;
-            if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
-                if (FormSerwerOknoCzekania)
-                    FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-                AktualneZadanie = TKodZadania::PobraneGrafiki;
-                kolejka->PobierzListePlikowGraficznych();
-            }
-        }
-        return FormSerwerPlikiGrafiki;
-    };
-    karta.Wyswietl = [] {
-        if (FormSerwerPlikiGrafiki)
-            FormSerwerPlikiGrafiki->WyswietlDostepneGrafiki();
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormSerwerPlikiGrafiki>(
+        FormSerwerPlikiGrafiki, {QStringLiteral("Grafiki"), QStringLiteral("Nie udało mi się dodać Listy Grafiki do karty!")},
+        [](auto &) { OtwieraczKarty::PobierzZCzekaniem(TKodZadania::PobraneGrafiki, &TSerwerWatekKolejkaZapytan::PobierzListePlikowGraficznych); },
+        [](auto &f) { f.WyswietlDostepneGrafiki(); });
 }

@@ -5,6 +5,7 @@
 
 #include "KartyOknaGlownego.h"
 #include "Log.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerOknoGlowne.h"
 #include "ZakonczenieZadania.h"
@@ -105,24 +106,7 @@ void TFormInterfaceWWW::Button1Click()
 
 void PokazKarteInterfejsWWW()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać karty Interfejs WWW!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Interfejs WWW");
-    karta.Forma = []() -> QWidget * {
-        if (!FormInterfaceWWW) {
-            new TFormInterfaceWWW;
-            PobierzDaneGIS();
-        }
-        return FormInterfaceWWW;
-    };
-    karta.Wyswietl = [] {
-        if (FormInterfaceWWW)
-            FormInterfaceWWW->WyswietlDane();
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormInterfaceWWW>(
+        FormInterfaceWWW, {QStringLiteral("Interfejs WWW"), QStringLiteral("Nie udało mi się dodać karty Interfejs WWW!")},
+        [](auto &) { PobierzDaneGIS(); }, [](auto &f) { f.WyswietlDane(); });
 }

@@ -7,6 +7,7 @@
 #include "KartyOknaGlownego.h"
 #include "ListViewEx.h"
 #include "Log.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
@@ -268,31 +269,9 @@ void TFormMapGeolocationObjectsList::RzToolButton1Click()
 
 void PokazKarteLokalizacjaObiektow()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać karty Lokalizacja obiektów!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), blad);
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Lokalizacja obiektów");
-    karta.Forma = []() -> QWidget * {
-        if (!FormMapGeolocationObjectsList) {
-            new TFormMapGeolocationObjectsList;
-            if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
-                if (FormSerwerOknoCzekania)
-                    FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-                AktualneZadanie = TKodZadania::PobraneLokalizacjeObiektow;
-                kolejka->PobierzGeolokalizacjeObiektow();
-            }
-        }
-        return FormMapGeolocationObjectsList;
-    };
-    karta.Wyswietl = [] {
-        if (FormMapGeolocationObjectsList)
-            FormMapGeolocationObjectsList->WyswietlObiekty(true);
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
-    QApplication::restoreOverrideCursor();
+    OtworzKarteStrony<TFormMapGeolocationObjectsList>(
+        FormMapGeolocationObjectsList,
+        {QStringLiteral("Lokalizacja obiektów"), QStringLiteral("Nie udało mi się dodać karty Lokalizacja obiektów!")},
+        [](auto &) { OtwieraczKarty::PobierzZCzekaniem(TKodZadania::PobraneLokalizacjeObiektow, &TSerwerWatekKolejkaZapytan::PobierzGeolokalizacjeObiektow); },
+        [](auto &f) { f.WyswietlObiekty(true); });
 }

@@ -9,6 +9,7 @@
 #include "KartyOknaGlownego.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
@@ -399,29 +400,8 @@ void TFormMapLayersList::UsunWarstwe()
 
 void PokazKarteWarstwy()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać Listy Warstw do karty!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(kErrorApp, blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Warstwy");
-    karta.Forma = []() -> QWidget * {
-        if (!FormMapLayersList) {
-            new TFormMapLayersList;
-            if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
-                if (FormSerwerOknoCzekania)
-                    FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-                AktualneZadanie = TKodZadania::PobraneWarstwy;
-                kolejka->PobierzListeWarstw();
-            }
-        }
-        return FormMapLayersList;
-    };
-    karta.Wyswietl = [] {
-        if (FormMapLayersList)
-            FormMapLayersList->WyswietlDostepneWarstwy();
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormMapLayersList>(
+        FormMapLayersList, {QStringLiteral("Warstwy"), QStringLiteral("Nie udało mi się dodać Listy Warstw do karty!")},
+        [](auto &) { OtwieraczKarty::PobierzZCzekaniem(TKodZadania::PobraneWarstwy, &TSerwerWatekKolejkaZapytan::PobierzListeWarstw); },
+        [](auto &f) { f.WyswietlDostepneWarstwy(); });
 }

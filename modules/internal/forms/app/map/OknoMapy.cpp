@@ -8,6 +8,7 @@
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
 #include "Log.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
@@ -156,26 +157,7 @@ void TFormOknoMapy::Button3Click()
 
 void PokazKarteGIS()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać karty GIS!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), blad);
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("GIS");
-    karta.Forma = []() -> QWidget * {
-        if (!FormOknoMapy) {
-            new TFormOknoMapy;
-            PobierzDaneGIS();
-        }
-        return FormOknoMapy;
-    };
-    karta.Wyswietl = [] {
-        if (FormOknoMapy)
-            FormOknoMapy->WyswietlDane();
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
-    QApplication::restoreOverrideCursor();
+    OtworzKarteStrony<TFormOknoMapy>(FormOknoMapy,
+                                     {QStringLiteral("GIS"), QStringLiteral("Nie udało mi się dodać karty GIS!")},
+                                     [](auto &) { PobierzDaneGIS(); }, [](auto &f) { f.WyswietlDane(); });
 }

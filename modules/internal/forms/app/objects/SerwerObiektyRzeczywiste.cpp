@@ -7,6 +7,7 @@
 #include "KartyOknaGlownego.h"
 #include "ListViewEx.h"
 #include "Log.h"
+#include "OtwieraczKarty.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
@@ -156,24 +157,9 @@ void TFormSerwerObiektyRzeczywiste::ListViewEx1ColumnClick(int Column)
 
 void PokazKarteObiektyRzeczywiste()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać ListyObiektów do karty!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Obiekty rzeczywiste");
-    karta.Forma = []() -> QWidget * {
-        if (!FormSerwerObiektyRzeczywiste) {
-            new TFormSerwerObiektyRzeczywiste;
-            ListaObiektow::PobierzDaneObiektow(true);
-        }
-        return FormSerwerObiektyRzeczywiste;
-    };
-    karta.Wyswietl = [] {
-        if (FormSerwerObiektyRzeczywiste)
-            FormSerwerObiektyRzeczywiste->WyswietlObiektyRzeczywisteNaLiscie(true);
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormSerwerObiektyRzeczywiste>(
+        FormSerwerObiektyRzeczywiste,
+        {QStringLiteral("Obiekty rzeczywiste"), QStringLiteral("Nie udało mi się dodać ListyObiektów do karty!")},
+        [](auto &) { ListaObiektow::PobierzDaneObiektow(true); },
+        [](auto &f) { f.WyswietlObiektyRzeczywisteNaLiscie(true); });
 }

@@ -8,6 +8,7 @@
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "OtwieraczKarty.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
@@ -248,24 +249,9 @@ void TFormSerwerObiektyWirtualne::ListViewEx1ColumnClick(int Column)
 
 void PokazKarteObiektyWirtualne()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać ListyObiektów do karty!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Obiekty wirtualne");
-    karta.Forma = []() -> QWidget * {
-        if (!FormSerwerObiektyWirtualne) {
-            new TFormSerwerObiektyWirtualne;
-            ListaObiektow::PobierzDaneObiektow(true);
-        }
-        return FormSerwerObiektyWirtualne;
-    };
-    karta.Wyswietl = [] {
-        if (FormSerwerObiektyWirtualne)
-            FormSerwerObiektyWirtualne->WyswietlObiektyWirtualneNaLiscie();
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormSerwerObiektyWirtualne>(
+        FormSerwerObiektyWirtualne,
+        {QStringLiteral("Obiekty wirtualne"), QStringLiteral("Nie udało mi się dodać ListyObiektów do karty!")},
+        [](auto &) { ListaObiektow::PobierzDaneObiektow(true); },
+        [](auto &f) { f.WyswietlObiektyWirtualneNaLiscie(); });
 }

@@ -12,6 +12,7 @@
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
@@ -645,24 +646,7 @@ void TFormSerwerOknoObiekty::ButtonTestClick()
 
 void PokazKartePowiazania()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać ListyObiektów do karty!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(kErrorApp, blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Powiązania");
-    karta.Forma = []() -> QWidget * {
-        if (!FormSerwerOknoObiekty) {
-            new TFormSerwerOknoObiekty;
-            ListaObiektow::PobierzDaneObiektow(true);
-        }
-        return FormSerwerOknoObiekty;
-    };
-    karta.Wyswietl = [] {
-        if (FormSerwerOknoObiekty)
-            FormSerwerOknoObiekty->WyswietlObiektyNaLiscie(true);
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormSerwerOknoObiekty>(
+        FormSerwerOknoObiekty, {QStringLiteral("Powiązania"), QStringLiteral("Nie udało mi się dodać ListyObiektów do karty!")},
+        [](auto &) { ListaObiektow::PobierzDaneObiektow(true); }, [](auto &f) { f.WyswietlObiektyNaLiscie(true); });
 }

@@ -6,6 +6,7 @@
 #include "KartyOknaGlownego.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "OtwieraczKarty.h"
 #include "ServiceConfig.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
@@ -366,22 +367,7 @@ void TFormOknoKomunikacja::ButtonTestClick()
 
 void PokazKarteKomunikacja()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać Komunikacja do karty");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(kErrorApp, blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Komunikacja");
-    karta.Forma = []() -> QWidget * {
-        if (!FormOknoKomunikacja)
-            new TFormOknoKomunikacja;
-        return FormOknoKomunikacja;
-    };
-    karta.Wyswietl = [] {
-        if (FormOknoKomunikacja)
-            FormOknoKomunikacja->WyswietlDane();
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormOknoKomunikacja>(
+        FormOknoKomunikacja, {QStringLiteral("Komunikacja"), QStringLiteral("Nie udało mi się dodać Komunikacja do karty")},
+        nullptr, [](auto &f) { f.WyswietlDane(); });
 }

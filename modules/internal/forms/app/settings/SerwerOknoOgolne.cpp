@@ -8,6 +8,7 @@
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "OtwieraczKarty.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
@@ -584,29 +585,8 @@ void TFormSerwerOknoOgolne::MenuItem1Click()
 
 void PokazKarteOgolne()
 {
-    const QString blad = QStringLiteral("Nie udało mi się dodać Ogolne do karty!");
-    if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(kErrorApp, blad);
-        return;
-    }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = QStringLiteral("Ogólne");
-    karta.Forma = []() -> QWidget * {
-        if (!FormSerwerOknoOgolne) {
-            new TFormSerwerOknoOgolne;
-            if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan) {
-                if (FormSerwerOknoCzekania)
-                    FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-                AktualneZadanie = TKodZadania::PobraneOgolne;
-                kolejka->PobierzOgolne();
-            }
-        }
-        return FormSerwerOknoOgolne;
-    };
-    karta.Wyswietl = [] {
-        if (FormSerwerOknoOgolne)
-            FormSerwerOknoOgolne->WyswietlOgolneNaStronie();
-    };
-    karta.Blad = blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    OtworzKarteStrony<TFormSerwerOknoOgolne>(
+        FormSerwerOknoOgolne, {QStringLiteral("Ogólne"), QStringLiteral("Nie udało mi się dodać Ogolne do karty!")},
+        [](auto &) { OtwieraczKarty::PobierzZCzekaniem(TKodZadania::PobraneOgolne, &TSerwerWatekKolejkaZapytan::PobierzOgolne); },
+        [](auto &f) { f.WyswietlOgolneNaStronie(); });
 }

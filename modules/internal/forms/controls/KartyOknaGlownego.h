@@ -1,8 +1,8 @@
 #pragma once
 // The page-opening procedures: each opens its page as a tab of the main
 // window, or brings the tab to the front when it is open, and lets the page
-// redraw itself. Every menu item, tree node and button that opens a page calls
-// its procedure; each procedure lives in its page's unit.
+// redraw itself. Each procedure lives in its page's unit; the menu and the
+// system tree reach them through the page table (TabelaKart.h).
 
 void PokazKarteOgolne();
 void PokazKarteKomunikacja();
