@@ -28,6 +28,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -210,9 +212,23 @@ void TestXScreen::cleanupTestCase()
 
 void TestXScreen::sprawdzTekst(QWidget *w, const QString &plik)
 {
+    // A loaded machine may paint late: the screen is read again for a while
+    // before the last reading is judged.
     QString blad;
-    const QList<QPair<QString, QImage>> obrazy = {{QStringLiteral("server"), ekran()},
-                                                 {QStringLiteral("xwd"), ekranXwd(blad)}};
+    QList<QPair<QString, QImage>> obrazy;
+    QElapsedTimer czas;
+    czas.start();
+    for (;;) {
+        obrazy = {{QStringLiteral("server"), ekran()}, {QStringLiteral("xwd"), ekranXwd(blad)}};
+        const bool dobre = std::all_of(obrazy.cbegin(), obrazy.cend(), [&](const auto &o) {
+            const Piksele p = policz(o.second, naEkranie(w));
+            return !o.second.isNull() && p.wszystkie > 0 && p.czarne * 2 < p.wszystkie && p.jasne * 3 > p.wszystkie
+                   && p.ciemne >= 15;
+        });
+        if (dobre || czas.elapsed() > 8000)
+            break;
+        QTest::qWait(250);
+    }
     for (const auto &[zrodlo, obraz] : obrazy) {
         QVERIFY2(!obraz.isNull(), qPrintable(zrodlo + QStringLiteral(": the screen could not be read ") + blad));
         // The runs with and without a window manager go side by side: each keeps its own files.
