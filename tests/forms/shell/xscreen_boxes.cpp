@@ -28,10 +28,9 @@
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
-
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
