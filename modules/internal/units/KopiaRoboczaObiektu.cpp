@@ -139,6 +139,25 @@ void TKopiaRoboczaObiektu::ZmienRozmiarCzcionkiWszystkich(double Roznica)
     zmiana();
 }
 
+void TKopiaRoboczaObiektu::PrzepiszDaneSerwera(TVariable &Cel, const TVariable &Z)
+{
+    Cel.ID = Z.ID;
+    Cel.IdDevice = Z.IdDevice;
+    Cel.IdObject = Z.IdObject;
+    Cel.NoObject = Z.NoObject;
+    Cel.IdConfig = Z.IdConfig;
+    Cel.Noumber = Z.Noumber;
+    Cel.DisplayName = Z.DisplayName;
+    Cel.UnitName = Z.UnitName;
+    Cel.IsActive = Z.IsActive;
+    Cel.IdSourceVariable = Z.IdSourceVariable;
+    Cel.Value = Z.Value;
+    Cel.HistoryIndex = Z.HistoryIndex;
+    Cel.Typ = Z.Typ;
+    Cel.Min = Z.Min;
+    Cel.Max = Z.Max;
+}
+
 void TKopiaRoboczaObiektu::Przypisz(const QVector<TVariable> &Wybrane,
                                     const std::function<TVariable(const TVariable &)> &Nowa)
 {
@@ -155,21 +174,7 @@ void TKopiaRoboczaObiektu::Przypisz(const QVector<TVariable> &Wybrane,
         }
         // The server's identity and live data, the object's own settings.
         TVariable v = m_zmienne.at(*p);
-        v.ID = z.ID;
-        v.IdDevice = z.IdDevice;
-        v.IdObject = z.IdObject;
-        v.NoObject = z.NoObject;
-        v.IdConfig = z.IdConfig;
-        v.Noumber = z.Noumber;
-        v.DisplayName = z.DisplayName;
-        v.UnitName = z.UnitName;
-        v.IsActive = z.IsActive;
-        v.IdSourceVariable = z.IdSourceVariable;
-        v.Value = z.Value;
-        v.HistoryIndex = z.HistoryIndex;
-        v.Typ = z.Typ;
-        v.Min = z.Min;
-        v.Max = z.Max;
+        PrzepiszDaneSerwera(v, z);
         wynik.append(v);
     }
     bool inne = wynik.size() != m_zmienne.size();

@@ -70,6 +70,9 @@ public:
     // identity and live data; a new one is `Nowa(server variable)`. A change only
     // when the variables assigned differ.
     void Przypisz(const QVector<TVariable> &Wybrane, const std::function<TVariable(const TVariable &)> &Nowa);
+    // Copies the server's identity and live data of variable `Z` into `Cel`,
+    // leaving the object's own display settings as they are.
+    static void PrzepiszDaneSerwera(TVariable &Cel, const TVariable &Z);
     // The assignment dialog's "Zapisz": marks what it did.
     void OznaczPrzypisanie(bool Dodano, bool Usunieto);
 

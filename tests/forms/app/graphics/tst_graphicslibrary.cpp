@@ -1,5 +1,6 @@
 #include "app/graphics/OknoPliki.h"
 #include "KodyZapytan.h"
+#include "Piksele.h"
 #include "Screenshots.h"
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 #include "app/graphics/SerwerPlikiGrafiki.h"
@@ -482,13 +483,6 @@ void TestGraphicsLibrary::picturesReadNoLocalFile()
                                        "<image href=\"file://%1\" width=\"40\" height=\"40\"/>"
                                        "<image xlink:href=\"%1\" width=\"40\" height=\"40\"/></svg>")
                             .arg(png);
-    auto redPixels = [](const QImage &image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += image.pixelColor(x, y) == QColor(Qt::red);
-        return n;
-    };
     Json::Value &row = SimulatedGraphics::graphics(*f.server).at(1);
     row.as_object().insert_or_assign("content", svg.toStdString());
     TFormSerwerPlikiGrafiki *p = openPage();

@@ -2,6 +2,7 @@
 // stays until it is saved or the user agrees to drop it, and the background is
 // drawn as the server holds it.
 
+#include "Piksele.h"
 #include "VirtualObjectFixture.h"
 
 #include "app/objects/virtual/SerwerWirtualnyObiektWlasciwosci.h"
@@ -41,19 +42,6 @@ QByteArray pngOf(const QImage &img)
     b.open(QIODevice::WriteOnly);
     img.save(&b, "PNG");
     return png;
-}
-
-// Pixels clearly red in a grab.
-int redPixels(const QImage &grab)
-{
-    int n = 0;
-    for (int y = 0; y < grab.height(); ++y)
-        for (int x = 0; x < grab.width(); ++x) {
-            const QColor c = grab.pixelColor(x, y);
-            if (c.red() > 180 && c.green() < 60 && c.blue() < 60)
-                ++n;
-        }
-    return n;
 }
 
 } // namespace

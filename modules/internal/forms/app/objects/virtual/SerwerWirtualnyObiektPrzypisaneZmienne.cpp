@@ -44,6 +44,22 @@ QToolButton *przycisk(QWidget *Rodzic, const char *Nazwa, const QString &Podpowi
 
 QStackedWidget *stos(QWidget *w) { return qobject_cast<QStackedWidget *>(w->parentWidget()); }
 
+// The pane's row of an assigned variable: Lp, ID, IdVariable, Nr, name, unit, "S".
+TListViewExRow wierszZmiennej(int Lp, const TVariable &v)
+{
+    TListViewExRow w;
+    w.Texts = {QString::number(Lp),
+               QString::number(v.ID),
+               QString::number(v.IdVariable),
+               QString::number(v.Noumber),
+               TServerFunctions::getRealVariableName(v.DisplayName),
+               TServerFunctions::getRealUnit(v.UnitName),
+               QString(TServerFunctions::ZwrocYes(v.SynopsisVisibility))};
+    w.Id = v.ID;
+    w.GroupId = v.IdObject;
+    return w;
+}
+
 } // namespace
 
 TFormSerwerWirtualnyObiektPrzypisaneZmienne::TFormSerwerWirtualnyObiektPrzypisaneZmienne()
@@ -207,17 +223,7 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlPrzypisaneZmienne(cons
                         g.IdObject = v.IdObject;
                         Grupy.append(g);
                     }
-                    TListViewExRow w;
-                    w.Texts = {QString::number(i + 1),
-                               QString::number(v.ID),
-                               QString::number(v.IdVariable),
-                               QString::number(v.Noumber),
-                               TServerFunctions::getRealVariableName(v.DisplayName),
-                               TServerFunctions::getRealUnit(v.UnitName),
-                               QString(TServerFunctions::ZwrocYes(v.SynopsisVisibility))};
-                    w.Id = v.ID;
-                    w.GroupId = v.IdObject;
-                    wiersze.append(w);
+                    wiersze.append(wierszZmiennej(i + 1, v));
                 }
                 PrzebudujListe(ListViewEx1, Grupy, wiersze);
             }
@@ -274,17 +280,7 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlZmienneEdytora()
                     g.IdObject = v.IdObject;
                     Grupy.append(g);
                 }
-                TListViewExRow w;
-                w.Texts = {QString::number(i + 1),
-                           QString::number(v.ID),
-                           QString::number(v.IdVariable),
-                           QString::number(v.Noumber),
-                           TServerFunctions::getRealVariableName(v.DisplayName),
-                           TServerFunctions::getRealUnit(v.UnitName),
-                           QString(TServerFunctions::ZwrocYes(v.SynopsisVisibility))};
-                w.Id = v.ID;
-                w.GroupId = v.IdObject;
-                wiersze.append(w);
+                wiersze.append(wierszZmiennej(i + 1, v));
             }
             PrzebudujListe(ListViewEx1, Grupy, wiersze);
         }

@@ -401,21 +401,7 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::PrzypiszZmienneDoNowegoWirt
         const bool pustyCel = cel->RowCount() == 0;
         edytor->KopiaRobocza.Przypisz(wybrane, [nowy, pustyCel](const TVariable &z) {
             TVariable v;
-            v.ID = z.ID;
-            v.IdDevice = z.IdDevice;
-            v.IdObject = z.IdObject;
-            v.NoObject = z.NoObject;
-            v.IdConfig = z.IdConfig;
-            v.Noumber = z.Noumber;
-            v.DisplayName = z.DisplayName;
-            v.UnitName = z.UnitName;
-            v.IsActive = z.IsActive;
-            v.IdSourceVariable = z.IdSourceVariable;
-            v.Value = z.Value;
-            v.HistoryIndex = z.HistoryIndex;
-            v.Typ = z.Typ;
-            v.Min = z.Min;
-            v.Max = z.Max;
+            TKopiaRoboczaObiektu::PrzepiszDaneSerwera(v, z);
             v.FontColor = QStringLiteral("#000000");
             if (nowy || pustyCel) {
                 v.Attribute = z.Attribute;
