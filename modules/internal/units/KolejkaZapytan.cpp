@@ -38,7 +38,7 @@ void zwolnijInterfejs(int Zadanie)
             if (Zadanie == TKodZadania::Logowanie)
                 wywolaj(InterfejsSerwera.UkryjOknoCzekania);
         } catch (...) {
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się zwolnić interfejsu po wykonaniu zadania!"));
+            DodajBladDoLogu(QStringLiteral("Nie udało mi się zwolnić interfejsu po wykonaniu zadania!"));
         }
     }
     wywolaj(InterfejsSerwera.PrzeniesAktywneOknoNaWierzch);
@@ -70,7 +70,7 @@ TSerwerWatekKolejkaZapytan::TSerwerWatekKolejkaZapytan(QObject *parent)
         // A taken port is logged by the server and leaves the session without layer images.
         HTTPServer.Uruchom();
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udalo sie uruchomic watku kolejki Zapytan Do Serwera!"));
+        DodajBladDoLogu(QStringLiteral("Nie udalo sie uruchomic watku kolejki Zapytan Do Serwera!"));
     }
 }
 
@@ -126,7 +126,7 @@ void TSerwerWatekKolejkaZapytan::DodajDoKolejki(const QString &Opis, const QMeta
         e.URL = URL;
         DodajElement(std::move(e));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się dodać \"%1\" do kolejki!")
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się dodać \"%1\" do kolejki!")
                                        .arg(QLatin1String(Watek.className())));
     }
 }
@@ -142,7 +142,7 @@ void TSerwerWatekKolejkaZapytan::DodajDoKolejki(const QString &Opis, const QMeta
         e.URL = URL;
         DodajElement(std::move(e));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się dodać \"%1\" do kolejki!")
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się dodać \"%1\" do kolejki!")
                                        .arg(QLatin1String(Watek.className())));
     }
 }
@@ -168,7 +168,7 @@ bool TSerwerWatekKolejkaZapytan::WstawDoKolejki(int Indeks, const QString &Opis,
         Zaplanuj();
         return true;
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wstawić zapytania do kolejki!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wstawić zapytania do kolejki!"));
         return false;
     }
 }
@@ -178,8 +178,7 @@ bool TSerwerWatekKolejkaZapytan::UsunZKolejki(int Indeks)
     if (SerwerTablicaKojekaZapytan.isEmpty())
         return false;
     if (Indeks < 0 || Indeks >= SerwerTablicaKojekaZapytan.size()) {
-        DodajWpisDoLogu(kErrorApp,
-                        QStringLiteral("Nie udało mi się usunąć wątku z kolejki SerwerTablicaKojekaZapytan!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć wątku z kolejki SerwerTablicaKojekaZapytan!"));
         return false;
     }
     SerwerTablicaKojekaZapytan.removeAt(Indeks);
@@ -191,7 +190,7 @@ void TSerwerWatekKolejkaZapytan::WyczyscKolejke()
     try {
         SerwerTablicaKojekaZapytan.clear();
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyczyścić SerwerTablicaKojekaZapytan!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyczyścić SerwerTablicaKojekaZapytan!"));
     }
 }
 
@@ -212,7 +211,7 @@ void TSerwerWatekKolejkaZapytan::Zaplanuj()
                 Krok();
             } catch (...) {
                 // The queue stops for good; what is queued waits for the next login.
-                DodajWpisDoLogu(kErrorApp, QStringLiteral("Wywaliłem się podczas pracy kolejki!"));
+                DodajBladDoLogu(QStringLiteral("Wywaliłem się podczas pracy kolejki!"));
                 KolejkaJestWTrakciePracy = false;
             }
         },

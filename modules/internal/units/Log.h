@@ -21,3 +21,9 @@ using Sink = std::function<void(const TLogEntry &)>;
 int addSink(Sink sink);
 void removeSink(int handle);
 } // namespace Log
+
+// An error of the program itself, logged as "ERROR_APP".
+inline void DodajBladDoLogu(const QString &Message)
+{
+    DodajWpisDoLogu(QStringLiteral("ERROR_APP"), Message);
+}

@@ -19,7 +19,7 @@
 
 namespace {
 
-void logBlad(const QString &Tekst) { DodajWpisDoLogu(QStringLiteral("ERROR_APP"), Tekst); }
+void logBlad(const QString &Tekst) { DodajBladDoLogu(Tekst); }
 
 QByteArray zakoduj(const QString &Tekst) { return QUrl::toPercentEncoding(Tekst); }
 

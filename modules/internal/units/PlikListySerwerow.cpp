@@ -13,7 +13,6 @@ namespace PlikListySerwerow {
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 // The password of a stored value. A value in the protected form that cannot
 // be read back here is kept as it is and gives no password.
@@ -26,7 +25,7 @@ void odchron(TWpisListySerwerow &w, const QString &Zapisane)
             w.password = QString::fromUtf8(*jawne);
         } else {
             w.HasloNieczytelne = true;
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się odczytać hasła serwera %1 - trzeba je wpisać")
+            DodajBladDoLogu(QStringLiteral("Nie udało się odczytać hasła serwera %1 - trzeba je wpisać")
                                            .arg(w.name));
         }
         return;
@@ -107,7 +106,7 @@ TWynikZapisu Zapisz(const QList<TWpisListySerwerow> &Wpisy)
             // Better the old stored form than none: the password is not lost.
             haslo = w.ZapisaneHaslo;
             wynik.NiezabezpieczoneHasla << w.name;
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się zabezpieczyć hasła serwera %1 - zostaje "
+            DodajBladDoLogu(QStringLiteral("Nie udało się zabezpieczyć hasła serwera %1 - zostaje "
                                                       "poprzednio zapisane")
                                            .arg(w.name));
         }
@@ -122,7 +121,7 @@ TWynikZapisu Zapisz(const QList<TWpisListySerwerow> &Wpisy)
     const QString plik = Sciezka();
     if (QFileInfo(plik).size() > 0) {
         if (!kopiuj(plik, SciezkaKopii())) {
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się zachować kopii listy serwerów %1 - lista nie "
+            DodajBladDoLogu(QStringLiteral("Nie udało się zachować kopii listy serwerów %1 - lista nie "
                                                       "została zapisana")
                                            .arg(SciezkaKopii()));
             return wynik;
@@ -141,11 +140,11 @@ void ZachowajNieczytelny()
     if (!QFileInfo::exists(plik))
         return;
     if (kopiuj(plik, SciezkaKopii()))
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Lista serwerów %1 nie została odczytana w całości i nie zostanie "
+        DodajBladDoLogu(QStringLiteral("Lista serwerów %1 nie została odczytana w całości i nie zostanie "
                                                   "zastąpiona; jej kopia: %2")
                                        .arg(plik, SciezkaKopii()));
     else
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Lista serwerów %1 nie została odczytana w całości i nie zostanie "
+        DodajBladDoLogu(QStringLiteral("Lista serwerów %1 nie została odczytana w całości i nie zostanie "
                                                   "zastąpiona")
                                        .arg(plik));
 }

@@ -141,7 +141,7 @@ void TSerwerWatekKolejkaZapytan::PobierzDodatkiWszystkichWarstw()
 void TSerwerWatekKolejkaZapytan::PobierzDodatkiDoWarstwy(int Index)
 {
     if (!DB || Index < 0 || Index >= DB->SerwerTablicaWarstw.size()) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie ma warstwy o indeksie ") + QString::number(Index));
+        DodajBladDoLogu(QStringLiteral("Nie ma warstwy o indeksie ") + QString::number(Index));
         return;
     }
     Json::Array ids;

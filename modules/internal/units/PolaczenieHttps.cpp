@@ -508,7 +508,7 @@ void TSerwerWatekKolejkaZapytan::Wyloguj()
         return;
     const QUrl adres = AdresZapytania(QStringLiteral("logout"));
     if (!adres.isValid() || NumerPortu() == 0) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wylogować z serwera!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wylogować z serwera!"));
         return;
     }
     QPointer<TSerwerWatekKolejkaZapytan> ja(this);
@@ -532,7 +532,7 @@ void TSerwerWatekKolejkaZapytan::Wyloguj()
     if (ja)
         WylogowanieWToku_ = false;
     if (!ja || !odp) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wylogować z serwera!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wylogować z serwera!"));
         return;
     }
     const bool zakonczone = odp->isFinished();
@@ -542,6 +542,6 @@ void TSerwerWatekKolejkaZapytan::Wyloguj()
     }
     const int status = odp->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!zakonczone || odp->error() != QNetworkReply::NoError || status >= 400)
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wylogować z serwera!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wylogować z serwera!"));
     odp->deleteLater();
 }

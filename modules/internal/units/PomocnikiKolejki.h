@@ -10,7 +10,6 @@
 
 namespace PomocnikiKolejki {
 
-inline const QString kErrorApp = QStringLiteral("ERROR_APP");
 inline const QString kErrorSer = QStringLiteral("ERROR_SER");
 inline const QString kBlad = QStringLiteral("Błąd!");
 

@@ -99,8 +99,7 @@ static_assert(indexedByCode());
 
 void logNoBody()
 {
-    DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                    QStringLiteral("ERROR! Nie wygenerowałem zapytania! Brak odpowiadającej wartośći."));
+    DodajBladDoLogu(QStringLiteral("ERROR! Nie wygenerowałem zapytania! Brak odpowiadającej wartośći."));
 }
 
 Json::Value argvOf(ArgvForm form, Json::Value &&parameter)
@@ -163,8 +162,7 @@ std::optional<Json::Value> WygenerujZapytanie(int Zapytanie, Json::Value Paramet
             break;
         }
     } catch (const std::exception &) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Błąd w generowaniu zapytania (JSONbase)"));
+        DodajBladDoLogu(QStringLiteral("Błąd w generowaniu zapytania (JSONbase)"));
     }
     return std::nullopt;
 }

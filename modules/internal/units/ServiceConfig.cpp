@@ -56,12 +56,12 @@ void load()
         return;
     }
     if (!f.open(QIODevice::ReadOnly)) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało mi się odczytać pliku service.cfg!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się odczytać pliku service.cfg!"));
         return;
     }
     Json::Value v;
     if (!Json::parse(f.readAll(), v) || !v.is_object()) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Plik service.cfg nie zawiera poprawnego obiektu JSON!"));
+        DodajBladDoLogu(QStringLiteral("Plik service.cfg nie zawiera poprawnego obiektu JSON!"));
         return;
     }
     for (Key k : kAll) {
@@ -106,8 +106,7 @@ std::optional<QString> require(Key key)
 {
     auto v = value(key);
     if (!v)
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Brak wartości \"%1\" w pliku dat/cfg/service.cfg!").arg(QLatin1String(name(key))));
+        DodajBladDoLogu(QStringLiteral("Brak wartości \"%1\" w pliku dat/cfg/service.cfg!").arg(QLatin1String(name(key))));
     return v;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 bool fail(const QString &line)
 {
-    DodajWpisDoLogu(QStringLiteral("ERROR_APP"), line);
+    DodajBladDoLogu(line);
     return false;
 }
 
@@ -227,7 +227,7 @@ bool TDB::UsunElementZSerwerTablicaKont(int IndeksElementu)
     if (!removeRow(SerwerTablicaKont, IndeksElementu,
                    QStringLiteral("Nie udało mi się usunąć elementu z SerwerTablicyKont!")))
         return false;
-    DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Usunąłem element z SerwerTablicaKont = ") + name);
+    DodajBladDoLogu(QStringLiteral("Usunąłem element z SerwerTablicaKont = ") + name);
     return true;
 }
 

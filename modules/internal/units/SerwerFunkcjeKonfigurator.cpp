@@ -22,8 +22,7 @@ bool TServerConfigurator::DownloadTovask()
 {
     const QString folder = FolderKonfiguratora();
     if (!QDir().mkpath(folder)) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało mi się utworzyć katalogu aplikacji \"Tovask\"!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się utworzyć katalogu aplikacji \"Tovask\"!"));
         return false;
     }
     if (const auto pokaz = InterfejsKonfiguratora.PokazOknoPobierania)
@@ -73,8 +72,7 @@ bool TServerConfigurator::EdytujKonfiguracjeUrzadzeniaTovask(int IndeksZListy)
     proces.setArguments(argumenty);
     proces.setWorkingDirectory(QFileInfo(program).absolutePath());
     if (!proces.startDetached()) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało mi się uruchomić aplikacji \"Tovask\": ") + program);
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się uruchomić aplikacji \"Tovask\": ") + program);
         return false;
     }
     return true;

@@ -28,7 +28,6 @@ namespace {
 
 using Json::Value;
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 constexpr TColor kDomyslnyKolor = TColor::fromRgb(0, 147, 255);
 
 // Each section throws on a failure; the caller logs it and the section stops there.
@@ -549,12 +548,12 @@ void plikGraficznyObraz(TDB &db, const Value &dane)
         if (haveContent && !content.isEmpty())
             text = base64Mime(content);
         else
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Błąd kodowania pliku do base64"));
+            DodajBladDoLogu(QStringLiteral("ERROR! Błąd kodowania pliku do base64"));
         if (!text.isEmpty())
             db.DodajGrafike(index, text);
         const QImage image = haveContent ? QImage::fromData(content, "PNG") : QImage();
         if (image.isNull()) {
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Błąd renderowania pliku PNG!"));
+            DodajBladDoLogu(QStringLiteral("ERROR! Błąd renderowania pliku PNG!"));
         } else {
             db.SerwerTablicaGrafik[index].Width = image.width();
             db.SerwerTablicaGrafik[index].Height = image.height();
@@ -997,11 +996,11 @@ void TServerAnswerParser::PrzeanalizujDaneOdebraneZBazyDanych(const QString &CoM
                 fail("no model");
             s.run(DB ? *DB : none, DaneJSON);
         } catch (...) {
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR Nie udało mi się analizować danych ") + CoMamAnalizowac);
+            DodajBladDoLogu(QStringLiteral("ERROR Nie udało mi się analizować danych ") + CoMamAnalizowac);
         }
         return;
     }
-    DodajWpisDoLogu(kErrorApp, QStringLiteral("Brak analizy funkcji = ") + CoMamAnalizowac);
+    DodajBladDoLogu(QStringLiteral("Brak analizy funkcji = ") + CoMamAnalizowac);
 }
 
 std::unique_ptr<TWynikiStrumieniowe> TWynikiStrumieniowe::Dla(const QString &CoMamAnalizowac)
@@ -1030,6 +1029,6 @@ void TWynikiStrumieniowe::Zastosuj(const Json::Value &Wyniki)
             fail("no model");
         Zatwierdz();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR Nie udało mi się analizować danych ") + Sekcja_);
+        DodajBladDoLogu(QStringLiteral("ERROR Nie udało mi się analizować danych ") + Sekcja_);
     }
 }

@@ -20,7 +20,7 @@ const char *const kSettingsFile = "dat\\cfg\\program.cfg";
 const char *const kDockFile = "dat\\cfg\\dock.xml";
 const char *const kDockResource = ":/dock.xml";
 
-void logError(const QString &message) { DodajWpisDoLogu(QStringLiteral("ERROR_APP"), message); }
+void logError(const QString &message) { DodajBladDoLogu(message); }
 
 // Writes to a temporary file beside the target and renames it over the target, so
 // a crash never leaves half a file.
@@ -237,7 +237,7 @@ QString TServerLocalFiles::LoadFileToStr(const QString &FileName, bool *ok)
         return QString();
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Błąd przy odczycie pliku"));
+        DodajBladDoLogu(QStringLiteral("Błąd przy odczycie pliku"));
         return QString();
     }
     if (ok)

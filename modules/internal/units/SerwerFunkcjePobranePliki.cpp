@@ -18,7 +18,6 @@ TInterfejsPobranychPlikow InterfejsPobranychPlikow;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 // How far an unpacked file may pass the size its record announces.
 constexpr qint64 ZapasRozpakowania = 1024 * 1024;
@@ -51,7 +50,7 @@ std::optional<QByteArray> zawartoscPliku(const TFileGraphic &Plik, const QByteAr
     const qint64 limit = std::min(qint64(Plik.DecompressSize) + ZapasRozpakowania, Gzip::MaxUnpacked);
     QByteArray unpacked;
     if (!Gzip::inflate(Stream, limit, unpacked)) {
-        DodajWpisDoLogu(kErrorApp, BladDekompresji);
+        DodajBladDoLogu(BladDekompresji);
         return std::nullopt;
     }
     return unpacked;
@@ -80,14 +79,14 @@ bool zapiszPNG(int Indeks, const QByteArray &Stream)
     if (havePicture)
         text = base64Mime(*picture);
     else
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Błąd kodowania pliku do base64"));
+        DodajBladDoLogu(QStringLiteral("ERROR! Błąd kodowania pliku do base64"));
 
     QImage image;
     if (havePicture && image.loadFromData(*picture, "PNG")) {
         DB->SerwerTablicaGrafik[Indeks].Width = image.width();
         DB->SerwerTablicaGrafik[Indeks].Height = image.height();
     } else {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Błąd renderowania pliku PNG!"));
+        DodajBladDoLogu(QStringLiteral("ERROR! Błąd renderowania pliku PNG!"));
     }
 
     return !text.isEmpty() && DB->DodajGrafike(Indeks, text);
@@ -118,7 +117,7 @@ bool TServerDownloadedFiles::analyzeGetFile(const QString &url, const QByteArray
         bool ok = false;
         const qint32 id = parts.at(1).toInt(&ok);
         if (!ok) {
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udane dekodowanie URL do ID grafiki"));
+            DodajBladDoLogu(QStringLiteral("Nie udane dekodowanie URL do ID grafiki"));
             return false;
         }
         if (id < 0)
@@ -142,7 +141,7 @@ bool TServerDownloadedFiles::analyzeGetFile(const QString &url, const QByteArray
         nastepnyPlik(index);
         return result;
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udane dekodowanie URL do ID grafiki"));
+        DodajBladDoLogu(QStringLiteral("Nie udane dekodowanie URL do ID grafiki"));
         return false;
     }
 }

@@ -32,7 +32,7 @@ QString realValueText(const TVariable &v)
                 bool ok = false;
                 const int n = v.Value.toInt(&ok, 10);
                 if (!ok) {
-                    DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało mi się zwrócić teksut na synoptyke!"));
+                    DodajBladDoLogu(QStringLiteral("Nie udało mi się zwrócić teksut na synoptyke!"));
                     return v.Value;
                 }
                 normalised = QString::number(n);

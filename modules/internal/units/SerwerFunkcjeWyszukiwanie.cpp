@@ -109,7 +109,7 @@ QString TServerLookups::getNameGroupForID(qint32 ID)
         const int i = getIndexInArrayOfIdGroup(ID);
         return i < 0 ? QString() : model().SerwerTablicaGrupUzytkownikow.at(i).Nazwa;
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało mi się zwrócić nazwy!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się zwrócić nazwy!"));
         return QString();
     }
 }
@@ -275,6 +275,6 @@ void TServerLookups::PosortujGrupuWTablicyGrupWedlugID()
         auto &groups = DB->SerwerTablicaGrupUzytkownikow;
         std::stable_sort(groups.begin(), groups.end(), [](const TGroup &a, const TGroup &b) { return a.ID < b.ID; });
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało mi się posortować grupy użytkowników!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się posortować grupy użytkowników!"));
     }
 }

@@ -66,8 +66,7 @@ QList<QSslCertificate> CertyfikatyPlikuCA()
     const QString sciezka = QFileInfo(*nazwa).isAbsolute() ? *nazwa : ProgramFolder::path(*nazwa);
     QFile f(sciezka);
     if (!f.open(QIODevice::ReadOnly)) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało mi się odczytać pliku certyfikatów CA: ") + sciezka);
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się odczytać pliku certyfikatów CA: ") + sciezka);
         return {};
     }
     const QByteArray dane = f.readAll();
@@ -75,8 +74,7 @@ QList<QSslCertificate> CertyfikatyPlikuCA()
     if (lista.isEmpty())
         lista = QSslCertificate::fromData(dane, QSsl::Der);
     if (lista.isEmpty())
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Plik certyfikatów CA nie zawiera żadnego certyfikatu: ") + sciezka);
+        DodajBladDoLogu(QStringLiteral("Plik certyfikatów CA nie zawiera żadnego certyfikatu: ") + sciezka);
     return lista;
 }
 
@@ -116,8 +114,7 @@ QString ZapamietanyOdcisk(const QString &Host, int Port)
         return *it;
     Json::Array lista;
     if (!wczytaj(lista)) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Plik zaufanych certyfikatów jest uszkodzony: ") + sciezkaPliku());
+        DodajBladDoLogu(QStringLiteral("Plik zaufanych certyfikatów jest uszkodzony: ") + sciezkaPliku());
         return {};
     }
     for (const auto &wpis : lista) {
@@ -135,8 +132,7 @@ bool ZapamietajOdcisk(const QString &Host, int Port, const QString &Odcisk)
     pamiec().insert(klucz(Host, Port), Odcisk);
     Json::Array lista;
     if (!wczytaj(lista)) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Plik zaufanych certyfikatów jest uszkodzony i nie został zmieniony: ")
+        DodajBladDoLogu(QStringLiteral("Plik zaufanych certyfikatów jest uszkodzony i nie został zmieniony: ")
                             + sciezkaPliku());
         return false;
     }
@@ -154,8 +150,7 @@ bool ZapamietajOdcisk(const QString &Host, int Port, const QString &Odcisk)
     QDir().mkpath(QFileInfo(plik).absolutePath());
     QSaveFile f(plik);
     if (!f.open(QIODevice::WriteOnly) || f.write(Json::writeUtf8(nowa)) < 0 || !f.commit()) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało mi się zapisać pliku zaufanych certyfikatów: ") + plik);
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się zapisać pliku zaufanych certyfikatów: ") + plik);
         return false;
     }
     pamiec().remove(klucz(Host, Port));

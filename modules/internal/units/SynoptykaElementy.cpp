@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 const QLatin1String kEvents("\" onclick=\"click\" onmouseover=\"mouseOver\" onmouseout=\"mouseOut\" "
                             "onmousedown=\"mouseDown\" onmousemove=\"mouseMove\">");
@@ -44,7 +43,7 @@ void requireNumberOrEmpty(const QString &Value)
 
 void logFailure(const char *kind, const QString &ID)
 {
-    DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się narysować Zmiennej Typu ") + QLatin1String(kind) +
+    DodajBladDoLogu(QStringLiteral("Nie udało mi się narysować Zmiennej Typu ") + QLatin1String(kind) +
                                    QStringLiteral(" SVG ") + ID);
 }
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 // A viewBox number, also one with a unit suffix ("600px"); ZJednostka is set
 // when a suffix was dropped.
@@ -86,7 +85,7 @@ void TSynoptykaZmiennych::GenerujPodstaweSVGZmiennych()
         SVGDoc.Dodaj(QStringLiteral("</svg>"));
         ObliczSkalowanie();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wygenerować podstawy SVG zmiennych"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wygenerować podstawy SVG zmiennych"));
     }
 }
 

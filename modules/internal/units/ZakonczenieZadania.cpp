@@ -550,7 +550,7 @@ void ZakonczZadanie(int Zadanie)
         break;
 
     default:
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nieznane Zadanie = %1").arg(Zadanie));
+        DodajBladDoLogu(QStringLiteral("Nieznane Zadanie = %1").arg(Zadanie));
         break;
     }
 

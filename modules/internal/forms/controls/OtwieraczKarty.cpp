@@ -1,7 +1,6 @@
 #include "OtwieraczKarty.h"
 
 #include "Log.h"
-#include "PomocnikiKolejki.h"
 #include "Communication.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
@@ -11,7 +10,7 @@ namespace OtwieraczKarty {
 void Otworz(const TOpisKarty &Opis, const std::function<QWidget *()> &Forma, const std::function<void()> &Wyswietl)
 {
     if (!FormSerwerOknoGlowne) {
-        DodajWpisDoLogu(PomocnikiKolejki::kErrorApp, Opis.BladBezOkna.isEmpty() ? Opis.Blad : Opis.BladBezOkna);
+        DodajBladDoLogu(Opis.BladBezOkna.isEmpty() ? Opis.Blad : Opis.BladBezOkna);
         return;
     }
     TFormSerwerOknoGlowne::TOtwieranaKarta karta;

@@ -351,14 +351,14 @@ void TFormUpdate::Button3Click()
     connect(pobieranie, &TPobieraniePliku::Zakonczone, this, [this](bool Ok) {
         if (Ok)
             return;
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało się pobrać nowej wersji programu"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się pobrać nowej wersji programu"));
         PanelPostepu->hide();
         Button3->setEnabled(true);
         TServerFunctions::Komunikat(Tekst(600), Tekst(775), MB_ICONERROR | MB_TOPMOST);
     });
     if (z.isEmpty() || !pobieranie->Start()) {
         delete pobieranie;
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nieprawidłowy odnośnik do nowej wersji programu"));
+        DodajBladDoLogu(QStringLiteral("Nieprawidłowy odnośnik do nowej wersji programu"));
         Button3->setEnabled(true);
         PanelPostepu->hide();
     }
@@ -392,8 +392,7 @@ void TFormUpdate::ProceduraInstlacjiNowejWersji()
             const QString nowy = QDir(rozpakowane.path()).filePath(z.left(z.lastIndexOf(QLatin1Char('.'))) + QLatin1Char('/') + nazwa);
             if (!PodpisWydawcy::SprawdzKluczemWydawcy(nowy, &powod)) {
                 QFile::remove(e.filePath(z));
-                DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                                QStringLiteral("Nowa wersja programu odrzucona: ") + powod);
+                DodajBladDoLogu(QStringLiteral("Nowa wersja programu odrzucona: ") + powod);
                 throw std::runtime_error("signature");
             }
             QFile::remove(stary);

@@ -23,7 +23,6 @@ static void initDockResources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 
-const QString kKind = QStringLiteral("ERROR_APP");
 const char *const kPlikUkladu = "dat\\cfg\\dock.xml";
 constexpr int kTabbedId = 2;
 // Deeper elements than any layout has are skipped, so a hostile file cannot
@@ -166,7 +165,7 @@ bool zapiszPlik(const QString &fileName, const QByteArray &data)
     if (blad.isEmpty())
         return true;
     f.cancelWriting();
-    DodajWpisDoLogu(kKind, QStringLiteral("Nie udało mi się zapisać układu okien do pliku %1: %2")
+    DodajBladDoLogu(QStringLiteral("Nie udało mi się zapisać układu okien do pliku %1: %2")
                                .arg(fileName, blad));
     return false;
 }
@@ -500,7 +499,7 @@ bool TDocking::SaveToAppStorage(TLayoutStorage *AppStorage, QMainWindow *DockSer
         SaveFormsToAppStorage(AppStorage, DockServer);
     } catch (const std::exception &e) {
         AppStorage->Layout = before;
-        DodajWpisDoLogu(kKind, QStringLiteral("Nie udało mi się zapisać układu okien: %1")
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się zapisać układu okien: %1")
                                    .arg(QString::fromUtf8(e.what())));
         return false;
     }
@@ -524,7 +523,7 @@ void TDocking::LoadFromAppStorage(TLayoutStorage *AppStorage, QMainWindow *DockS
     if (!AppStorage || !DockServer)
         return;
     if (!AppStorage->Blad().isEmpty()) {
-        DodajWpisDoLogu(kKind, QStringLiteral("Nie udało mi się wczytać układu okien z pliku %1 "
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wczytać układu okien z pliku %1 "
                                               "(%2); przywracam układ domyślny")
                                    .arg(AppStorage->FileName(), AppStorage->Blad()));
         AppStorage->LoadDefault();
@@ -538,7 +537,7 @@ void TDocking::LoadFromAppStorage(TLayoutStorage *AppStorage, QMainWindow *DockS
             if (QDockWidget *d = Panel(DockServer, p.Name))
                 wywolaj(d, d->isFloating() ? "UnDocked" : "Docked");
     } catch (const std::exception &e) {
-        DodajWpisDoLogu(kKind, QStringLiteral("Nie udało mi się przywrócić układu okien: %1")
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się przywrócić układu okien: %1")
                                    .arg(QString::fromUtf8(e.what())));
     }
     DockServer->setUpdatesEnabled(updates);

@@ -237,7 +237,7 @@ void TFormFileDownload::ProceduraInstlacji()
                 nowy = r.filePath(nazwa);
             if (!PodpisWydawcy::SprawdzKluczemWydawcy(nowy, &powod)) {
                 QFile::remove(e.filePath(z));
-                DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Aplikacja \"Tovask\" odrzucona: ") + powod);
+                DodajBladDoLogu(QStringLiteral("Aplikacja \"Tovask\" odrzucona: ") + powod);
                 throw std::runtime_error("signature");
             }
             if (!e.mkpath(QStringLiteral("Tovask")))

@@ -117,7 +117,7 @@ void TFormListaSerwerow::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QString 
         raise();
         activateWindow();
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Bład w pokazywaniu okna ListySerwerów!"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna ListySerwerów!"));
     }
 }
 

@@ -99,7 +99,7 @@ void TFormListaSerwerowAdd::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QStri
         }
         Edit1->setFocus();
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Bład w pokazywaniu okna NowegoSerwera!"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna NowegoSerwera!"));
     }
 }
 

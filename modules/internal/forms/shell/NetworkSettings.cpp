@@ -141,7 +141,7 @@ void TFormNetworkSettings::PokazOkno(QWidget *FormaZKtorejPokazuje)
         raise();
         activateWindow();
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Bład w pokazywaniu okna nastaw sieciowych!"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna nastaw sieciowych!"));
     }
 }
 
@@ -205,7 +205,7 @@ QString TFormNetworkSettings::WygenerujPlikNastaw()
                                  Edit11->text()}};
         return NastawySieciowe::WygenerujPlikNastaw(lan, wifi);
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Bład w generowaniu danych do pliku!"));
+        DodajBladDoLogu(QStringLiteral("Bład w generowaniu danych do pliku!"));
         return {};
     }
 }
@@ -215,7 +215,7 @@ std::optional<QString> TFormNetworkSettings::ZaszyfrujTekst(const QString &Tekst
 {
     const auto wynik = NastawySieciowe::ZaszyfrujTekst(Tekst, Klucz, IV);
     if (!wynik)
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Błąd w szyfrowaniu danych!"));
+        DodajBladDoLogu(QStringLiteral("Błąd w szyfrowaniu danych!"));
     return wynik;
 }
 
@@ -254,8 +254,7 @@ void TFormNetworkSettings::UtworzDyskSerwisowy()
         const auto bajtyKlucza = klucz ? NastawySieciowe::Bajty16(*klucz) : std::nullopt;
         const auto bajtyIV = iv ? NastawySieciowe::Bajty16(*iv) : std::nullopt;
         if (!bajtyKlucza || !bajtyIV) {
-            DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                            QStringLiteral("Brak poprawnego klucza dysku serwisowego w pliku dat/cfg/service.cfg"));
+            DodajBladDoLogu(QStringLiteral("Brak poprawnego klucza dysku serwisowego w pliku dat/cfg/service.cfg"));
             TServerFunctions::Komunikat(kTytulBledu,
                                         QStringLiteral("Brak klucza dysku serwisowego w pliku dat/cfg/service.cfg! "
                                                        "Nastawy nie zostały zapisane"),
@@ -270,8 +269,7 @@ void TFormNetworkSettings::UtworzDyskSerwisowy()
         const auto plik = tekst.isEmpty() ? std::nullopt : ZaszyfrujTekst(tekst, *bajtyKlucza, *bajtyIV);
         if (!plik || plik->isEmpty()) {
             // An empty file would leave the device without settings: the old one stays.
-            DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                            QStringLiteral("Nastawy sieciowe nie zostały zaszyfrowane - plik net.cfg bez zmian"));
+            DodajBladDoLogu(QStringLiteral("Nastawy sieciowe nie zostały zaszyfrowane - plik net.cfg bez zmian"));
             TServerFunctions::Komunikat(kTytulBledu,
                                         QStringLiteral("Nie udało się zaszyfrować nastaw sieciowych! Dotychczasowy "
                                                        "plik net.cfg na dysku serwisowym nie został zmieniony"),
@@ -281,7 +279,7 @@ void TFormNetworkSettings::UtworzDyskSerwisowy()
         if (!TServerFunctions::saveStringToFile(katalog.filePath(QStringLiteral("settings/net.cfg")), *plik))
             throw std::runtime_error("net.cfg");
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Błąd w znalezieniu dysku serwisowego!"));
+        DodajBladDoLogu(QStringLiteral("Błąd w znalezieniu dysku serwisowego!"));
         TServerFunctions::Komunikat(kTytulBledu,
                                     QStringLiteral("Błąd nośnika! Nie udało się wygenerować ustawień sieciowych dla "
                                                    "Ostrel. Odłącz i podłącz dysk ponownie"),

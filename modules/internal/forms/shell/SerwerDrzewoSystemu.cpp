@@ -275,7 +275,7 @@ void TFormSerwerDrzewoSystemu::ButtonTestClick()
 {
     const QString archiwum = ProgramFolder::path(QStringLiteral("file.zip"));
     const auto rozmiar = [&] { return QString::number(TServerFunctions::FileSize(archiwum)); };
-    const auto blad = [] { DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Błąd pakowania pliku")); };
+    const auto blad = [] { DodajBladDoLogu(QStringLiteral("Błąd pakowania pliku")); };
 
     int kod = 0;
     zip_t *z = zip_open(QFile::encodeName(archiwum).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod);

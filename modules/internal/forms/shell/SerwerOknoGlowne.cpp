@@ -5,6 +5,7 @@
 #include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
+#include "PomocnikiStron.h"
 #include "ProgramFolder.h"
 #include "MessageBoxService.h"
 #include "SerwerDB.h"
@@ -49,7 +50,6 @@ TFormSerwerOknoGlowne *FormSerwerOknoGlowne = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 // Calls `Metoda` (a normalised signature such as "WyswietlDane()") on `Obiekt`
 // when its class declares it; false when it does not.
@@ -111,8 +111,10 @@ TFormSerwerOknoGlowne::TFormSerwerOknoGlowne()
 {
     setObjectName(QStringLiteral("FormSerwerOknoGlowne"));
     setWindowTitle(QStringLiteral("FormSerwerOknoGlowne"));
-    if (!FormSerwerOknoGlowne)
+    if (!FormSerwerOknoGlowne) {
         FormSerwerOknoGlowne = this;
+        UstawOknoGlowne(this);
+    }
 
     ZakonczAplikacje = [] { QCoreApplication::quit(); };
     UstawieniaProgramu = [] {
@@ -231,8 +233,10 @@ TFormSerwerOknoGlowne::TFormSerwerOknoGlowne()
 TFormSerwerOknoGlowne::~TFormSerwerOknoGlowne()
 {
     CeleZakonczenia.FormSerwerOknoGlowne.reset();
-    if (FormSerwerOknoGlowne == this)
+    if (FormSerwerOknoGlowne == this) {
         FormSerwerOknoGlowne = nullptr;
+        UstawOknoGlowne(nullptr);
+    }
     if (m_utworzylemDB) {
         delete DB;
         DB = nullptr;
@@ -537,7 +541,7 @@ QWidget *TFormSerwerOknoGlowne::OtworzKarte(const TOtwieranaKarta &Karta)
         if (Karta.Samouczek)
             Samouczek();
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, Karta.Blad.isEmpty()
+        DodajBladDoLogu(Karta.Blad.isEmpty()
                                        ? QStringLiteral("Nie udało mi się dodać karty %1!").arg(Karta.Nazwa)
                                        : Karta.Blad);
     }
@@ -732,7 +736,7 @@ void TFormSerwerOknoGlowne::OdswiezCalyProjekt()
         return;
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się odświeżyć projektu - brak połączenia z serwerem!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się odświeżyć projektu - brak połączenia z serwerem!"));
         return;
     }
     if (FormSerwerOknoCzekania)
@@ -763,8 +767,7 @@ void TFormSerwerOknoGlowne::PrzywrocHasloAdministratora()
         return;
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka) {
-        DodajWpisDoLogu(kErrorApp,
-                        QStringLiteral("Nie udało mi się przywrócić hasła administratora - brak połączenia z serwerem!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się przywrócić hasła administratora - brak połączenia z serwerem!"));
         return;
     }
     const std::optional<QString> haslo = ServiceConfig::require(ServiceConfig::Key::DefaultAdminPassword);
@@ -789,7 +792,7 @@ void TFormSerwerOknoGlowne::PrzywrocHasloAdministratora()
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
                                 kolejka->WygenerujZapytanie(TKodZapytania::EdytujUzytkownika, Json::Value(std::move(parametry))));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się przywrócić hasła administratora!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się przywrócić hasła administratora!"));
     }
 }
 

@@ -32,7 +32,6 @@ TFormSerwerOknoLogowanie *FormSerwerOknoLogowanie = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 constexpr int kDlugoscPola = 255;
 
 QLabel *etykieta(const QString &name, const QString &text, QWidget *parent)
@@ -181,7 +180,7 @@ TFormSerwerOknoLogowanie::~TFormSerwerOknoLogowanie()
 void TFormSerwerOknoLogowanie::FormCreate()
 {
     if (!TServerFunctions::makeDirAndFiles())
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się utworzyć folderów i plików programu w %1")
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się utworzyć folderów i plików programu w %1")
                                        .arg(TServerFunctions::getApplicationPath()));
 }
 
@@ -315,7 +314,7 @@ void TFormSerwerOknoLogowanie::Button1Click()
                                 QStringLiteral("authorization"),
                                 kolejka->WygenerujZapytanie(TKodZapytania::Autoryzacja, Json::Value(std::move(cialo))));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wysłać zapytania logowania!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wysłać zapytania logowania!"));
     }
 }
 

@@ -100,7 +100,7 @@ void TFormSerwerTrybSerwisowyLogowanie::PokazOkno(QWidget *FormaZKtorejPokazuje)
         Button1->setEnabled(false);
         Edit3->setFocus();
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Bład w pokazywaniu okna zmiany hasła!"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna zmiany hasła!"));
     }
 }
 
@@ -145,8 +145,7 @@ void TFormSerwerTrybSerwisowyLogowanie::OperacjePoZalogowaniu()
         // The icon comes from the program's resources; no file is written.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/qXv_ServiceModeStarter_ico.png")));
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało się wykonać operacji po zalogowaniu do trybu serwisowego"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się wykonać operacji po zalogowaniu do trybu serwisowego"));
     }
 }
 

@@ -28,7 +28,7 @@ QLabel *etykieta(const QString &name, const QString &text, QWidget *parent)
     return label;
 }
 
-void logBlad(const QString &message) { DodajWpisDoLogu(QStringLiteral("ERROR_APP"), message); }
+void logBlad(const QString &message) { DodajBladDoLogu(message); }
 
 } // namespace
 

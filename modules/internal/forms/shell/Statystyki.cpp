@@ -231,7 +231,7 @@ void TFormStatystyki::WyswietlDane(const QString &Dane)
             }
         }
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało mi się wyświetlić statystyk!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić statystyk!"));
     }
     if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
         ListViewEx1->Sort(ColumnToSort, SortType ? soUp : soDown);

@@ -249,8 +249,7 @@ TAvatarBox::TZapisany TAvatarBox::PokazZapisany(const QByteArray &Avatar)
         if (!pokazany)
             PokazZastepczy();
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
+        DodajBladDoLogu(QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
     }
     Zatrzymaj();
     return TZapisany::Pokazany;
@@ -262,8 +261,7 @@ bool TAvatarBox::ZapiszGrafikeNaDysku(const QString &SciezkaDoPliku)
         return true;
     QSaveFile plik(SciezkaDoPliku);
     if (!plik.open(QIODevice::WriteOnly) || plik.write(bajty_) != bajty_.size() || !plik.commit()) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało się zapisać avatara w pliku ") + SciezkaDoPliku);
+        DodajBladDoLogu(QStringLiteral("Nie udało się zapisać avatara w pliku ") + SciezkaDoPliku);
         return false;
     }
     return true;

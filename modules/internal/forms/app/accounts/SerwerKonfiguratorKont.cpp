@@ -30,7 +30,6 @@ TFormSerwerKonfiguratorKont *FormSerwerKonfiguratorKont = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 // Columns of ListViewEx1.
 enum Kolumna { KolNr, KolIdUser, KolGrupa, KolNazwa, KolStanowisko, KolOpis, KolBiuro, KolTelefon, KolEmail };
@@ -273,7 +272,7 @@ void TFormSerwerKonfiguratorKont::WyswietlKontaNaLiscie()
             }
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić kont na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić kont na liście!"));
     }
 }
 
@@ -423,7 +422,7 @@ void TFormSerwerKonfiguratorKont::UsunKonto(int IndeksElementu)
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
                                 kolejka->WygenerujZapytanie(TKodZapytania::UsunUzytkownikow, Json::Value(std::move(ids))));
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć konta!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć konta!"));
     }
 }
 
@@ -459,7 +458,7 @@ void TFormSerwerKonfiguratorKont::UsunKilkaKont(TListViewEx *SortListView)
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
                                 kolejka->WygenerujZapytanie(TKodZapytania::UsunUzytkownikow, Json::Value(std::move(ids))));
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć kont!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć kont!"));
     }
 }
 

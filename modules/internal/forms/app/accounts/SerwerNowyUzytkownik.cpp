@@ -38,7 +38,6 @@ TFormSerwerNowyUzytkownik *FormSerwerNowyUzytkownik = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 constexpr int MinimalnaDlugoscHasla = 8;
 constexpr int DlugoscOpisu = 500;
@@ -255,7 +254,7 @@ void TFormSerwerNowyUzytkownik::WypelnijComboBoxGrup()
         ComboBox1->blockSignals(false);
     } catch (...) {
         ComboBox1->blockSignals(false);
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić grup na combobox!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić grup na combobox!"));
     }
 }
 
@@ -351,7 +350,7 @@ void TFormSerwerNowyUzytkownik::PokazOknoNowyUzytkownik(QWidget *FormaZKtorejPok
         Edit5->setFocus();
         WczytajObrazekZListyIWyswietlWImage(IndeksElementu);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna nowego użytkownika"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna nowego użytkownika"));
     }
 }
 
@@ -371,7 +370,7 @@ void TFormSerwerNowyUzytkownik::WczytajObrazekZListyIWyswietlWImage(int IndeksEl
         if (PanelAvatara->PokazZapisany(konto.Avatar) == TAvatarBox::TZapisany::Pobierz)
             PobierzAvatar(id);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
+        DodajBladDoLogu(QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
     }
 }
 
@@ -438,7 +437,7 @@ void TFormSerwerNowyUzytkownik::Button1Click()
         else
             Zapisz();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wysłać konta użytkownika!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wysłać konta użytkownika!"));
     }
 }
 
@@ -500,7 +499,7 @@ void TFormSerwerNowyUzytkownik::Zapisz()
     // The account is found again by its id: the table may have been fetched anew meanwhile.
     const int indeks = ok ? TServerFunctions::getIndexInArrayOfIdUser(id) : -1;
     if (indeks < 0) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Edytowane konto nie istnieje już na serwerze!"));
+        DodajBladDoLogu(QStringLiteral("Edytowane konto nie istnieje już na serwerze!"));
         close();
         return;
     }

@@ -35,7 +35,6 @@ TFormSerwerOknoGrupUzytkownikow *FormSerwerOknoGrupUzytkownikow = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 // Columns of ListViewEx1 and ListViewEx2.
 enum KolumnaGrup { KolNr, KolIdGroup, KolNazwa, KolOpis, KolPoziom, KolUzytkownicy, KolObiekty };
@@ -354,7 +353,7 @@ void TFormSerwerOknoGrupUzytkownikow::WyswietlGrupyNaLiscie()
             }
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić grup na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić grup na liście!"));
     }
 }
 
@@ -514,7 +513,7 @@ void TFormSerwerOknoGrupUzytkownikow::UsunGrupe(qint32 ID)
                                 QStringLiteral("DBForwarding"),
                                 kolejka->WygenerujZapytanie(TKodZapytania::UsunGrupyUzytkownikow, Json::Value(std::move(ids))));
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć grupy!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć grupy!"));
     }
 }
 

@@ -31,7 +31,6 @@ TFormSerwerOknoGrupUzytkownikowNowaGrupa *FormSerwerOknoGrupUzytkownikowNowaGrup
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 
 } // namespace
@@ -220,7 +219,7 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PokazOknoNowaGrupa(QWidget *OknoZ
         Edit5->selectAll();
         Button1->setEnabled(true);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna grupy użytkowników"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna grupy użytkowników"));
     }
 }
 
@@ -239,7 +238,7 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::WczytajObrazekZListyIWyswietlWIma
         if (PanelAvatara->PokazZapisany(grupa.Avatar) == TAvatarBox::TZapisany::Pobierz)
             PobierzAvatar(grupa.ID);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
+        DodajBladDoLogu(QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
     }
 }
 
@@ -306,7 +305,7 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button1Click()
             // The group is found again by its id: the table may have been fetched anew meanwhile.
             const int indeks = TServerFunctions::getIndexInArrayOfIdGroup(IDEdytowanego);
             if (indeks < 0) {
-                DodajWpisDoLogu(kErrorApp, QStringLiteral("Edytowana grupa nie istnieje już na serwerze!"));
+                DodajBladDoLogu(QStringLiteral("Edytowana grupa nie istnieje już na serwerze!"));
                 close();
                 return;
             }
@@ -322,7 +321,7 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button1Click()
                                 QStringLiteral("DBForwarding"),
                                 kolejka->WygenerujZapytanie(kod, Json::Value(std::move(argv))));
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wysłać grupy użytkowników!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wysłać grupy użytkowników!"));
     }
 }
 

@@ -25,7 +25,6 @@ TFormSerwerUzytkownikZmianaHasla *FormSerwerUzytkownikZmianaHasla = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 // The request code of "master_update_user".
 constexpr int MinimalnaDlugoscHasla = 8;
@@ -149,7 +148,7 @@ void TFormSerwerUzytkownikZmianaHasla::PokazOkno(QWidget *FormaZKtorejPokazuje, 
         Button1->setEnabled(false);
         Edit12->setFocus();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna zmiany hasła!"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna zmiany hasła!"));
     }
 }
 
@@ -212,7 +211,7 @@ void TFormSerwerUzytkownikZmianaHasla::Button1Click()
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
                                 kolejka->WygenerujZapytanie(TKodZapytania::EdytujUzytkownika, Json::Value(std::move(argv))));
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wysłać zmiany hasła!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wysłać zmiany hasła!"));
     }
 }
 

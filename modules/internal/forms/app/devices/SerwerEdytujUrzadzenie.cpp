@@ -31,7 +31,6 @@ TFormSerwerEdytujUrzadzenie *FormSerwerEdytujUrzadzenie = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 // "edit_source" passes its body through.
 
 QLineEdit *pole(QWidget *rodzic, const char *nazwa, int Dlugosc)
@@ -268,7 +267,7 @@ void TFormSerwerEdytujUrzadzenie::PokazOkno(QWidget *OknoZKtoregoPokazuje, const
                 WycentrujNad(this, forma);
         }
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna edycji urządzenia!"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna edycji urządzenia!"));
     }
 }
 
@@ -344,6 +343,6 @@ void TFormSerwerEdytujUrzadzenie::EdytujUrzadzenie()
                                 QStringLiteral("edit_source"),
                                 kolejka->WygenerujZapytanie(TKodZapytania::EdytujUrzadzenie, Json::Value(std::move(tresc))));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się przygotować rozkazu - Edycja urządzenia"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się przygotować rozkazu - Edycja urządzenia"));
     }
 }

@@ -40,7 +40,6 @@ TOknaUrzadzen OknaUrzadzen;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kCRLF = QStringLiteral("\r\n");
 
 // The widget's drawing is locked while it lives. Only a lock set on the widget
@@ -376,7 +375,7 @@ void TFormSerwerListaUrzadzen::WyswietlNaLiscie()
             }
         }
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić urzadzen na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić urzadzen na liście!"));
     }
 
     if (ListViewEx1->RowCount() == 0) {
@@ -437,8 +436,7 @@ void TFormSerwerListaUrzadzen::RzToolButton1Click()
 {
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka) {
-        DodajWpisDoLogu(kErrorApp,
-                        QStringLiteral("Nie udało mi się pobrać listy urządzeń - brak połączenia z serwerem!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się pobrać listy urządzeń - brak połączenia z serwerem!"));
         return;
     }
     if (FormSerwerOknoCzekania)
@@ -558,7 +556,7 @@ void TFormSerwerListaUrzadzen::UsunUrzadzenia(const QList<int> &Ids, const QStri
         return;
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć urządzenia - brak połączenia z serwerem!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć urządzenia - brak połączenia z serwerem!"));
         return;
     }
     try {
@@ -576,7 +574,7 @@ void TFormSerwerListaUrzadzen::UsunUrzadzenia(const QList<int> &Ids, const QStri
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("delete_source"),
                                 std::move(tresc));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć urządzenia!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć urządzenia!"));
     }
 }
 

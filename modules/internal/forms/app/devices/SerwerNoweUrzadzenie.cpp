@@ -41,7 +41,6 @@ TFormSerwerNoweUrzadzenie *FormSerwerNoweUrzadzenie = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kBlad = QStringLiteral("Błąd!");
 // Request codes: "add_source" and "get_device_info" pass their bodies through;
 // "get_waiting_sources" sends an empty object.
@@ -394,7 +393,7 @@ void TFormSerwerNoweUrzadzenie::PokazOkno(QWidget *OknoZKtoregoPokazuje, const Q
         Button1->setText(QStringLiteral("Dodaj"));
         Button1->setEnabled(false);
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna nowego urządzenia!"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna nowego urządzenia!"));
     }
 }
 
@@ -542,7 +541,7 @@ void TFormSerwerNoweUrzadzenie::PobierzOpisUrzadzenia()
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("get_device_info"),
                                 kolejka->WygenerujZapytanie(TKodZapytania::PobierzOpisUrzadzenia, Json::Value(std::move(tresc))));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się przygotować rozkazu - Pobierz opis urządzenia"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się przygotować rozkazu - Pobierz opis urządzenia"));
     }
 }
 
@@ -570,7 +569,7 @@ void TFormSerwerNoweUrzadzenie::PrzeanalizujDane(const Json::Value &Dane)
         OdpowiedzSondy = true;
         SourceExists = Json::findMember(Dane, "source_exists") != nullptr;
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się przeanalizować danych - Nowe urządzenie"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się przeanalizować danych - Nowe urządzenie"));
     }
 }
 
@@ -599,7 +598,7 @@ void TFormSerwerNoweUrzadzenie::WyswietlOdebranieInformacje()
         StaticAdresMAC->setText(AdresMAC);
         EditInterwal->setText(QString::number(Interwal));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się wyświetlić odebranych informacji"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się wyświetlić odebranych informacji"));
     }
 }
 
@@ -676,7 +675,7 @@ void TFormSerwerNoweUrzadzenie::DodajUrzadzenieDoBazy()
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("add_source"),
                                 kolejka->WygenerujZapytanie(TKodZapytania::DodajUrzadzenie, Json::Value(std::move(lista))));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się przygotować rozkazu - Nowe urządzenie"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się przygotować rozkazu - Nowe urządzenie"));
     }
 }
 
@@ -706,7 +705,7 @@ void TFormSerwerNoweUrzadzenie::PobierzListeUrzadzen()
                                 QStringLiteral("get_waiting_sources"),
                                 kolejka->WygenerujZapytanie(TKodZapytania::PobierzPoczekalnie, Json::Value(Json::Object())));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się pobrać poczekalni"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się pobrać poczekalni"));
     }
 }
 
@@ -776,7 +775,7 @@ void TFormSerwerNoweUrzadzenie::WyswietlDostepneUrzadzeniaNaLiscie()
             PokazUkryjKontrolki(false);
         }
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się wyświetlić dostępnych urządzeń na liście"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się wyświetlić dostępnych urządzeń na liście"));
     }
 }
 

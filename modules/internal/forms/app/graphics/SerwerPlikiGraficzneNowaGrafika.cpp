@@ -38,7 +38,6 @@ TFormSerwerPlikiGraficzneNowaGrafika *FormSerwerPlikiGraficzneNowaGrafika = null
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 void bladPliku(const QString &Tekst)
 {
@@ -209,7 +208,7 @@ void TFormSerwerPlikiGraficzneNowaGrafika::PokazPodglad(const QByteArray &Obraz)
     // A new document forgets the mode of the one before.
     SVG2Image1->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
     if (!Obraz.isEmpty() && !SVG2Image1->renderer()->isValid())
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("NIe udało mi się wyświetlić obrazka SVG!"));
+        DodajBladDoLogu(QStringLiteral("NIe udało mi się wyświetlić obrazka SVG!"));
     SVG2Image2->hide();
     SVG2Image1->show();
     SVG2Image1->raise();
@@ -300,7 +299,7 @@ void TFormSerwerPlikiGraficzneNowaGrafika::PokazOkno(QWidget *FormaZKtorejPokazu
             PokazPodglad(obrazPliku(g));
         }
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się pokazać okna grafiki!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się pokazać okna grafiki!"));
     }
 }
 
@@ -371,7 +370,7 @@ void TFormSerwerPlikiGraficzneNowaGrafika::WczytajObrazekZDyskuIWyswietlWImage(c
         const QByteArray bajty = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         if (bajty.isEmpty()) {
             // Nothing to send: the user hears of it, and what was loaded before stays.
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udalo mi sie wczytać grafiki!"));
+            DodajBladDoLogu(QStringLiteral("Nie udalo mi sie wczytać grafiki!"));
             kursor.reset();
             bladPliku(QStringLiteral("Nie udało się wczytać wybranego pliku!"));
             return;
@@ -381,7 +380,7 @@ void TFormSerwerPlikiGraficzneNowaGrafika::WczytajObrazekZDyskuIWyswietlWImage(c
         const QString tekst = FormatGrafiki::DodajViewBox(QString::fromLatin1(bajty), &wstawiony);
         const QByteArray spakowany = Gzip::deflate(bajty);
         if (spakowany.isEmpty()) {
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udalo mi sie wczytać grafiki!"));
+            DodajBladDoLogu(QStringLiteral("Nie udalo mi sie wczytać grafiki!"));
             return;
         }
         if (spakowany.size() >= FormatGrafiki::MaksymalnyRozmiarPliku) {
@@ -406,7 +405,7 @@ void TFormSerwerPlikiGraficzneNowaGrafika::WczytajObrazekZDyskuIWyswietlWImage(c
             Edit5Change();
         }
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udalo mi sie wczytać grafiki!"));
+        DodajBladDoLogu(QStringLiteral("Nie udalo mi sie wczytać grafiki!"));
     }
 }
 
@@ -427,7 +426,7 @@ void TFormSerwerPlikiGraficzneNowaGrafika::Wyslij(int Kod, int Zadanie, const QS
         kolejka->DodajDoKolejki(Opis, TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                 QStringLiteral("DBForwarding"), std::move(tresc));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wysłać grafiki!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wysłać grafiki!"));
     }
 }
 

@@ -42,7 +42,6 @@ TFormSerwerPlikiGrafiki *FormSerwerPlikiGrafiki = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kCRLF = QStringLiteral("\r\n");
 
 struct BlokadaRysowania {
@@ -306,7 +305,7 @@ void TFormSerwerPlikiGrafiki::WyswietlDostepneGrafiki()
                 r->ZaznaczPanel(Qt::NoModifier);
         }
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić grafik!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić grafik!"));
     }
     ButtonTest1->setVisible(TrybSerwisowyAktywny);
     ButtonTest2->setVisible(TrybSerwisowyAktywny);
@@ -384,7 +383,7 @@ void TFormSerwerPlikiGrafiki::UstawObrazekWRekordziePlikiGrafiki(int IdForm, con
         // A new document forgets the mode of the one before.
         r->SVG2Image1->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
         if (!r->SVG2Image1->renderer()->isValid())
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("NIe udało mi się wyświetlić obrazka SVG!"));
+            DodajBladDoLogu(QStringLiteral("NIe udało mi się wyświetlić obrazka SVG!"));
         r->SVG2Image1->setProperty(
             "RozmiarObrazu", FormatGrafiki::RozmiarObrazu(obraz).value_or(QSizeF(r->SVG2Image1->renderer()->defaultSize())));
         r->SVG2Image1->setProperty("MaObraz", true);
@@ -574,7 +573,7 @@ void TFormSerwerPlikiGrafiki::UsunPliki(const QList<int> &Ids, const QString &Py
         kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grafiki"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
                                 QStringLiteral("DBForwarding"), std::move(tresc));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć grafiki!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć grafiki!"));
     }
 }
 

@@ -49,7 +49,6 @@ std::function<QString(const QString &)> TFormAddLayer::ZnajdzProgram = [](const 
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kBlad = QStringLiteral("Błąd!");
 const QString kArchiwum = QStringLiteral("dat/tmp/file.zip");
 
@@ -177,12 +176,12 @@ void TKonwertujWarstwe::Uruchom(const QString &Program, const QStringList &Argum
     });
     connect(p, &QProcess::errorOccurred, this, [p, koniec](QProcess::ProcessError Blad) {
         if (Blad == QProcess::FailedToStart) {
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się uruchomić programu ") + p->program());
+            DodajBladDoLogu(QStringLiteral("Nie udało się uruchomić programu ") + p->program());
             koniec(false);
         }
     });
     connect(m_limit, &QTimer::timeout, this, [p, koniec] {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Przekroczony czas pracy programu ") + p->program());
+        DodajBladDoLogu(QStringLiteral("Przekroczony czas pracy programu ") + p->program());
         p->disconnect();
         p->kill();
         koniec(false);
@@ -423,7 +422,7 @@ void TFormAddLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &, in
         Id = -1;
         SprawdzCzyOdblokowacButton();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna nowej warstwy"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna nowej warstwy"));
     }
 }
 
@@ -577,8 +576,8 @@ void TFormAddLayer::DodajWarstwe()
         Konwersja = k;
         k->Execute();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Blad dodawania warstwy"));
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie udalo sie uruchomic watku konwerotwania warstwy"));
+        DodajBladDoLogu(QStringLiteral("Blad dodawania warstwy"));
+        DodajBladDoLogu(QStringLiteral("ERROR! Nie udalo sie uruchomic watku konwerotwania warstwy"));
         setEnabled(true);
     }
 }
@@ -587,7 +586,7 @@ bool TFormAddLayer::WczytajPlikPodsumowania(const QString &FileName)
 {
     QFile f(FileName);
     if (!f.open(QIODevice::ReadOnly)) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Błąd odczytania pliku"));
+        DodajBladDoLogu(QStringLiteral("Błąd odczytania pliku"));
         return false;
     }
     // A summary is a few lines; a larger file is no summary.
@@ -627,7 +626,7 @@ bool TFormAddLayer::WczytajPlikPodsumowania(const QString &FileName)
 bool TFormAddLayer::SpakujPlik(const QString &FileName, const QString &Archiwum)
 {
     const auto blad = [&] {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Błąd pakowania pliku"));
+        DodajBladDoLogu(QStringLiteral("Błąd pakowania pliku"));
         QFile::remove(Archiwum);
         return false;
     };

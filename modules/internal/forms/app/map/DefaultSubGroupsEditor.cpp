@@ -41,7 +41,6 @@ TFormDefaultSubGroupsEditor *FormDefaultSubGroupsEditor = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kKlasa = QStringLiteral("TFormDefaultSubGroupsEditor - ");
 const QString kKafel = QStringLiteral("Kafel_");
 const QString kKarta = QStringLiteral("TabSheetGroup_");
@@ -231,7 +230,7 @@ void TFormDefaultSubGroupsEditor::Pokaz(QWidget *FormaZKtorejPokazuje, const QSt
         setEnabled(true);
         show();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, kKlasa + QStringLiteral("Pokaz"));
+        DodajBladDoLogu(kKlasa + QStringLiteral("Pokaz"));
     }
     QApplication::restoreOverrideCursor();
 }
@@ -254,7 +253,7 @@ void TFormDefaultSubGroupsEditor::FormShow()
         WyswietlObiektySubGrupy(-1);
         PokazDostepneObiekty();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, kKlasa + QStringLiteral("OnShow"));
+        DodajBladDoLogu(kKlasa + QStringLiteral("OnShow"));
     }
 }
 
@@ -275,7 +274,7 @@ void TFormDefaultSubGroupsEditor::PokazDostepneObiekty(int)
         }
         LewyPanel->show();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, kKlasa + QStringLiteral("PokazDostepneObiekty"));
+        DodajBladDoLogu(kKlasa + QStringLiteral("PokazDostepneObiekty"));
     }
 }
 
@@ -315,7 +314,7 @@ void TFormDefaultSubGroupsEditor::WyswietlZdefiniowaneSubGrupy()
         p.setColor(QPalette::Window, qKolor(KolorKarty(RzPageControl1->currentIndex())));
         PanelBelkaDolnaKoloru->setPalette(p);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, kKlasa + QStringLiteral("WyswietlZdefiniowaneSubGrupy"));
+        DodajBladDoLogu(kKlasa + QStringLiteral("WyswietlZdefiniowaneSubGrupy"));
     }
 }
 

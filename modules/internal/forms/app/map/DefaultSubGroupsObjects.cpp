@@ -213,8 +213,7 @@ void TFormDefaultSubGroupsObjects::WyswietlObiekty(bool)
         if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
             ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));
     }
 }
 

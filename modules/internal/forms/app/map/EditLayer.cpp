@@ -31,7 +31,6 @@ TFormEditLayer *FormEditLayer = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 } // namespace
 
@@ -200,7 +199,7 @@ void TFormEditLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Try
             Edit6->setText(QString::number(w.StrokeWidth));
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Bład w pokazywaniu okna edycji warstwy"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna edycji warstwy"));
     }
 }
 

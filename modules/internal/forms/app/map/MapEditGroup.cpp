@@ -129,7 +129,7 @@ void TFormMapEditGroup::Button1Click()
     if (CoRobie == QLatin1String("Edytuj")) {
         const int g = IndexGrupy - 1;
         if (g < 0 || g >= DB->SerwerTablicaSubGrup.size()) {
-            DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("TFormMapEditGroup - Button1Click"));
+            DodajBladDoLogu(QStringLiteral("TFormMapEditGroup - Button1Click"));
             return;
         }
         parametry.emplace_back(DB->SerwerTablicaSubGrup.at(g).ID);

@@ -166,7 +166,7 @@ void TFormMapEditorEditLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QSt
             Edit6->setText(QString::number(w.StrokeWidth));
         }
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Bład w pokazywaniu okna edycji warstwy"));
+        DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna edycji warstwy"));
     }
     QApplication::restoreOverrideCursor();
 }

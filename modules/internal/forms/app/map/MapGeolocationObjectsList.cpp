@@ -221,7 +221,7 @@ void TFormMapGeolocationObjectsList::WyswietlObiekty(bool)
     } catch (...) {
         ListViewEx1->EndUpdate();
         setUpdatesEnabled(true);
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało mi się wyświetlić obiektów na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów na liście!"));
     }
 }
 
@@ -252,7 +252,7 @@ void TFormMapGeolocationObjectsList::PokazObiektNaMapie()
         if (OknaEdytoraMapy.PokazEdytorMapy)
             OknaEdytoraMapy.PokazEdytorMapy(oknoGlowne(this), indeks);
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie moge pokazac edytora mapy!"));
+        DodajBladDoLogu(QStringLiteral("Nie moge pokazac edytora mapy!"));
     }
 }
 

@@ -38,7 +38,6 @@ TFormMapLayersList *FormMapLayersList = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kCRLF = QStringLiteral("\r\n");
 const QString kPrzedrostek = QStringLiteral("Layer_");
 
@@ -214,7 +213,7 @@ void TFormMapLayersList::DodajDoListyZaznaczonych(int Id, int IndeksElementu)
             RzToolButton4->setVisible(true);
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie Udało mi się dodać numeru =\"") + QString::number(Id));
+        DodajBladDoLogu(QStringLiteral("Nie Udało mi się dodać numeru =\"") + QString::number(Id));
     }
 }
 

@@ -30,7 +30,7 @@ QIcon ikonaSVG(const QString &Svg)
     return QIcon(p);
 }
 
-void logBlad() { DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało mi się wyświetlić warstw")); }
+void logBlad() { DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić warstw")); }
 
 } // namespace
 

@@ -154,7 +154,7 @@ void TFormMapLoading::closeEvent(QCloseEvent *e)
             if (przerwij && Przerwij)
                 Przerwij();
         } catch (const std::exception &) {
-            DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("ERROR! Błąd w zamykaniu okna czekania!"));
+            DodajBladDoLogu(QStringLiteral("ERROR! Błąd w zamykaniu okna czekania!"));
         }
         if (!przerwij) {
             e->ignore();

@@ -229,8 +229,7 @@ void TFormMapObjects::WyswietlObiekty(bool)
         RzToolButtonPokaz->setVisible(false);
     } catch (const std::exception &) {
         ZmianaZProgramu_ = false;
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));
     }
 }
 

@@ -204,8 +204,7 @@ TFormOknoEdycjaMapy::~TFormOknoEdycjaMapy()
 
 void TFormOknoEdycjaMapy::Loguj(const char *Procedura)
 {
-    DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                    QStringLiteral("TFormOknoEdycjaMapy - ") + QString::fromLatin1(Procedura));
+    DodajBladDoLogu(QStringLiteral("TFormOknoEdycjaMapy - ") + QString::fromLatin1(Procedura));
 }
 
 QString TFormOknoEdycjaMapy::AdresObrazuWarstw() const
@@ -669,8 +668,7 @@ void TFormOknoEdycjaMapy::PobierzWarstwyDoWyswietlenia()
         new TPobierzWarstweZSerwera(this, Json::writeText(Json::Value(std::move(o))), g, WebBrowser1->width(),
                                     WebBrowser1->height());
     } catch (const std::exception &) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udalo mi sie wygenerowac zapytania o pobranie warstwy"));
+        DodajBladDoLogu(QStringLiteral("Nie udalo mi sie wygenerowac zapytania o pobranie warstwy"));
     }
 }
 
@@ -701,8 +699,7 @@ void TFormOknoEdycjaMapy::PobierzKlikniecieNaWarstwie(int X, int Y)
         o.emplace("bbox", Json::Array{g.PdZachLon, g.PdZachLat, g.PnWschLon, g.PnWschLat});
         new TPobierzInfoKliknieciaNaWarstwie(Json::writeText(Json::Value(std::move(o))));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udalo mi sie wygenerowac zapytania o pobranie klikniecia na warstwie"));
+        DodajBladDoLogu(QStringLiteral("Nie udalo mi sie wygenerowac zapytania o pobranie klikniecia na warstwie"));
     }
 }
 

@@ -207,7 +207,7 @@ void UsunWirtualneObiekty(const QList<int> &Ids, bool NaWierzchu)
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
                                 std::move(tresc));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Nie udało mi się usunąć wirtualnych obiektów!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć wirtualnych obiektów!"));
     }
 }
 

@@ -142,8 +142,7 @@ void TFormSerwerObiektyRzeczywiste::WyswietlObiektyRzeczywisteNaLiscie(bool)
         if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
             ListViewEx1->Sort(ColumnToSort, SortType ? soUp : soDown);
     } catch (const std::exception &) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));
     }
 }
 

@@ -180,8 +180,7 @@ void TFormSerwerObiektyWirtualne::WyswietlObiektyWirtualneNaLiscie()
             ListViewEx1->SelectRow(zapamietany);
         PanelListy->setCurrentWidget(ListViewEx1);
     } catch (const std::exception &) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"),
-                        QStringLiteral("Nie udało mi się wyświetlić obiektow wirtualnych na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektow wirtualnych na liście!"));
     }
     Panel13->setVisible(ListViewEx1->SelectedCount() > 0);
 }

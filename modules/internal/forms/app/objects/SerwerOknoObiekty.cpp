@@ -48,7 +48,6 @@ using namespace StronaObiektow;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 // The save marker: a floppy disk.
 const char kDyskietka[] =
@@ -327,7 +326,7 @@ void TFormSerwerOknoObiekty::WyswietlObiektyNaLiscie(bool CzyWyswietlicKarty)
                 ListViewEx1->SelectRow(zapamietany);
         }
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić obiektów na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów na liście!"));
     }
     if (CzyWyswietlicKarty) {
         WykonalemZmianyWGrupach = false;
@@ -353,7 +352,7 @@ void TFormSerwerOknoObiekty::WyswietlObiektyWirtualneNaLiscie()
             ListViewEx2->SelectRow(zapamietany);
         PanelWirtualnych->setCurrentWidget(ListViewEx2);
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić obiektow wirtualnych na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektow wirtualnych na liście!"));
     }
 }
 
@@ -522,7 +521,7 @@ void TFormSerwerOknoObiekty::GenerujZapytaniaDlaPrzypisaniaWszystkichObiektowDoW
                                 TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
                                 std::move(tresc));
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się przypisać obiektów do grup!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się przypisać obiektów do grup!"));
     }
 }
 

@@ -43,7 +43,6 @@ using namespace StronaObiektow;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 // Row images: a blue disk for a saved assignment, an orange one for an unsaved row.
 QList<QIcon> obrazyWierszy()
@@ -277,7 +276,7 @@ void TFormSerwerOknoObiektyGrupa::WyswietlPrzypisaneObiektyDoGrupy(int IndeksGru
             ListView->EndUpdate();
         }
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić urzadzen na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić urzadzen na liście!"));
     }
     PokazListeLubPanel();
     if (CzySortowanieWlaczone)

@@ -37,7 +37,6 @@ TFormOknoKomunikacja *FormOknoKomunikacja = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 QWidget *oknoGlowne(QWidget *Zapasowe)
 {
@@ -240,7 +239,7 @@ void TFormOknoKomunikacja::WyswietlDane()
         Wypelniam = false;
     } catch (const std::exception &) {
         Wypelniam = false;
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić ustawień komunikacyjnych!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić ustawień komunikacyjnych!"));
     }
 }
 

@@ -45,7 +45,6 @@ TFormSerwerOknoOgolne *FormSerwerOknoOgolne = nullptr;
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kBladPliku = QStringLiteral("Błąd pliku");
 // "update_server_config" passes its body through; "changeServerAvatar" is a call.
 constexpr int RozmiarLogo = 120;
@@ -248,7 +247,7 @@ void TFormSerwerOknoOgolne::WypelnijComboBoxJezyka()
         Wypelniam = byl;
     } catch (const std::exception &) {
         Wypelniam = byl;
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić jezyków na combobox!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić jezyków na combobox!"));
     }
 }
 
@@ -315,7 +314,7 @@ void TFormSerwerOknoOgolne::WyswietlOgolneNaStronie()
     } catch (const std::exception &) {
         Button1->setEnabled(false);
         PokazObrazek(Image2);
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić logo systemu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić logo systemu!"));
     }
 }
 
@@ -467,7 +466,7 @@ void TFormSerwerOknoOgolne::WczytajObrazekZDyskuIWyswietlWImage(const QString &S
     } catch (const std::exception &) {
         Button1->setEnabled(false);
         PokazZastepczy();
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wczytać logo systemu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wczytać logo systemu!"));
     }
 }
 
@@ -532,7 +531,7 @@ void TFormSerwerOknoOgolne::SVGClick()
             }
         }
     } catch (const std::exception &) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się zapisać ustawień ogólnych!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się zapisać ustawień ogólnych!"));
     }
 }
 
@@ -562,7 +561,7 @@ void TFormSerwerOknoOgolne::ZapiszLogo(const QByteArray &Dane, const QString &Ro
         plik += Rozszerz;
     QSaveFile f(plik);
     if (!f.open(QIODevice::WriteOnly) || f.write(Dane) != Dane.size() || !f.commit())
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się zapisać logo na dysku!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się zapisać logo na dysku!"));
 }
 
 void TFormSerwerOknoOgolne::Button1Click()

@@ -113,7 +113,7 @@ TCardPanel::TCardPanel(QWidget *Wlasciciel, const QByteArray &Obrazek, const QSt
         connect(PozycjaZmienNazwe, &QAction::triggered, this, [this] { emit FPopupMenuZmienNazwe(this); });
         // "Usuń kartę" has no action: what removing a card does to the card masks is not defined.
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Tworzenie karty nie działa!"));
+        DodajBladDoLogu(QStringLiteral("Tworzenie karty nie działa!"));
     }
 }
 
@@ -151,7 +151,7 @@ bool TCardPanel::eventFilter(QObject *Obiekt, QEvent *Zdarzenie)
         try {
             UstawWyglad(TWyglad::Wskazany);
         } catch (...) {
-            DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("OnMouseEnter karty nie działa!"));
+            DodajBladDoLogu(QStringLiteral("OnMouseEnter karty nie działa!"));
         }
         break;
     case QEvent::Leave:
@@ -159,7 +159,7 @@ bool TCardPanel::eventFilter(QObject *Obiekt, QEvent *Zdarzenie)
             if (!Wybrana())
                 UstawWyglad(TWyglad::Zwykly);
         } catch (...) {
-            DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("OnMouseLeave karty nie działa!"));
+            DodajBladDoLogu(QStringLiteral("OnMouseLeave karty nie działa!"));
         }
         break;
     case QEvent::MouseButtonPress: {

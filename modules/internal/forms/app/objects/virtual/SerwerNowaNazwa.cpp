@@ -120,7 +120,7 @@ void TFormSerwerNowaNazwa::PokazOkno(QWidget *FormaZKtorejPokazuje, const QStrin
         Edit1->setFocus();
         Edit1->selectAll();
     } catch (...) {
-        DodajWpisDoLogu(QStringLiteral("ERROR_APP"), QStringLiteral("Błąd w pokazywaniu okna edycji nazwy!"));
+        DodajBladDoLogu(QStringLiteral("Błąd w pokazywaniu okna edycji nazwy!"));
     }
 }
 

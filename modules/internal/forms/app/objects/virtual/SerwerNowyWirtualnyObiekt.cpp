@@ -59,7 +59,6 @@ std::function<TWlasciwosciObiektu(TFormSerwerNowyWirtualnyObiekt *)> TFormSerwer
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kNowy = QStringLiteral("Nowy");
 const QString kEdytuj = QStringLiteral("Edytuj");
 
@@ -546,7 +545,7 @@ bool TFormSerwerNowyWirtualnyObiekt::DodajZmienna(const TVariable &Zmienna)
         KopiaRobocza.DodajZmienna(Zmienna);
         return true;
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się dodać elementu do TablicyZmiennych!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się dodać elementu do TablicyZmiennych!"));
         return false;
     }
 }
@@ -556,7 +555,7 @@ bool TFormSerwerNowyWirtualnyObiekt::UsunZmienna(int Index)
     if (TablicaZmiennych.isEmpty())
         return false;
     if (Index < 0 || Index >= TablicaZmiennych.size()) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się usunąć elementu z TablicyZmiennych Wirtualnego obiektu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć elementu z TablicyZmiennych Wirtualnego obiektu!"));
         return false;
     }
     QVector<TVariable> zmienne = TablicaZmiennych;
@@ -571,7 +570,7 @@ bool TFormSerwerNowyWirtualnyObiekt::WyczyscZmienne()
         KopiaRobocza.WyczyscZmienne();
         return true;
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyczyścić zmiennych z obiektu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyczyścić zmiennych z obiektu!"));
         return false;
     }
 }
@@ -583,7 +582,7 @@ bool TFormSerwerNowyWirtualnyObiekt::DodajKarteDoObiektu(qint32 Noumber, quint8 
         IloscKartWlasnych = int(TablicaKart.size());
         return true;
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się dodać nowej karty"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się dodać nowej karty"));
         return false;
     }
 }
@@ -613,7 +612,7 @@ bool TFormSerwerNowyWirtualnyObiekt::WyczyscKartyObiektu()
         IloscKartWlasnych = 0;
         return true;
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyczyścić Kart Obiektu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyczyścić Kart Obiektu!"));
         return false;
     }
 }
@@ -693,7 +692,7 @@ void TFormSerwerNowyWirtualnyObiekt::PokazOknoWirtualnegoObiektu(QWidget *FormaZ
             }
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
+        DodajBladDoLogu(QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
     }
 }
 
@@ -852,7 +851,7 @@ void TFormSerwerNowyWirtualnyObiekt::ZmienOpisNaDrabinie(int IndeksKarty)
         LabelInformacjeDrabiny->setText(sciezka);
         Panel5->setMaximumWidth(LabelInformacjeDrabiny->fontMetrics().horizontalAdvance(sciezka + QStringLiteral("aaaaa")));
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie udało się zmienic opisu na drabinie!"));
+        DodajBladDoLogu(QStringLiteral("ERROR! Nie udało się zmienic opisu na drabinie!"));
     }
 }
 
@@ -888,7 +887,7 @@ void TFormSerwerNowyWirtualnyObiekt::PokazDyskietkeDoZapisu(quint8 GdziePokazac)
         SVGZapiszV->show();
         SVGZapiszV->raise();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się pokazać dyskietki do zapisu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się pokazać dyskietki do zapisu!"));
     }
 }
 
@@ -908,7 +907,7 @@ void TFormSerwerNowyWirtualnyObiekt::PokazPlusDoZapisu(quint8 GdziePokazac)
         SVGDodajV->show();
         SVGDodajV->raise();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się pokazać plusa do zapisu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się pokazać plusa do zapisu!"));
     }
 }
 
@@ -917,7 +916,7 @@ void TFormSerwerNowyWirtualnyObiekt::UkryjDyskietkeDoZapisu()
     try {
         delete SVGZapiszV;
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się uukryć dyskietk do zapisu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się uukryć dyskietk do zapisu!"));
     }
 }
 
@@ -926,7 +925,7 @@ void TFormSerwerNowyWirtualnyObiekt::UkryjPlusDoZapisu()
     try {
         delete SVGDodajV;
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się ukryć plusa do zapisu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się ukryć plusa do zapisu!"));
     }
 }
 
@@ -1069,14 +1068,14 @@ TCardPanel *TFormSerwerNowyWirtualnyObiekt::UtworzPanelKarty(const QByteArray &O
         try {
             WybierzKarte(k, true);
         } catch (...) {
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Kliknięcie na kartę nie działa!"));
+            DodajBladDoLogu(QStringLiteral("Kliknięcie na kartę nie działa!"));
         }
     });
     connect(karta, &TCardPanel::PrawyPrzycisk, this, [this](TCardPanel *k) {
         try {
             WybierzKarte(k, false);
         } catch (...) {
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("OnMouseDown karty nie działa!"));
+            DodajBladDoLogu(QStringLiteral("OnMouseDown karty nie działa!"));
         }
     });
     connect(karta, &TCardPanel::FPopupMenuOnPopup, this, &TFormSerwerNowyWirtualnyObiekt::KartaPopup);
@@ -1117,7 +1116,7 @@ void TFormSerwerNowyWirtualnyObiekt::WygenerujKarty()
         UstawZasiegKart(IndeksKarty + 2);
         ++IndeksKarty;
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wygenerować kart!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wygenerować kart!"));
     }
 }
 
@@ -1145,7 +1144,7 @@ void TFormSerwerNowyWirtualnyObiekt::KartaPopup(TCardPanel *Karta)
             for (QAction *a : {Karta->Separator1, Karta->PozycjaZmienNazwe, Karta->Separator2, Karta->PozycjaUsun})
                 a->setVisible(true);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("OnPopup kart nie działa!"));
+        DodajBladDoLogu(QStringLiteral("OnPopup kart nie działa!"));
     }
 }
 
@@ -1190,7 +1189,7 @@ void TFormSerwerNowyWirtualnyObiekt::PokazWybranaKarte(int IndeksKarty)
         else if (Tryb == kEdytuj)
             PokazDyskietkeDoZapisu(gdzie);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić wybranej karty!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić wybranej karty!"));
     }
 }
 
@@ -1247,7 +1246,7 @@ void TFormSerwerNowyWirtualnyObiekt::WyswietlZmiennePrzypisaneDoKartyObiektu(int
             StosKarty->setCurrentWidget(ListViewEx1);
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral(" Nie udało się wyświetlić zmiennych przypisanych do obiektu!"));
+        DodajBladDoLogu(QStringLiteral(" Nie udało się wyświetlić zmiennych przypisanych do obiektu!"));
     }
 }
 
@@ -1290,7 +1289,7 @@ void TFormSerwerNowyWirtualnyObiekt::PrzypiszZaznaczoneZmienneDoKarty(int Indeks
         StosKarty->setCurrentWidget(ListViewEx1->RowCount() > 0 ? static_cast<QWidget *>(ListViewEx1) : PanelBrak);
         PonumerujWpisyNaLiscie(ListViewEx1);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie udało się przypisać zaznaczonych zmiennych do kartyd!"));
+        DodajBladDoLogu(QStringLiteral("ERROR! Nie udało się przypisać zaznaczonych zmiennych do kartyd!"));
     }
 }
 
@@ -1301,7 +1300,7 @@ void TFormSerwerNowyWirtualnyObiekt::UsunWyborResztyKart()
             if (TCardPanel *k = PanelKarty(n))
                 k->UstawWyglad(TCardPanel::TWyglad::Zwykly);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyczyścić wyboru innych kart"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyczyścić wyboru innych kart"));
     }
 }
 
@@ -1312,7 +1311,7 @@ void TFormSerwerNowyWirtualnyObiekt::ZwolnijWszystkieKarty()
         for (TCardPanel *k : PanelKart->findChildren<TCardPanel *>(QString(), Qt::FindDirectChildrenOnly))
             delete k;
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się zwolnić kart!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się zwolnić kart!"));
     }
 }
 
@@ -1327,7 +1326,7 @@ void TFormSerwerNowyWirtualnyObiekt::PonumerujWpisyNaLiscie(TListViewEx *ListVie
         ListView->EndUpdate();
         ListView->SetSortImmediately(odRazu);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("ERROR! Nie udało się ponumerować wpisów na liście!"));
+        DodajBladDoLogu(QStringLiteral("ERROR! Nie udało się ponumerować wpisów na liście!"));
     }
 }
 
@@ -1359,7 +1358,7 @@ void TFormSerwerNowyWirtualnyObiekt::PrzypisaneZmienne1Click()
             FormSerwerWirtualnyObiektPrzypisanieZmiennych->PokazOknoPrzypisaniaZmiennych(
                 this, wierszePanelu() == 0 ? kNowy : kEdytuj, -1);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Przypisane zmienn click!"));
+        DodajBladDoLogu(QStringLiteral("Przypisane zmienn click!"));
     }
 }
 
@@ -1443,7 +1442,7 @@ void TFormSerwerNowyWirtualnyObiekt::DodajWirtualnyObiekt()
     try {
         Wyslij(ObiektDoZapisu(nullptr));
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się dodać obiektu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się dodać obiektu!"));
     }
 }
 
@@ -1455,7 +1454,7 @@ void TFormSerwerNowyWirtualnyObiekt::ZapiszZmianyWAktualnymObiekcie()
         const qint32 id = DB->SerwerTablicaObiektow.at(IndeksEdytowanego).IdObject;
         Wyslij(ObiektDoZapisu(&id));
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się dodać obiektu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się dodać obiektu!"));
     }
 }
 
@@ -1607,7 +1606,7 @@ void TFormSerwerNowyWirtualnyObiekt::ObslugaPrzesuwaniaZmiennychNaSynoptyce(doub
         RysujElementZmiennej(KliknietaVariable, getIndexVariable(KliknietaVariable.ID), X, Y,
                              SynoptykaStringDoWyswietleniaNaSynoptyce, RealUnit, Prefix, false);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się przesunąć zmiennej na synoptyce!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się przesunąć zmiennej na synoptyce!"));
     }
 }
 
@@ -1667,7 +1666,7 @@ void TFormSerwerNowyWirtualnyObiekt::SVGZmienneDragDrop(QDropEvent *Zdarzenie)
         }
         Zdarzenie->acceptProposedAction();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się upuścić zmiennej na synoptykę!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się upuścić zmiennej na synoptykę!"));
     }
     CiagneZListy = false;
     LewyPrzyciskWDole = false;
@@ -1726,11 +1725,11 @@ void TFormSerwerNowyWirtualnyObiekt::SVGZmienneSVGEvent(TZdarzenieSVG Rodzaj, co
         case TZdarzenieSVG::Klik:
             break;
         case TZdarzenieSVG::Brak:
-            DodajWpisDoLogu(kErrorApp, QStringLiteral("Nieznany event!"));
+            DodajBladDoLogu(QStringLiteral("Nieznany event!"));
             break;
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się odebrać eventu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się odebrać eventu!"));
     }
 }
 
@@ -1773,7 +1772,7 @@ void TFormSerwerNowyWirtualnyObiekt::SVGZmienneMouseUp(const QPointF &Piksel)
                 FormSerwerWirtualnyObiektWlasciwosci->UkryjWlasciwosciZmiennej();
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się zapisać położenia zmiennej!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się zapisać położenia zmiennej!"));
     }
     LewyPrzyciskWDole = false;
     CiagneZListy = false;

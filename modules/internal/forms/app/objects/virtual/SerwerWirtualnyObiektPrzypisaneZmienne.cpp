@@ -30,7 +30,6 @@ TFormSerwerWirtualnyObiektPrzypisaneZmienne *FormSerwerWirtualnyObiektPrzypisane
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 
 QToolButton *przycisk(QWidget *Rodzic, const char *Nazwa, const QString &Podpowiedz, QStyle::StandardPixmap Ikona)
 {
@@ -256,7 +255,7 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlPrzypisaneZmienne(cons
             }
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
+        DodajBladDoLogu(QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
     }
     setUpdatesEnabled(true);
 }
@@ -286,7 +285,7 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlZmienneEdytora()
         }
         PokazListeLubBrak();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
+        DodajBladDoLogu(QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
     }
     setUpdatesEnabled(true);
 }

@@ -34,7 +34,6 @@ TFormSerwerWirtualnyObiektPrzypisanieZmiennych *FormSerwerWirtualnyObiektPrzypis
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kMime = QStringLiteral("application/x-kestrova-przypisanie");
 
 QToolButton *przycisk(QWidget *Rodzic, const char *Nazwa, const QString &Podpowiedz, QStyle::StandardPixmap Ikona)
@@ -265,7 +264,7 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::PokazOknoPrzypisaniaZmienny
             setWindowTitle(serwer + QStringLiteral(" - Edytuj przypisane zmienne"));
         PokazStrony();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Błąd w pokazywaniu okna przypisania zmiennych do obiektu wirtualnego!"));
+        DodajBladDoLogu(QStringLiteral("Błąd w pokazywaniu okna przypisania zmiennych do obiektu wirtualnego!"));
     }
 }
 
@@ -330,7 +329,7 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::WyswietlDostepneZmienne(con
         }
         PokazStrony();
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało mi się wyświetlić dostępnych zmiennych na liście!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić dostępnych zmiennych na liście!"));
     }
     setUpdatesEnabled(true);
 }

@@ -36,7 +36,6 @@ TFormSerwerWirtualnyObiektWlasciwosci *FormSerwerWirtualnyObiektWlasciwosci = nu
 
 namespace {
 
-const QString kErrorApp = QStringLiteral("ERROR_APP");
 const QString kTytul = QStringLiteral("Właściwości");
 
 TFormSerwerNowyWirtualnyObiekt *edytor() { return FormSerwerNowyWirtualnyObiekt; }
@@ -392,7 +391,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::ComboBox1Change()
         // "Brak" (or a position past the table) is no background.
         e->WybierzGrafike(pozycja > 0 && pozycja <= grafiki.size() ? grafiki.at(pozycja - 1).ID : 0);
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się wybrać grafiki obiektu!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się wybrać grafiki obiektu!"));
     }
 }
 
@@ -517,7 +516,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::PokazWlasciwosciZmiennej(qint32 IdRe
             try {
                 kolor = TServerConversions::HtmlToColor(v.FontColor, kolor);
             } catch (const std::exception &) {
-                DodajWpisDoLogu(kErrorApp, QStringLiteral("Niepoprawny kolor czcionki: ") + v.FontColor);
+                DodajBladDoLogu(QStringLiteral("Niepoprawny kolor czcionki: ") + v.FontColor);
             }
             UstawKolor(QColor(kolor.red(), kolor.green(), kolor.blue()), false);
             // The drawn-or-not state enables its controls.
@@ -527,7 +526,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::PokazWlasciwosciZmiennej(qint32 IdRe
                 w->setEnabled(v.SynopsisVisibility);
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się pokazać właściwości zmiennej!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się pokazać właściwości zmiennej!"));
     }
     setUpdatesEnabled(odswiezanie);
 }
@@ -665,7 +664,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::ZmienUstawienieZminnej(qint32 IdReco
             break;
         }
     } catch (...) {
-        DodajWpisDoLogu(kErrorApp, QStringLiteral("Nie udało się zmienić ustawienia zmiennej!"));
+        DodajBladDoLogu(QStringLiteral("Nie udało się zmienić ustawienia zmiennej!"));
     }
 }
 

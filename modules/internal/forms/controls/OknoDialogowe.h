@@ -1,6 +1,7 @@
 #pragma once
-// Small pieces shared by the shell's dialogs: the blue header strip and the
-// window flags. Centring over the opener is WycentrujNad (Centrowanie.h).
+// What the dialogs share: the blue header strip, the window flags, and the
+// opener that stays greyed while the dialog is open. Centring over a window is
+// WycentrujNad (Centrowanie.h), the hour-glass KursorOczekiwania.
 
 #include "Centrowanie.h"
 #include "KursorOczekiwania.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -45,4 +47,40 @@ inline constexpr Qt::WindowFlags FlagiDialogu = Qt::Window | Qt::CustomizeWindow
                                                 | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                                                 | Qt::MSWindowsFixedSizeDialogHint;
 
+// Shows a dialog in front and ready for input.
+inline void PokazNaWierzchu(QWidget *Dialog)
+{
+    Dialog->setEnabled(true);
+    Dialog->show();
+    Dialog->raise();
+    Dialog->activateWindow();
+}
+
 } // namespace OknoDialogowe
+
+// The window a dialog was opened from: the dialog is centred over it and it
+// stays disabled until the dialog gives it back. A dialog opened from itself
+// or from nothing has no opener.
+class TOtwierajacy {
+public:
+    void Przejmij(QWidget *Dialog, QWidget *Otwierajacy)
+    {
+        Oddaj();
+        if (!Otwierajacy || Otwierajacy == Dialog)
+            return;
+        WycentrujNad(Dialog, Otwierajacy);
+        Otwierajacy->setEnabled(false);
+        Okno_ = Otwierajacy;
+    }
+    // Enables the opener again; once, and not at all when it is gone.
+    void Oddaj()
+    {
+        if (Okno_)
+            Okno_->setEnabled(true);
+        Okno_ = nullptr;
+    }
+    QWidget *Okno() const { return Okno_; }
+
+private:
+    QPointer<QWidget> Okno_;
+};
