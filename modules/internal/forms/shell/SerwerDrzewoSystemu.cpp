@@ -1,5 +1,4 @@
 #include "SerwerDrzewoSystemu.h"
-#include "app/map/OknoEdycjaMapy.h"
 
 #include "KursorOczekiwania.h"
 #include "Log.h"
@@ -9,6 +8,7 @@
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
 #include "TabelaKart.h"
+#include "TabelaOkien.h"
 #include "ZakonczenieZadania.h"
 
 #include <QApplication>
@@ -224,7 +224,7 @@ void TFormSerwerDrzewoSystemu::OtworzStroneDomyslnie(TStronaDrzewa Strona)
 {
     if (Strona == TStronaDrzewa::PodgladMapy) {
         KursorOczekiwania klepsydra;
-        PokazEdytorMapy(-1);
+        TabelaOkien::OtworzEdytorMapy();
         return;
     }
     // The nodes' pages, by their names in the page table, in TStronaDrzewa's order.
