@@ -1,5 +1,6 @@
 #include "SerwerDrzewoSystemu.h"
 
+#include "BlokadaRysowania.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "ProgramFolder.h"
@@ -34,21 +35,6 @@ std::function<void(TStronaDrzewa)> TFormSerwerDrzewoSystemu::OtworzStrone =
 namespace {
 
 const char *const kNazwa = "FormSerwerDrzewoSystemu";
-
-// Drawing of a widget stays off for the lifetime of the guard. Only the
-// widget's own switch is put back: one that follows a locked parent must not
-// stay off once the parent draws again.
-struct TBlokadaRysowania {
-    explicit TBlokadaRysowania(QWidget *w) : m_w(w), m_wylaczone(w->testAttribute(Qt::WA_ForceUpdatesDisabled))
-    {
-        w->setUpdatesEnabled(false);
-    }
-    ~TBlokadaRysowania() { m_w->setUpdatesEnabled(!m_wylaczone); }
-    TBlokadaRysowania(const TBlokadaRysowania &) = delete;
-    TBlokadaRysowania &operator=(const TBlokadaRysowania &) = delete;
-    QWidget *m_w;
-    bool m_wylaczone;
-};
 
 bool trybSerwisowyOknaGlownego() { return FormSerwerOknoGlowne && FormSerwerOknoGlowne->TrybSerwisowy; }
 

@@ -1,5 +1,6 @@
 #include "SerwerOknoGlowne.h"
 
+#include "BlokadaRysowania.h"
 #include "Communication.h"
 #include "Docking.h"
 #include "KodyZapytan.h"
@@ -69,16 +70,6 @@ bool zapytaj(const std::function<bool()> &Hak)
 {
     return Hak && Hak();
 }
-
-// The window's drawing is locked while it lives.
-struct BlokadaRysowania {
-    explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(w->updatesEnabled()) { w->setUpdatesEnabled(false); }
-    ~BlokadaRysowania() { okno->setUpdatesEnabled(bylo); }
-    BlokadaRysowania(const BlokadaRysowania &) = delete;
-    BlokadaRysowania &operator=(const BlokadaRysowania &) = delete;
-    QWidget *okno;
-    bool bylo;
-};
 
 // A pane that is freed when it is closed. Until then it keeps its name, so
 // a closed pane is never found again.
@@ -519,7 +510,7 @@ QWidget *TFormSerwerOknoGlowne::FormaKarty(int Index) const
 QWidget *TFormSerwerOknoGlowne::OtworzKarte(const TOtwieranaKarta &Karta)
 {
     KursorOczekiwania kursor;
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     try {
         const int znaleziona = CheckTabIsCreatedInPageControl(RzPageControl1, Karta.Nazwa);
         if (znaleziona == BrakKarty) {
@@ -602,7 +593,7 @@ void TFormSerwerOknoGlowne::RzPageControl1Close(int Index)
 
 void TFormSerwerOknoGlowne::ZamknijKarte(int)
 {
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     const int aktywna = RzPageControl1->currentIndex();
     if (KliknietaKarta >= 0 && KliknietaKarta == aktywna) {
         ClearFormVariables();
@@ -618,7 +609,7 @@ void TFormSerwerOknoGlowne::ZamknijKarte(int)
 
 void TFormSerwerOknoGlowne::ZamknijWszystkieKarty()
 {
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     for (int n = RzPageControl1->count(); n > 0; --n) {
         RzPageControl1->setCurrentIndex(0);
         ClearFormVariables();
@@ -629,7 +620,7 @@ void TFormSerwerOknoGlowne::ZamknijWszystkieKarty()
 
 void TFormSerwerOknoGlowne::ZamknijWszystkieOproczWybranejKarty()
 {
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     const int aktywna = RzPageControl1->currentIndex();
     if (aktywna > 0)
         RzPageControl1->tabBar()->moveTab(aktywna, 0);
