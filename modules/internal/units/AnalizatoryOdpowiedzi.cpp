@@ -807,7 +807,7 @@ bool ZadanieUzytkownika(const QString &URL)
     if (tlo.contains(URL))
         return false;
     switch (AktualneZadanie) {
-    case 0: // none
+    case TKodZadania::Brak:
     case TKodZadania::Logowanie: // login and its fetches
     case TKodZadania::SprawdzenieUrzadzen: // device check
     case TKodZadania::ObrazBiblioteki: // pictures of the library

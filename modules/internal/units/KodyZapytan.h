@@ -69,6 +69,7 @@ enum : int {
 
 namespace TKodZadania {
 enum : int {
+    Brak = 0, // no task pending
     Logowanie = 1,
     DodanieKonta = 2,
     UsunieteKonta = 3,

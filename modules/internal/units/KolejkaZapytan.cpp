@@ -220,7 +220,7 @@ void TSerwerWatekKolejkaZapytan::Zaplanuj()
 
 bool TSerwerWatekKolejkaZapytan::Bezczynna() const
 {
-    return Stan_ == TStan::Bezczynna && SerwerTablicaKojekaZapytan.isEmpty() && AktualneZadanie == 0
+    return Stan_ == TStan::Bezczynna && SerwerTablicaKojekaZapytan.isEmpty() && AktualneZadanie == TKodZadania::Brak
         && KolejkaJestWTrakciePracy && !Wylogowanie_;
 }
 

@@ -6,6 +6,7 @@
 #include "Communication.h"
 #include "PomocnikiKolejki.h"
 
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "ServiceConfig.h"
@@ -116,7 +117,7 @@ void TSerwerWatekZapytanieDoBazyDanych::SciezkaAwarii(int Status)
                 if (!ja)
                     return;
                 wywolaj(InterfejsSerwera.UkryjOknoCzekania);
-                AktualneZadanie = 0;
+                AktualneZadanie = TKodZadania::Brak;
                 if (ja && Kolejka_)
                     Kolejka_->TimerEnabled(true);
             }
@@ -127,7 +128,7 @@ void TSerwerWatekZapytanieDoBazyDanych::SciezkaAwarii(int Status)
                 if (!ja)
                     return;
                 wywolaj(InterfejsSerwera.UkryjOknoCzekania);
-                AktualneZadanie = 0;
+                AktualneZadanie = TKodZadania::Brak;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "RequestBodies.h"
 
+#include "KodyZapytan.h"
 #include "Log.h"
 
 #include <array>
@@ -12,6 +13,7 @@ namespace {
 
 using B = BodyForm;
 using A = ArgvForm;
+namespace K = TKodZapytania;
 
 constexpr RequestCode call(int code, std::string_view func, ArgvForm argv)
 {
@@ -26,66 +28,66 @@ constexpr RequestCode passed(int code)
     return {code, B::Passed, {}, -1, A::Parameter};
 }
 
-constexpr std::array<RequestCode, 59> kCodes = {{
-    passed(0),
-    call(1, "getUsersGroup", A::EmptyList),
-    call(2, "getUsers", A::EmptyList),
-    call(3, "add_user_group", A::ListOfParameter),
-    call(4, "add_users", A::ListOfParameter),
-    call(5, "master_update_user", A::Parameter),
-    call(6, "deleteUsers", A::Parameter),
-    call(7, "masterUserAuthentication", A::Parameter),
-    call(8, "getSettingsServer", A::EmptyList),
-    call(9, "update_user_group", A::Parameter),
-    call(10, "delete_user_groups", A::Parameter),
-    call(11, "get_all_sources", A::Parameter),
-    callNumber(12, 126, A::Parameter),
-    callNumber(13, 111, A::Parameter),
-    callNumber(14, 116, A::Parameter),
-    passed(15), // "add_source"
-    passed(16), // "delete_source"
-    passed(17), // "edit_source"
-    call(18, "get_all_objects", A::Parameter),
-    call(19, "get_all_sources", A::Parameter),
-    call(20, "getUserDevicesObjects", A::Parameter),
-    call(21, "getUserDevicesGroups", A::Parameter),
-    call(22, "editUserDeviceObjects", A::Parameter),
-    call(23, "editUserDeviceGroups", A::Parameter),
-    call(24, "changeServerName", A::Parameter),
-    call(25, "changeServerAvatar", A::Parameter),
-    call(26, "getAllVariables", A::Parameter),
-    call(27, "getVirtualObjectsVariables", A::Parameter),
-    call(28, "updateVirtualObject", A::Parameter),
-    call(29, "editVirtualObjects", A::Parameter),
-    passed(30), // "update_server_config"
-    call(31, "editVirtualVariable", A::Parameter),
-    call(32, "get_files_alocation", A::Parameter),
-    call(33, "saveSynopsisGraph", A::Parameter),
-    call(34, "delete_static_file", A::Parameter),
-    call(35, "get_static_file", A::Parameter),
-    call(36, "edit_static_file", A::Parameter),
-    {37, B::None, {}, -1, A::EmptyList},
-    {38, B::EmptyObject, {}, -1, A::EmptyList}, // "get_waiting_sources"
-    call(39, "add_source", A::Parameter),
-    passed(40), // "get_device_info"
-    call(41, "get_objects_default_locations", A::Parameter),
-    call(42, "set_objects_default_locations", A::ListOfParameter),
-    call(43, "get_all_layers_list", A::Parameter),
-    passed(44), // "authorization"
-    call(45, "get_default_manage_groups", A::Parameter),
-    call(46, "get_default_manage_groups_and_objects", A::Parameter),
-    call(47, "add_default_manage_group", A::Parameter),
-    call(48, "update_default_manage_group", A::Parameter),
-    call(49, "delete_default_manage_group", A::Parameter),
-    call(50, "edit_default_manage_objects__T", A::Parameter),
-    call(51, "assign_objects_to_user_group__T", A::Parameter),
-    call(52, "get_assign_objects_to_user_group", A::Parameter),
-    call(53, "get_users_avatar_thumbnail", A::Parameter),
-    call(54, "get_users_group_avatar_thumbnail", A::Parameter),
-    passed(55),
-    call(56, "get_layer_adds", A::ListOfParameter),
-    passed(57), // "gis_edit_layer"
-    call(58, "add_alocation_layer", A::ListOfParameter),
+constexpr std::array<RequestCode, K::DodajWarstwe + 1> kCodes = {{
+    passed(K::TrescWprost),
+    call(K::PobierzGrupyUzytkownikow, "getUsersGroup", A::EmptyList),
+    call(K::PobierzUzytkownikow, "getUsers", A::EmptyList),
+    call(K::DodajGrupeUzytkownikow, "add_user_group", A::ListOfParameter),
+    call(K::DodajUzytkownikow, "add_users", A::ListOfParameter),
+    call(K::EdytujUzytkownika, "master_update_user", A::Parameter),
+    call(K::UsunUzytkownikow, "deleteUsers", A::Parameter),
+    call(K::UwierzytelnijUzytkownika, "masterUserAuthentication", A::Parameter),
+    call(K::PobierzOgolne, "getSettingsServer", A::EmptyList),
+    call(K::EdytujGrupeUzytkownikow, "update_user_group", A::Parameter),
+    call(K::UsunGrupyUzytkownikow, "delete_user_groups", A::Parameter),
+    call(K::PobierzUrzadzenia, "get_all_sources", A::Parameter),
+    callNumber(K::Funkcja126, 126, A::Parameter),
+    callNumber(K::Funkcja111, 111, A::Parameter),
+    callNumber(K::Funkcja116, 116, A::Parameter),
+    passed(K::DodajUrzadzenie), // "add_source"
+    passed(K::UsunUrzadzenie), // "delete_source"
+    passed(K::EdytujUrzadzenie), // "edit_source"
+    call(K::PobierzObiekty, "get_all_objects", A::Parameter),
+    call(K::PobierzKonfiguracjeUrzadzen, "get_all_sources", A::Parameter),
+    call(K::PobierzObiektyUrzadzenUzytkownika, "getUserDevicesObjects", A::Parameter),
+    call(K::PobierzGrupyUrzadzenUzytkownika, "getUserDevicesGroups", A::Parameter),
+    call(K::EdytujObiektyUrzadzenUzytkownika, "editUserDeviceObjects", A::Parameter),
+    call(K::EdytujGrupyUrzadzenUzytkownika, "editUserDeviceGroups", A::Parameter),
+    call(K::ZmienNazweSerwera, "changeServerName", A::Parameter),
+    call(K::ZmienAvatarSerwera, "changeServerAvatar", A::Parameter),
+    call(K::PobierzWszystkieZmienne, "getAllVariables", A::Parameter),
+    call(K::PobierzZmienneWirtualnychObiektow, "getVirtualObjectsVariables", A::Parameter),
+    call(K::ZapiszWirtualnyObiekt, "updateVirtualObject", A::Parameter),
+    call(K::EdytujWirtualneObiekty, "editVirtualObjects", A::Parameter),
+    passed(K::ZapiszKonfiguracjeSerwera), // "update_server_config"
+    call(K::EdytujZmiennaWirtualna, "editVirtualVariable", A::Parameter),
+    call(K::PobierzAlokacjePlikow, "get_files_alocation", A::Parameter),
+    call(K::ZapiszGrafikeSynoptyki, "saveSynopsisGraph", A::Parameter),
+    call(K::UsunPlikStatyczny, "delete_static_file", A::Parameter),
+    call(K::PobierzPlikStatyczny, "get_static_file", A::Parameter),
+    call(K::EdytujPlikStatyczny, "edit_static_file", A::Parameter),
+    {K::BezTresci, B::None, {}, -1, A::EmptyList},
+    {K::PobierzPoczekalnie, B::EmptyObject, {}, -1, A::EmptyList}, // "get_waiting_sources"
+    call(K::DodajUrzadzenieZPoczekalni, "add_source", A::Parameter),
+    passed(K::PobierzOpisUrzadzenia), // "get_device_info"
+    call(K::PobierzLokalizacjeObiektow, "get_objects_default_locations", A::Parameter),
+    call(K::ZapiszLokalizacjeObiektow, "set_objects_default_locations", A::ListOfParameter),
+    call(K::PobierzListeWarstw, "get_all_layers_list", A::Parameter),
+    passed(K::Autoryzacja), // "authorization"
+    call(K::PobierzGrupyDomyslne, "get_default_manage_groups", A::Parameter),
+    call(K::PobierzGrupyDomyslneIObiekty, "get_default_manage_groups_and_objects", A::Parameter),
+    call(K::DodajGrupeDomyslna, "add_default_manage_group", A::Parameter),
+    call(K::EdytujGrupeDomyslna, "update_default_manage_group", A::Parameter),
+    call(K::UsunGrupeDomyslna, "delete_default_manage_group", A::Parameter),
+    call(K::EdytujObiektyDomyslne, "edit_default_manage_objects__T", A::Parameter),
+    call(K::PrzypiszObiektyDoGrupyUzytkownikow, "assign_objects_to_user_group__T", A::Parameter),
+    call(K::PobierzPrzypisaneObiekty, "get_assign_objects_to_user_group", A::Parameter),
+    call(K::PobierzAvatarUzytkownika, "get_users_avatar_thumbnail", A::Parameter),
+    call(K::PobierzAvatarGrupyUzytkownikow, "get_users_group_avatar_thumbnail", A::Parameter),
+    passed(K::TrescWprost55),
+    call(K::PobierzDodatkiWarstw, "get_layer_adds", A::ListOfParameter),
+    passed(K::EdytujWarstwe), // "gis_edit_layer"
+    call(K::DodajWarstwe, "add_alocation_layer", A::ListOfParameter),
 }};
 
 constexpr bool indexedByCode()
@@ -169,7 +171,7 @@ std::optional<Json::Value> WygenerujZapytanie(int Zapytanie, Json::Value Paramet
 
 QString WygenerujZapytanie(int Zapytanie, const QString &Parametry)
 {
-    if (Zapytanie != 0) {
+    if (Zapytanie != TKodZapytania::TrescWprost) {
         logNoBody();
         return QString();
     }

@@ -38,16 +38,16 @@ struct RequestCode {
     Json::Value funcValue() const;
 };
 
-// Every request code, indexed by its code (0 to 58).
+// Every request code (TKodZapytania in KodyZapytan.h), indexed by its code.
 std::span<const RequestCode> requestCodes();
 // The entry of `code`, or nullptr for a code outside the table.
 const RequestCode *findRequestCode(int code);
 
 // The body for `Zapytanie`, or none (with a log line) for an unknown code,
-// code 37 or a failure. Parametry is moved into the body when it is used.
+// TKodZapytania::BezTresci or a failure. Parametry is moved into the body when it is used.
 std::optional<Json::Value> WygenerujZapytanie(int Zapytanie, Json::Value Parametry);
 
-// Text bodies: code 0 returns Parametry unchanged; every other code logs and
+// Text bodies: TKodZapytania::TrescWprost returns Parametry unchanged; every other code logs and
 // returns an empty text.
 QString WygenerujZapytanie(int Zapytanie, const QString &Parametry);
 

@@ -23,7 +23,8 @@ public:
     // Stores the body of a GET of "files/<id>" into the record with that id:
     // SVG as text with one character per byte, PNG as MIME Base64 lines with
     // Width and Height taken from the picture. With the graphics page waiting
-    // (task 30) it hands the record to the page and asks for the next file.
+    // (TKodZadania::WszystkieObrazy) it hands the record to the page and asks
+    // for the next file.
     // True only when a PNG picture was stored as text.
     static bool analyzeGetFile(const QString &url, const QByteArray &Stream);
 };

@@ -1,5 +1,7 @@
 #include "StanProgramu.h"
 
-int AktualneZadanie = 0;
+#include "KodyZapytan.h"
+
+int AktualneZadanie = TKodZadania::Brak;
 bool TrybSerwisowyAktywny = false;
 bool FunkcjeSerwisoweWidoczne = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Program-wide state shared by the server link and the windows.
 
-// Code of the task whose answer is awaited (1 to 60; 0 for none). The main
+// Code of the task whose answer is awaited (TKodZadania in KodyZapytan.h;
+// TKodZadania::Brak for none). The main
 // window exposes it as its field of the same name.
 extern int AktualneZadanie;
 

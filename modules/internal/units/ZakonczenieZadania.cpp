@@ -80,7 +80,7 @@ int indeksGrafiki(int Id)
 }
 
 void zamknijOknoCzekania() { wywolaj(CEL(FormSerwerOknoCzekania, UkryjSerwerOknoCzekania)); }
-void wyzerujZadanie() { AktualneZadanie = 0; }
+void wyzerujZadanie() { AktualneZadanie = TKodZadania::Brak; }
 
 void wyswietlKonta() { wywolaj(CEL(FormSerwerKonfiguratorKont, WyswietlKontaNaLiscie)); }
 void wyswietlDostep() { wywolaj(CEL(FormOknoDostepu, WyswietlDane)); }
@@ -555,7 +555,7 @@ void ZakonczZadanie(int Zadanie)
     }
 
     // A poll that ended while another task of its dialog waits leaves that task's record.
-    if (Zadanie != TKodZadania::OdpytaniePoczekalni || AktualneZadanie == 0)
+    if (Zadanie != TKodZadania::OdpytaniePoczekalni || AktualneZadanie == TKodZadania::Brak)
         PrzebiegZadania = TPrzebiegZadania{};
 
     wywolaj(CEL(FormSerwerOknoGlowne, EdytujMenuGlowne));

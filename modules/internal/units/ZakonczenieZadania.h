@@ -377,6 +377,6 @@ struct TPrzebiegZadania {
 };
 extern TPrzebiegZadania PrzebiegZadania;
 
-// The completion step for task code Zadanie (1 to 60; any other code is logged
-// and leaves AktualneZadanie as it is). Ends with the main menu rebuilt.
+// The completion step for task code Zadanie (a TKodZadania of KodyZapytan.h; any
+// other code is logged and leaves AktualneZadanie as it is). Ends with the main menu rebuilt.
 void ZakonczZadanie(int Zadanie);
