@@ -143,36 +143,6 @@ TAssignedObjects assignedObject(qint32 ID, qint32 IdDevice, qint32 IdObject, con
     return a;
 }
 
-// The fields a variable takes in either table; its synoptic placement and font stay blank.
-TVariable variableRecord(qint32 ID, qint32 IdDevice, qint32 IdObject, qint32 NoObject, qint32 IdConfig,
-                         qint32 Noumber, const QString &DisplayName, const QString &UnitName, quint8 IsActive,
-                         qint32 IdSourceVariable, const QString &Value, qint32 HistoryIndex, quint32 VisibleInCards,
-                         quint8 Typ, quint8 Attribute, bool SynopsisVisibility, double Min, double Max,
-                         qint32 IdVariable)
-{
-    TVariable v;
-    v.ID = ID;
-    v.IdDevice = IdDevice;
-    v.IdObject = IdObject;
-    v.NoObject = NoObject;
-    v.IdConfig = IdConfig;
-    v.Noumber = Noumber;
-    v.DisplayName = DisplayName;
-    v.UnitName = UnitName;
-    v.IsActive = IsActive;
-    v.IdSourceVariable = IdSourceVariable;
-    v.Value = Value;
-    v.HistoryIndex = HistoryIndex;
-    v.VisibleInCards = VisibleInCards;
-    v.Typ = Typ;
-    v.Attribute = Attribute;
-    v.SynopsisVisibility = SynopsisVisibility;
-    v.Min = Min;
-    v.Max = Max;
-    v.IdVariable = IdVariable;
-    return v;
-}
-
 } // namespace
 
 // User groups and accounts.
@@ -504,6 +474,35 @@ bool TDB::WyczyscUzytkownikowZGrupUzytkownika(int IndeksElementu)
 
 // Variables.
 
+TVariable RekordZmiennej(qint32 ID, qint32 IdDevice, qint32 IdObject, qint32 NoObject, qint32 IdConfig,
+                         qint32 Noumber, const QString &DisplayName, const QString &UnitName, quint8 IsActive,
+                         qint32 IdSourceVariable, const QString &Value, qint32 HistoryIndex, quint32 VisibleInCards,
+                         quint8 Typ, quint8 Attribute, bool SynopsisVisibility, double Min, double Max,
+                         qint32 IdVariable)
+{
+    TVariable v;
+    v.ID = ID;
+    v.IdDevice = IdDevice;
+    v.IdObject = IdObject;
+    v.NoObject = NoObject;
+    v.IdConfig = IdConfig;
+    v.Noumber = Noumber;
+    v.DisplayName = DisplayName;
+    v.UnitName = UnitName;
+    v.IsActive = IsActive;
+    v.IdSourceVariable = IdSourceVariable;
+    v.Value = Value;
+    v.HistoryIndex = HistoryIndex;
+    v.VisibleInCards = VisibleInCards;
+    v.Typ = Typ;
+    v.Attribute = Attribute;
+    v.SynopsisVisibility = SynopsisVisibility;
+    v.Min = Min;
+    v.Max = Max;
+    v.IdVariable = IdVariable;
+    return v;
+}
+
 bool TDB::DodajZmiennaDoObiektu(int IndeksElementu, qint32 ID, qint32 IdDevice, qint32 IdObject, qint32 NoObject,
                                 qint32 IdConfig, qint32 Noumber, const QString &DisplayName,
                                 const QString &UnitName, quint8 IsActive, qint32 IdSourceVariable,
@@ -520,7 +519,7 @@ bool TDB::DodajZmiennaDoObiektu(int IndeksElementu, qint32 ID, qint32 IdDevice, 
         // A real object takes only its own variables.
         if (!isVirtual && (o.IdObject != IdObject || o.IdDevice != IdDevice || o.IdConfig != IdConfig))
             return true;
-        TVariable v = variableRecord(ID, IdDevice, IdObject, NoObject, IdConfig, Noumber, DisplayName, UnitName,
+        TVariable v = RekordZmiennej(ID, IdDevice, IdObject, NoObject, IdConfig, Noumber, DisplayName, UnitName,
                                      IsActive, IdSourceVariable, Value, HistoryIndex, VisibleInCards, Typ,
                                      Attribute, SynopsisVisibility, Min, Max, IdVariable);
         v.SynopsisX = SynopsisX;
@@ -560,7 +559,7 @@ bool TDB::DodajZmiennaDoTablicyZmiennych(qint32 ID, qint32 IdDevice, qint32 IdOb
                                          double Max, qint32 IdVariable)
 {
     return guarded(QStringLiteral("Nie udało mi się dodać elementu do TablicyZmiennych!"), [&] {
-        SerwerTablicaZmiennych.append(variableRecord(ID, IdDevice, IdObject, NoObject, IdConfig, Noumber, DisplayName,
+        SerwerTablicaZmiennych.append(RekordZmiennej(ID, IdDevice, IdObject, NoObject, IdConfig, Noumber, DisplayName,
                                                      UnitName, IsActive, IdSourceVariable, Value, HistoryIndex,
                                                      VisibleInCards, Typ, Attribute, SynopsisVisibility, Min, Max,
                                                      IdVariable));

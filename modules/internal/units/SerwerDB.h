@@ -124,6 +124,13 @@ struct TVariable {
     QString FontColor;
 };
 
+// A variable record from its server fields; its synoptic placement and font stay blank.
+TVariable RekordZmiennej(qint32 ID, qint32 IdDevice, qint32 IdObject, qint32 NoObject, qint32 IdConfig,
+                         qint32 Noumber, const QString &DisplayName, const QString &UnitName, quint8 IsActive,
+                         qint32 IdSourceVariable, const QString &Value, qint32 HistoryIndex, quint32 VisibleInCards,
+                         quint8 Typ, quint8 Attribute, bool SynopsisVisibility, double Min, double Max,
+                         qint32 IdVariable);
+
 struct TCards {
     qint32 Noumber = 0;
     quint8 Activity = 0;

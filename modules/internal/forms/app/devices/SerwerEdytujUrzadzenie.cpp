@@ -1,5 +1,6 @@
 #include "app/devices/SerwerEdytujUrzadzenie.h"
 
+#include "OknoDialogowe.h"
 #include "KodyZapytan.h"
 #include "app/devices/SerwerListaUrzadzen.h"
 #include "Centrowanie.h"
@@ -8,6 +9,7 @@
 #include "Communication.h"
 #include "Log.h"
 #include "NumberEdits.h"
+#include "PolaFormularza.h"
 #include "SerwerDB.h"
 #include "SerwerOknoCzekania.h"
 #include "StanProgramu.h"
@@ -29,48 +31,9 @@
 
 TFormSerwerEdytujUrzadzenie *FormSerwerEdytujUrzadzenie = nullptr;
 
-namespace {
-
 // "edit_source" passes its body through.
 
-QLineEdit *pole(QWidget *rodzic, const char *nazwa, int Dlugosc)
-{
-    auto *e = new QLineEdit(rodzic);
-    e->setObjectName(QString::fromLatin1(nazwa));
-    e->setMaxLength(Dlugosc);
-    return e;
-}
-
-QLineEdit *poleLiczby(QWidget *rodzic, const char *nazwa, int Cyfry)
-{
-    QLineEdit *e = pole(rodzic, nazwa, Cyfry);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    return e;
-}
-
-QLabel *napis(QWidget *rodzic, const QString &Tekst, const char *nazwa = nullptr)
-{
-    auto *l = new QLabel(Tekst, rodzic);
-    if (nazwa)
-        l->setObjectName(QString::fromLatin1(nazwa));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QWidget *zeStrzalkami(QWidget *rodzic, QLineEdit *Edit, TUpDown *Strzalki)
-{
-    auto *w = new QWidget(rodzic);
-    auto *u = new QHBoxLayout(w);
-    u->setContentsMargins(0, 0, 0, 0);
-    u->setSpacing(1);
-    Edit->setParent(w);
-    Strzalki->setParent(w);
-    u->addWidget(Edit, 1);
-    u->addWidget(Strzalki);
-    return w;
-}
-
-} // namespace
+using namespace PolaFormularza;
 
 TFormSerwerEdytujUrzadzenie::TFormSerwerEdytujUrzadzenie()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -83,49 +46,44 @@ TFormSerwerEdytujUrzadzenie::TFormSerwerEdytujUrzadzenie()
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(12, 10, 12, 10);
     uklad->setSpacing(8);
-    Label2 = napis(this, QString(), "Label2");
     // The heading stays on one line; the dialog widens for a long server name.
-    Label2->setWordWrap(false);
-    QFont gruby = Label2->font();
-    gruby.setBold(true);
-    gruby.setPointSizeF(gruby.pointSizeF() * 1.2);
-    Label2->setFont(gruby);
+    Label2 = Naglowek(this, false);
     uklad->addWidget(Label2);
 
     auto *siatka = new QGridLayout;
     siatka->setColumnStretch(1, 1);
     CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    LabelTyp = napis(this, QString(), "LabelTyp");
-    EditNazwa = pole(this, "EditNazwa", 150);
-    EditOpis = pole(this, "EditOpis", 150);
-    LabelAdresMAC = napis(this, QString(), "LabelAdresMAC");
-    LabelNumerSeryjny = napis(this, QString(), "LabelNumerSeryjny");
-    EditAdresIP = pole(this, "EditAdresIP", 50);
-    EditPort = poleLiczby(this, "EditPort", 5);
+    LabelTyp = Napis(this, QString(), "LabelTyp");
+    EditNazwa = Pole(this, "EditNazwa", 150);
+    EditOpis = Pole(this, "EditOpis", 150);
+    LabelAdresMAC = Napis(this, QString(), "LabelAdresMAC");
+    LabelNumerSeryjny = Napis(this, QString(), "LabelNumerSeryjny");
+    EditAdresIP = Pole(this, "EditAdresIP", 50);
+    EditPort = PoleLiczby(this, "EditPort", 5);
     UpDown1 = new TUpDown(this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    Edit1 = pole(this, "Edit1", 50);
-    Edit2 = poleLiczby(this, "Edit2", 5);
+    Edit1 = Pole(this, "Edit1", 50);
+    Edit2 = PoleLiczby(this, "Edit2", 5);
     UpDown2 = new TUpDown(this);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("Automatyczny"), QStringLiteral("Tylko Główny"),
                          QStringLiteral("Tylko Alternatywny")});
-    EditInterwal = poleLiczby(this, "EditInterwal", 3);
+    EditInterwal = PoleLiczby(this, "EditInterwal", 3);
     UpDownInterwal = new TUpDown(this);
     UpDownInterwal->setObjectName(QStringLiteral("UpDownInterwal"));
 
     int wiersz = 0;
-    auto dodaj = [&](const QString &Etykieta, QWidget *Kontrolka, bool TylkoMaster, QLabel **Napis = nullptr) {
-        QLabel *l = napis(this, Etykieta);
+    auto dodaj = [&](const QString &Etykieta, QWidget *Kontrolka, bool TylkoMaster, QLabel **Podpis = nullptr) {
+        QLabel *l = Napis(this, Etykieta);
         siatka->addWidget(l, wiersz, 0);
         siatka->addWidget(Kontrolka, wiersz, 1);
         if (TylkoMaster)
             WierszeAdresow << l << Kontrolka;
-        if (Napis)
-            *Napis = l;
+        if (Podpis)
+            *Podpis = l;
         ++wiersz;
     };
     dodaj(QStringLiteral("Aktywność:"), CheckBox1, false);
@@ -135,24 +93,16 @@ TFormSerwerEdytujUrzadzenie::TFormSerwerEdytujUrzadzenie()
     dodaj(QStringLiteral("Adres MAC:"), LabelAdresMAC, false);
     dodaj(QStringLiteral("Numer seryjny:"), LabelNumerSeryjny, false);
     dodaj(QStringLiteral("Adres IP/URL:"), EditAdresIP, true);
-    dodaj(QStringLiteral("Port:"), zeStrzalkami(this, EditPort, UpDown1), true);
+    dodaj(QStringLiteral("Port:"), ZeStrzalkami(this, EditPort, UpDown1), true);
     dodaj(QStringLiteral("Alternatywny Adres IP/URL:"), Edit1, true);
-    dodaj(QStringLiteral("Alternatywny Port:"), zeStrzalkami(this, Edit2, UpDown2), true);
+    dodaj(QStringLiteral("Alternatywny Port:"), ZeStrzalkami(this, Edit2, UpDown2), true);
     dodaj(QStringLiteral("Tryb wyboru Adresu IP/URL:"), ComboBox1, true, &LabelTrybWyboru);
     LabelTrybWyboru->setObjectName(QStringLiteral("LabelTrybWyboru"));
-    dodaj(QStringLiteral("Interwał odświeżania [s]:"), zeStrzalkami(this, EditInterwal, UpDownInterwal), false);
+    dodaj(QStringLiteral("Interwał odświeżania [s]:"), ZeStrzalkami(this, EditInterwal, UpDownInterwal), false);
     uklad->addLayout(siatka);
     uklad->addStretch(1);
 
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    Button1 = new QPushButton(QStringLiteral("Zapisz"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    przyciski->addWidget(Button1);
-    przyciski->addWidget(Button2);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(PrzyciskiDialogu(this, QStringLiteral("Zapisz"), &Button1, &Button2));
     resize(460, 440);
 
     connect(Button1, &QPushButton::clicked, this, &TFormSerwerEdytujUrzadzenie::Button1Click);
@@ -191,8 +141,7 @@ TFormSerwerEdytujUrzadzenie::~TFormSerwerEdytujUrzadzenie()
         CeleZakonczenia.FormSerwerEdytujUrzadzenie.reset();
         OknaUrzadzen.EdytujUrzadzenie = {};
     }
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem.Oddaj();
 }
 
 QString TFormSerwerEdytujUrzadzenie::ZwrocTrybPracy(int Index) const
@@ -217,19 +166,11 @@ void TFormSerwerEdytujUrzadzenie::PokazOkno(QWidget *OknoZKtoregoPokazuje, const
 {
     KursorOczekiwania kursor;
     try {
-        setEnabled(true);
-        QWidget *forma = OknoZKtoregoPokazuje == this ? nullptr : OknoZKtoregoPokazuje;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
-        FormaZKtorejPokazalem = forma;
+        FormaZKtorejPokazalem.Przejmij(this, OknoZKtoregoPokazuje);
         IndeksEdytowanego = IndeksElementu;
         IdUrzadzenia.reset();
         Button1->setEnabled(true);
-        show();
-        raise();
-        activateWindow();
+        OknoDialogowe::PokazNaWierzchu(this);
 
         if (Tryb == QLatin1String("Edytuj") && DB && IndeksElementu >= 0
             && IndeksElementu < DB->SerwerTablicaUrzadzen.size()) {
@@ -263,8 +204,7 @@ void TFormSerwerEdytujUrzadzenie::PokazOkno(QWidget *OknoZKtoregoPokazuje, const
         // The heading stays on one line: the dialog widens to it at once.
         if (layout() && width() < layout()->totalMinimumSize().width()) {
             layout()->activate();
-            if (forma)
-                WycentrujNad(this, forma);
+            WycentrujNad(this, FormaZKtorejPokazalem.Okno());
         }
     } catch (const std::exception &) {
         DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna edycji urządzenia!"));
@@ -280,9 +220,7 @@ void TFormSerwerEdytujUrzadzenie::showEvent(QShowEvent *event)
 
 void TFormSerwerEdytujUrzadzenie::closeEvent(QCloseEvent *event)
 {
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
-    FormaZKtorejPokazalem = nullptr;
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }
 

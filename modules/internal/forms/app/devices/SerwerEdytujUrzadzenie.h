@@ -7,7 +7,8 @@
 // The device is the one shown when the dialog opened: its IdDevice and master
 // flag are taken then, whatever the table holds when "Zapisz" is clicked.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -34,7 +35,7 @@ public:
     virtual int ZwrocIndexTrybuPracy(const QString &Tryb) const;
 
     int IndeksEdytowanego = -1;
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
     // 0 none, 43 failed, 100 accepted (written by the answer analyser).
     int WynikOperacji = 0;
 

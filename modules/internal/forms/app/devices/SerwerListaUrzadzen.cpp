@@ -1,17 +1,18 @@
 #include "app/devices/SerwerListaUrzadzen.h"
 
+#include "BlokadaRysowania.h"
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
 #include "KodyZapytan.h"
 #include "ListViewEx.h"
 #include "Log.h"
-#include "MessageBoxService.h"
 #include "OtwieraczKarty.h"
+#include "PanelBraku.h"
+#include "PomocnikiStron.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
-#include "SerwerOknoCzekania.h"
-#include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
+#include "StronaListy.h"
 #include "ZakonczenieZadania.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -41,20 +41,6 @@ TOknaUrzadzen OknaUrzadzen;
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-
-// The widget's drawing is locked while it lives. Only a lock set on the widget
-// itself is restored: one inherited from a locked parent ends with the parent's.
-struct BlokadaRysowania {
-    explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(!w->testAttribute(Qt::WA_ForceUpdatesDisabled))
-    {
-        w->setUpdatesEnabled(false);
-    }
-    ~BlokadaRysowania() { okno->setUpdatesEnabled(bylo); }
-    BlokadaRysowania(const BlokadaRysowania &) = delete;
-    BlokadaRysowania &operator=(const BlokadaRysowania &) = delete;
-    QWidget *okno;
-    bool bylo;
-};
 
 // One image of the list: a round badge with a mark, or a square with a letter.
 QPixmap narysujObraz(int Rozmiar, int Obraz)
@@ -125,11 +111,6 @@ QList<QIcon> obrazyListy()
     return obrazy;
 }
 
-QWidget *oknoGlowne(QWidget *Zapasowe)
-{
-    return FormSerwerOknoGlowne ? static_cast<QWidget *>(FormSerwerOknoGlowne) : Zapasowe->window();
-}
-
 } // namespace
 
 TFormSerwerListaUrzadzen::TFormSerwerListaUrzadzen(QWidget *parent)
@@ -144,38 +125,16 @@ TFormSerwerListaUrzadzen::TFormSerwerListaUrzadzen(QWidget *parent)
     uklad->setSpacing(0);
 
     // Tool strip.
-    PanelPrzyciskow = new QWidget(this);
-    PanelPrzyciskow->setObjectName(QStringLiteral("PanelPrzyciskow"));
-    auto *ukladPrzyciskow = new QHBoxLayout(PanelPrzyciskow);
-    ukladPrzyciskow->setContentsMargins(4, 2, 4, 2);
-    ukladPrzyciskow->setSpacing(2);
-    auto przycisk = [this](QWidget *rodzic, const char *nazwa, const QString &podpowiedz,
-                           QStyle::StandardPixmap ikona) {
-        auto *b = new QToolButton(rodzic);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        b->setToolTip(podpowiedz);
-        b->setIcon(style()->standardIcon(ikona));
-        b->setIconSize(QSize(16, 16));
-        b->setFixedSize(22, 22);
-        b->setAutoRaise(true);
-        return b;
-    };
-    auto panelPrzycisku = [this](const char *nazwa) {
-        auto *p = new QWidget(PanelPrzyciskow);
-        p->setObjectName(QString::fromLatin1(nazwa));
-        auto *u = new QHBoxLayout(p);
-        u->setContentsMargins(0, 0, 0, 0);
-        return p;
-    };
-    RzToolButton1 = przycisk(PanelPrzyciskow, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
-    RzToolButton2 = przycisk(PanelPrzyciskow, "RzToolButton2", QStringLiteral("Dodaj"),
-                             QStyle::SP_FileDialogNewFolder);
-    Panel7 = panelPrzycisku("Panel7");
-    RzToolButton3 = przycisk(Panel7, "RzToolButton3", QStringLiteral("Edytuj"), QStyle::SP_FileDialogDetailedView);
-    Panel7->layout()->addWidget(RzToolButton3);
-    Panel8 = panelPrzycisku("Panel8");
-    RzToolButton4 = przycisk(Panel8, "RzToolButton4", QStringLiteral("Usuń"), QStyle::SP_TrashIcon);
-    Panel8->layout()->addWidget(RzToolButton4);
+    QHBoxLayout *ukladPrzyciskow = nullptr;
+    PanelPrzyciskow = StronaListy::PasekPrzyciskow(this, &ukladPrzyciskow);
+    RzToolButton1 = PrzyciskNarzedzia(PanelPrzyciskow, "RzToolButton1", QStringLiteral("Odśwież"),
+                                      QStyle::SP_BrowserReload);
+    RzToolButton2 = PrzyciskNarzedzia(PanelPrzyciskow, "RzToolButton2", QStringLiteral("Dodaj"),
+                                      QStyle::SP_FileDialogNewFolder);
+    Panel7 = StronaListy::PanelPrzycisku(PanelPrzyciskow, "Panel7", &RzToolButton3, "RzToolButton3",
+                                         QStringLiteral("Edytuj"), QStyle::SP_FileDialogDetailedView);
+    Panel8 = StronaListy::PanelPrzycisku(PanelPrzyciskow, "Panel8", &RzToolButton4, "RzToolButton4",
+                                         QStringLiteral("Usuń"), QStyle::SP_TrashIcon);
     ukladPrzyciskow->addWidget(RzToolButton1);
     ukladPrzyciskow->addWidget(RzToolButton2);
     ukladPrzyciskow->addWidget(Panel7);
@@ -186,12 +145,8 @@ TFormSerwerListaUrzadzen::TFormSerwerListaUrzadzen(QWidget *parent)
     uklad->addWidget(PanelPrzyciskow);
 
     // The list, or the empty-state label in front of it.
-    PanelListy = new QStackedWidget(this);
-    PanelListy->setObjectName(QStringLiteral("PanelListy"));
-    ListViewEx1 = new TListViewEx(PanelListy);
-    ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
+    PanelListy = StronaListy::StosListy(this, &ListViewEx1);
     ListViewEx1->SetMultiSelect(true);
-    ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListViewEx1->SetSmallImages(obrazyListy());
     const Qt::Alignment srodek = Qt::AlignHCenter;
     const Qt::Alignment prawo = Qt::AlignRight;
@@ -224,44 +179,21 @@ TFormSerwerListaUrzadzen::TFormSerwerListaUrzadzen(QWidget *parent)
     // The running numbers sort by value; every other column as text, ignoring case.
     ListViewEx1->SetColumnPadWidth(KolumnaNr, 10);
     ListViewEx1->OnColumnClick = [this](int Column) { ListViewEx1ColumnClick(Column); };
-    PanelListy->addWidget(ListViewEx1);
 
-    PanelBrak69 = new QWidget(PanelListy);
-    PanelBrak69->setObjectName(QStringLiteral("PanelBrak69"));
-    PanelBrak69->setAutoFillBackground(true);
-    PanelBrak69->setBackgroundRole(QPalette::Base);
-    auto *ukladBrak = new QVBoxLayout(PanelBrak69);
-    LabelBrak = new QLabel(QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"),
-                           PanelBrak69);
-    LabelBrak->setObjectName(QStringLiteral("LabelBrak"));
-    LabelBrak->setTextFormat(Qt::PlainText);
-    LabelBrak->setAlignment(Qt::AlignCenter);
-    LabelBrak->setWordWrap(true);
-    LabelBrak->setCursor(Qt::PointingHandCursor);
-    QFont duza = LabelBrak->font();
-    duza.setPointSizeF(duza.pointSizeF() * 1.6);
-    LabelBrak->setFont(duza);
+    LabelBrak = PanelBraku(PanelListy, "PanelBrak69", "LabelBrak",
+                           QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"),
+                           true, &PanelBrak69);
     LabelBrak->installEventFilter(this);
-    ukladBrak->addWidget(LabelBrak);
-    PanelListy->addWidget(PanelBrak69);
     PanelListy->setCurrentWidget(ListViewEx1);
     uklad->addWidget(PanelListy, 1);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    ButtonTest = new QPushButton(QStringLiteral("Test"), StatusBar1);
-    ButtonTest->setObjectName(QStringLiteral("ButtonTest"));
-    StatusBar1->addPermanentWidget(ButtonTest);
-    ButtonTest->setVisible(false);
+    StatusBar1 = StronaListy::PasekStanu(this, &ButtonTest);
     uklad->addWidget(StatusBar1);
 
     PopupMenuListaUrzadzen = new QMenu(this);
     PopupMenuListaUrzadzen->setObjectName(QStringLiteral("PopupMenuListaUrzadzen"));
-    auto pozycja = [this](const char *nazwa, const QString &tekst) {
-        auto *a = PopupMenuListaUrzadzen->addAction(tekst);
-        a->setObjectName(QString::fromLatin1(nazwa));
-        return a;
+    const auto pozycja = [this](const char *nazwa, const QString &tekst) {
+        return StronaListy::Pozycja(PopupMenuListaUrzadzen, nazwa, tekst);
     };
     DodajUrzadzenie1 = pozycja("DodajUrzadzenie1", QStringLiteral("Dodaj nowe urządzenie"));
     PopupMenuListaUrzadzen->addSeparator();
@@ -314,18 +246,16 @@ void TFormSerwerListaUrzadzen::FormShow()
 
 bool TFormSerwerListaUrzadzen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == LabelBrak && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == LabelBrak && StronaListy::PuszczonoLewy(event)) {
         LabelBrakClick();
         return true;
     }
     // Left clicks, handled after the list has taken them into its selection.
-    if (watched == ListViewEx1->viewport()
-        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (event->type() == QEvent::MouseButtonRelease)
+    if (watched == ListViewEx1->viewport()) {
+        const StronaListy::Klik klik = StronaListy::LewyKlik(event);
+        if (klik == StronaListy::Klik::Pojedynczy)
             QMetaObject::invokeMethod(this, &TFormSerwerListaUrzadzen::ListViewEx1Click, Qt::QueuedConnection);
-        else
+        else if (klik == StronaListy::Klik::Podwojny)
             QMetaObject::invokeMethod(this, &TFormSerwerListaUrzadzen::ListViewEx1DblClick, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
@@ -341,6 +271,16 @@ int TFormSerwerListaUrzadzen::IndeksUrzadzeniaWiersza(int Row) const
     return TServerFunctions::getIndexInArrayOfIdDevice(qint32(id));
 }
 
+int TFormSerwerListaUrzadzen::WybraneUrzadzenie()
+{
+    if (ListViewEx1->SelectedCount() != 1)
+        return -1;
+    const int indeks = IndeksUrzadzeniaWiersza(ListViewEx1->SelectedRow());
+    if (indeks < 0)
+        WyswietlNaLiscie();
+    return indeks;
+}
+
 void TFormSerwerListaUrzadzen::PokazPrzyciskiEdycji(bool Widoczne)
 {
     Panel7->setVisible(Widoczne);
@@ -349,7 +289,7 @@ void TFormSerwerListaUrzadzen::PokazPrzyciskiEdycji(bool Widoczne)
 
 void TFormSerwerListaUrzadzen::WyswietlNaLiscie()
 {
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     const int zapamietany = ListViewEx1->SelectedCount() == 1 ? ListViewEx1->SelectedRow() : -1;
     try {
         ListViewEx1->Clear();
@@ -429,20 +369,14 @@ void TFormSerwerListaUrzadzen::ListViewEx1DblClick()
 void TFormSerwerListaUrzadzen::PokazOknoNowegoUrzadzenia()
 {
     if (const auto pokaz = OknaUrzadzen.NoweUrzadzenie)
-        pokaz(oknoGlowne(this), QStringLiteral("Nowy"), 0);
+        pokaz(OknoGlowne(this), QStringLiteral("Nowy"), 0);
 }
 
 void TFormSerwerListaUrzadzen::RzToolButton1Click()
 {
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka) {
+    if (!StronaListy::PobierzZCzekaniem(this, TKodZadania::PobraneUrzadzenia,
+                                        &TSerwerWatekKolejkaZapytan::PobierzListeUrzadzen))
         DodajBladDoLogu(QStringLiteral("Nie udało mi się pobrać listy urządzeń - brak połączenia z serwerem!"));
-        return;
-    }
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = TKodZadania::PobraneUrzadzenia;
-    kolejka->PobierzListeUrzadzen();
 }
 
 void TFormSerwerListaUrzadzen::RzToolButton2Click()
@@ -457,15 +391,11 @@ void TFormSerwerListaUrzadzen::LabelBrakClick()
 
 void TFormSerwerListaUrzadzen::RzToolButton3Click()
 {
-    if (ListViewEx1->SelectedCount() != 1)
+    const int indeks = WybraneUrzadzenie();
+    if (indeks < 0)
         return;
-    const int indeks = IndeksUrzadzeniaWiersza(ListViewEx1->SelectedRow());
-    if (indeks < 0) {
-        WyswietlNaLiscie();
-        return;
-    }
     if (const auto pokaz = OknaUrzadzen.EdytujUrzadzenie)
-        pokaz(oknoGlowne(this), QStringLiteral("Edytuj"), indeks);
+        pokaz(OknoGlowne(this), QStringLiteral("Edytuj"), indeks);
 }
 
 void TFormSerwerListaUrzadzen::RzToolButton4Click()
@@ -479,13 +409,9 @@ void TFormSerwerListaUrzadzen::RzToolButton4Click()
 
 void TFormSerwerListaUrzadzen::ZmienKonfiguracjeUrzadzenia1Click()
 {
-    if (ListViewEx1->SelectedCount() != 1)
+    const int indeks = WybraneUrzadzenie();
+    if (indeks < 0)
         return;
-    const int indeks = IndeksUrzadzeniaWiersza(ListViewEx1->SelectedRow());
-    if (indeks < 0) {
-        WyswietlNaLiscie();
-        return;
-    }
     TServerFunctions::EdytujKonfiguracjeUrzadzeniaTovask(indeks);
 }
 
@@ -551,8 +477,7 @@ void TFormSerwerListaUrzadzen::UsunZaznaczoneUrzadzenia()
 // The ids are taken before the question: the model may be reloaded while it is open.
 void TFormSerwerListaUrzadzen::UsunUrzadzenia(const QList<int> &Ids, const QString &Pytanie)
 {
-    if (!TServerFunctions::Komunikat(QStringLiteral("Pytanie"), Pytanie,
-                                     MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST))
+    if (!StronaListy::Potwierdz(Pytanie))
         return;
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka) {
@@ -567,12 +492,9 @@ void TFormSerwerListaUrzadzen::UsunUrzadzenia(const QList<int> &Ids, const QStri
         Json::Object parametry;
         parametry.emplace("to_delete", std::move(lista));
         auto tresc = kolejka->WygenerujZapytanie(TKodZapytania::UsunUrzadzenie, Json::Value(std::move(parametry)));
-        if (FormSerwerOknoCzekania)
-            FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-        AktualneZadanie = TKodZadania::UsunieteUrzadzenia;
-        kolejka->DodajDoKolejki(QStringLiteral("Usuwanie urządzenia"),
-                                TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("delete_source"),
-                                std::move(tresc));
+        StronaListy::WyslijZCzekaniem(*kolejka, this, TKodZadania::UsunieteUrzadzenia,
+                                      QStringLiteral("Usuwanie urządzenia"), QStringLiteral("delete_source"),
+                                      std::move(tresc));
     } catch (const std::exception &) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć urządzenia!"));
     }

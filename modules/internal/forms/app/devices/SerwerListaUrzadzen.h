@@ -116,6 +116,9 @@ private:
     void FormShow();
     void Posortuj();
     void PokazPrzyciskiEdycji(bool Widoczne);
+    // The device of the one selected row; -1 when not exactly one row is
+    // selected, or when its device is gone (the list is then redrawn).
+    int WybraneUrzadzenie();
     void PokazOknoNowegoUrzadzenia();
     void UsunUrzadzenia(const QList<int> &Ids, const QString &Pytanie);
 };

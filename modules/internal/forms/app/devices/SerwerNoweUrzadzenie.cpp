@@ -1,5 +1,6 @@
 #include "app/devices/SerwerNoweUrzadzenie.h"
 
+#include "OknoDialogowe.h"
 #include "KodyZapytan.h"
 #include "app/devices/SerwerListaUrzadzen.h"
 #include "Centrowanie.h"
@@ -10,6 +11,7 @@
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "NumberEdits.h"
+#include "PolaFormularza.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerFunkcjeParser.h"
@@ -46,51 +48,12 @@ const QString kBlad = QStringLiteral("Błąd!");
 // "get_waiting_sources" sends an empty object.
 constexpr int DomyslnyInterwal = 60;
 
-QLineEdit *pole(QWidget *rodzic, const char *nazwa, int Dlugosc, const QString &Podpowiedz)
-{
-    auto *e = new QLineEdit(rodzic);
-    e->setObjectName(QString::fromLatin1(nazwa));
-    e->setMaxLength(Dlugosc);
-    e->setPlaceholderText(Podpowiedz);
-    return e;
-}
-
-QLineEdit *poleLiczby(QWidget *rodzic, const char *nazwa, int Cyfry, const QString &Podpowiedz)
-{
-    QLineEdit *e = pole(rodzic, nazwa, Cyfry, Podpowiedz);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    return e;
-}
-
-QLabel *napis(QWidget *rodzic, const QString &Tekst, const char *nazwa = nullptr)
-{
-    auto *l = new QLabel(Tekst, rodzic);
-    if (nazwa)
-        l->setObjectName(QString::fromLatin1(nazwa));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QLineEdit *poleHasla(QWidget *rodzic, const char *nazwa, const QString &Podpowiedz)
 {
-    QLineEdit *e = pole(rodzic, nazwa, 25, Podpowiedz);
+    QLineEdit *e = PolaFormularza::Pole(rodzic, nazwa, 25, Podpowiedz);
     e->setEchoMode(QLineEdit::Password);
     e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
     return e;
-}
-
-// An edit with its up-down arrows on one row.
-QWidget *zeStrzalkami(QWidget *rodzic, QLineEdit *Edit, TUpDown *Strzalki)
-{
-    auto *w = new QWidget(rodzic);
-    auto *u = new QHBoxLayout(w);
-    u->setContentsMargins(0, 0, 0, 0);
-    u->setSpacing(1);
-    Edit->setParent(w);
-    Strzalki->setParent(w);
-    u->addWidget(Edit, 1);
-    u->addWidget(Strzalki);
-    return w;
 }
 
 int liczba(const QLineEdit *Edit)
@@ -105,6 +68,8 @@ void blad(const QString &Tekst)
 
 } // namespace
 
+using namespace PolaFormularza;
+
 TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
@@ -117,12 +82,7 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
     uklad->setContentsMargins(12, 10, 12, 10);
     uklad->setSpacing(8);
 
-    Label2 = napis(this, QString(), "Label2");
-    Label2->setWordWrap(true);
-    QFont gruby = Label2->font();
-    gruby.setBold(true);
-    gruby.setPointSizeF(gruby.pointSizeF() * 1.2);
-    Label2->setFont(gruby);
+    Label2 = Naglowek(this, true);
     uklad->addWidget(Label2);
 
     auto *tryby = new QHBoxLayout;
@@ -142,19 +102,19 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
     auto *siatka = new QGridLayout(PanelAdresIPPort);
     siatka->setContentsMargins(0, 0, 0, 0);
     siatka->setColumnStretch(1, 1);
-    EditAdresIP = pole(PanelAdresIPPort, "EditAdresIP", 50, QStringLiteral("Adres IP/URL:"));
-    EditPort = poleLiczby(PanelAdresIPPort, "EditPort", 5, QStringLiteral("Port:"));
+    EditAdresIP = Pole(PanelAdresIPPort, "EditAdresIP", 50, QStringLiteral("Adres IP/URL:"));
+    EditPort = PoleLiczby(PanelAdresIPPort, "EditPort", 5, QStringLiteral("Port:"));
     UpDown1 = new TUpDown(PanelAdresIPPort);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     ButtonSprawdzPolaczenie = new QPushButton(QStringLiteral("Znajdź urządzenie"), PanelAdresIPPort);
     ButtonSprawdzPolaczenie->setObjectName(QStringLiteral("ButtonSprawdzPolaczenie"));
     ButtonSprawdzPolaczenie->setEnabled(false);
-    StaticTyp = napis(PanelAdresIPPort, QString(), "StaticTyp");
-    EditNazwaUrzadzenia = pole(PanelAdresIPPort, "EditNazwaUrzadzenia", 150, QStringLiteral("Nazwa urządzenia:"));
-    StaticNumerSeryjny = napis(PanelAdresIPPort, QString(), "StaticNumerSeryjny");
-    StaticAdresMAC = napis(PanelAdresIPPort, QString(), "StaticAdresMAC");
-    Edit1 = pole(PanelAdresIPPort, "Edit1", 50, QStringLiteral("Alternatywny Adres IP/URL:"));
-    Edit2 = poleLiczby(PanelAdresIPPort, "Edit2", 5, QStringLiteral("Alternatywny Port:"));
+    StaticTyp = Napis(PanelAdresIPPort, QString(), "StaticTyp");
+    EditNazwaUrzadzenia = Pole(PanelAdresIPPort, "EditNazwaUrzadzenia", 150, QStringLiteral("Nazwa urządzenia:"));
+    StaticNumerSeryjny = Napis(PanelAdresIPPort, QString(), "StaticNumerSeryjny");
+    StaticAdresMAC = Napis(PanelAdresIPPort, QString(), "StaticAdresMAC");
+    Edit1 = Pole(PanelAdresIPPort, "Edit1", 50, QStringLiteral("Alternatywny Adres IP/URL:"));
+    Edit2 = PoleLiczby(PanelAdresIPPort, "Edit2", 5, QStringLiteral("Alternatywny Port:"));
     Edit2->setText(QStringLiteral("80"));
     UpDown2 = new TUpDown(PanelAdresIPPort);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
@@ -163,13 +123,13 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("Automatyczny"), QStringLiteral("Tylko Główny"),
                          QStringLiteral("Tylko Alternatywny")});
-    EditInterwal = poleLiczby(PanelAdresIPPort, "EditInterwal", 5, QStringLiteral("Interwał odświeżania [s]*:"));
+    EditInterwal = PoleLiczby(PanelAdresIPPort, "EditInterwal", 5, QStringLiteral("Interwał odświeżania [s]*:"));
     UpDownInterwal = new TUpDown(PanelAdresIPPort);
     UpDownInterwal->setObjectName(QStringLiteral("UpDownInterwal"));
-    EditOpis = pole(PanelAdresIPPort, "EditOpis", 150, QStringLiteral("Opis urządzenia:"));
+    EditOpis = Pole(PanelAdresIPPort, "EditOpis", 150, QStringLiteral("Opis urządzenia:"));
     EditHasloAdministratora =
         poleHasla(PanelAdresIPPort, "EditHasloAdministratora", QStringLiteral("Hasło administratora urządzenia:"));
-    LabelInfo = napis(PanelAdresIPPort,
+    LabelInfo = Napis(PanelAdresIPPort,
                       QStringLiteral("Jeśli powyższe dane zgadzają się z poszukiwanym urządzeniem to możesz je dodać "
                                      "do systemu! W przeciwnym wypadku proszę spróbować ponownie!"),
                       "LabelInfo");
@@ -177,9 +137,9 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
 
     QList<QWidget *> szczegolyAdresu;
     int wiersz = 0;
-    auto dodaj = [&](const QString &Etykieta, QWidget *Kontrolka, bool Szczegol, QLabel **Napis = nullptr,
+    auto dodaj = [&](const QString &Etykieta, QWidget *Kontrolka, bool Szczegol, QLabel **Podpis = nullptr,
                      bool Czerwony = false) {
-        QLabel *l = Etykieta.isEmpty() ? nullptr : napis(PanelAdresIPPort, Etykieta);
+        QLabel *l = Etykieta.isEmpty() ? nullptr : Napis(PanelAdresIPPort, Etykieta);
         if (l) {
             if (Czerwony)
                 l->setStyleSheet(QStringLiteral("color: #c00000;"));
@@ -187,25 +147,25 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
             if (Szczegol)
                 szczegolyAdresu << l;
         }
-        if (Napis)
-            *Napis = l;
+        if (Podpis)
+            *Podpis = l;
         siatka->addWidget(Kontrolka, wiersz, 1);
         if (Szczegol)
             szczegolyAdresu << Kontrolka;
         ++wiersz;
     };
     dodaj(QStringLiteral("Adres IP/URL:"), EditAdresIP, false);
-    dodaj(QStringLiteral("Port:"), zeStrzalkami(PanelAdresIPPort, EditPort, UpDown1), false);
+    dodaj(QStringLiteral("Port:"), ZeStrzalkami(PanelAdresIPPort, EditPort, UpDown1), false);
     dodaj(QString(), ButtonSprawdzPolaczenie, false);
     dodaj(QStringLiteral("Typ:"), StaticTyp, true);
     dodaj(QStringLiteral("Nazwa urządzenia:"), EditNazwaUrzadzenia, true);
     dodaj(QStringLiteral("Numer seryjny:"), StaticNumerSeryjny, true);
     dodaj(QStringLiteral("Adres MAC:"), StaticAdresMAC, true);
     dodaj(QStringLiteral("Alternatywny Adres IP/URL:"), Edit1, true);
-    dodaj(QStringLiteral("Alternatywny Port:"), zeStrzalkami(PanelAdresIPPort, Edit2, UpDown2), true);
+    dodaj(QStringLiteral("Alternatywny Port:"), ZeStrzalkami(PanelAdresIPPort, Edit2, UpDown2), true);
     dodaj(QStringLiteral("Tryb wyboru Adresu IP/URL:"), ComboBox1, true, &LabelTrybWyboru);
     LabelTrybWyboru->setObjectName(QStringLiteral("LabelTrybWyboru"));
-    dodaj(QStringLiteral("Interwał odświeżania [s]*:"), zeStrzalkami(PanelAdresIPPort, EditInterwal, UpDownInterwal),
+    dodaj(QStringLiteral("Interwał odświeżania [s]*:"), ZeStrzalkami(PanelAdresIPPort, EditInterwal, UpDownInterwal),
           true);
     dodaj(QStringLiteral("Opis urządzenia:"), EditOpis, true);
     dodaj(QStringLiteral("Hasło administratora urządzenia:"), EditHasloAdministratora, true, nullptr, true);
@@ -222,10 +182,10 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
     auto *poziomo = new QHBoxLayout(PanelAdresMACNrSeryjny);
     poziomo->setContentsMargins(0, 0, 0, 0);
     auto *lewa = new QVBoxLayout;
-    lewa->addWidget(napis(PanelAdresMACNrSeryjny, QStringLiteral("Wybierz urządzenie")));
+    lewa->addWidget(Napis(PanelAdresMACNrSeryjny, QStringLiteral("Wybierz urządzenie")));
     PanelListy = new QStackedWidget(PanelAdresMACNrSeryjny);
     PanelListy->setObjectName(QStringLiteral("PanelListy"));
-    LabelBrak = napis(PanelListy, QStringLiteral("Nie znalazłem dostępnych urządzeń ;("), "LabelBrak");
+    LabelBrak = Napis(PanelListy, QStringLiteral("Nie znalazłem dostępnych urządzeń ;("), "LabelBrak");
     LabelBrak->setAlignment(Qt::AlignCenter);
     ListViewEx1 = new TListViewEx(PanelListy);
     ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
@@ -249,11 +209,11 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
     GroupBoxWybrane = new QGroupBox(QStringLiteral("Wybrane urządzenie"), PanelAdresMACNrSeryjny);
     GroupBoxWybrane->setObjectName(QStringLiteral("GroupBoxWybrane"));
     auto *prawa = new QGridLayout(GroupBoxWybrane);
-    StaticText15 = napis(GroupBoxWybrane, QString(), "StaticText15");
-    Edit5 = pole(GroupBoxWybrane, "Edit5", 150, QStringLiteral("Nazwa urządzenia:"));
-    StaticText14 = napis(GroupBoxWybrane, QString(), "StaticText14");
-    StaticText16 = napis(GroupBoxWybrane, QString(), "StaticText16");
-    Edit3 = pole(GroupBoxWybrane, "Edit3", 150, QStringLiteral("Opis urządzenia:"));
+    StaticText15 = Napis(GroupBoxWybrane, QString(), "StaticText15");
+    Edit5 = Pole(GroupBoxWybrane, "Edit5", 150, QStringLiteral("Nazwa urządzenia:"));
+    StaticText14 = Napis(GroupBoxWybrane, QString(), "StaticText14");
+    StaticText16 = Napis(GroupBoxWybrane, QString(), "StaticText16");
+    Edit3 = Pole(GroupBoxWybrane, "Edit3", 150, QStringLiteral("Opis urządzenia:"));
     Edit4 = poleHasla(GroupBoxWybrane, "Edit4", QStringLiteral("Hasło administratora:"));
     int w2 = 0;
     for (const auto &[Etykieta, Kontrolka] : std::initializer_list<std::pair<QString, QWidget *>>{
@@ -263,7 +223,7 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
              {QStringLiteral("Numer seryjny:"), StaticText16},
              {QStringLiteral("Opis urządzenia:"), Edit3},
              {QStringLiteral("Hasło administratora:"), Edit4}}) {
-        QLabel *l = napis(GroupBoxWybrane, Etykieta);
+        QLabel *l = Napis(GroupBoxWybrane, Etykieta);
         if (Kontrolka == Edit4)
             l->setStyleSheet(QStringLiteral("color: #c00000;"));
         prawa->addWidget(l, w2, 0);
@@ -275,16 +235,8 @@ TFormSerwerNoweUrzadzenie::TFormSerwerNoweUrzadzenie()
     poziomo->addWidget(GroupBoxWybrane, 2);
     uklad->addWidget(PanelAdresMACNrSeryjny, 1);
 
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    Button1 = new QPushButton(QStringLiteral("Dodaj"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    uklad->addLayout(PrzyciskiDialogu(this, QStringLiteral("Dodaj"), &Button1, &Button2));
     Button1->setEnabled(false);
-    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    przyciski->addWidget(Button1);
-    przyciski->addWidget(Button2);
-    uklad->addLayout(przyciski);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -362,25 +314,16 @@ TFormSerwerNoweUrzadzenie::~TFormSerwerNoweUrzadzenie()
         InterfejsParsera.PrzeanalizujDaneNowegoUrzadzenia = {};
         OknaUrzadzen.NoweUrzadzenie = {};
     }
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem.Oddaj();
 }
 
 void TFormSerwerNoweUrzadzenie::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QString &, int)
 {
     KursorOczekiwania kursor;
     try {
-        setEnabled(true);
-        QWidget *forma = OknoZKtoregoPokazuje == this ? nullptr : OknoZKtoregoPokazuje;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
-        FormaZKtorejPokazalem = forma;
+        FormaZKtorejPokazalem.Przejmij(this, OknoZKtoregoPokazuje);
         SelectedItem = -1;
-        show();
-        raise();
-        activateWindow();
+        OknoDialogowe::PokazNaWierzchu(this);
         PokazUkryjKontrolki(false);
         ListViewEx1->clearSelection();
         const QString serwer = DB ? DB->SerwerNastawy.Nazwa : QString();
@@ -422,9 +365,7 @@ void TFormSerwerNoweUrzadzenie::closeEvent(QCloseEvent *event)
     EditHasloAdministratora->clear();
     Edit4->clear();
     Timer1->stop();
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
-    FormaZKtorejPokazalem = nullptr;
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }
 

@@ -15,8 +15,9 @@
 
 #include "Json.h"
 
+#include "OknoDialogowe.h"
+
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -77,7 +78,7 @@ public:
     quint8 SortType = 0;
     int ColumnToSort = 0;
 
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
 
     // Controls.
     QRadioButton *RzRadioButton2 = nullptr; // "Znam numer seryjny urządzenia"

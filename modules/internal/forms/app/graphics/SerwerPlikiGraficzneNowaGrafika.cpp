@@ -1,5 +1,7 @@
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 
+#include "PolaFormularza.h"
+#include "OknoDialogowe.h"
 #include "Centrowanie.h"
 #include "Communication.h"
 #include "FileChooser.h"
@@ -156,15 +158,7 @@ TFormSerwerPlikiGraficzneNowaGrafika::TFormSerwerPlikiGraficzneNowaGrafika()
     srodek->addLayout(pola, 1);
     uklad->addLayout(srodek, 1);
 
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    Button1 = new QPushButton(QStringLiteral("Dodaj"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    przyciski->addWidget(Button1);
-    przyciski->addWidget(Button2);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(PolaFormularza::PrzyciskiDialogu(this, QStringLiteral("Dodaj"), &Button1, &Button2));
 
     connect(Button1, &QPushButton::clicked, this, &TFormSerwerPlikiGraficzneNowaGrafika::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormSerwerPlikiGraficzneNowaGrafika::Button2Click);
@@ -186,8 +180,7 @@ TFormSerwerPlikiGraficzneNowaGrafika::~TFormSerwerPlikiGraficzneNowaGrafika()
         FormSerwerPlikiGraficzneNowaGrafika = nullptr;
         CeleZakonczenia.FormSerwerPlikiGraficzneNowaGrafika.reset();
     }
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem.Oddaj();
 }
 
 void TFormSerwerPlikiGraficzneNowaGrafika::PokazWierszSciezki(bool Widoczny)
@@ -230,16 +223,8 @@ void TFormSerwerPlikiGraficzneNowaGrafika::PokazOkno(QWidget *FormaZKtorejPokazu
 {
     KursorOczekiwania kursor;
     try {
-        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
-        FormaZKtorejPokazalem = forma;
-        setEnabled(true);
-        show();
-        raise();
-        activateWindow();
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
+        OknoDialogowe::PokazNaWierzchu(this);
         this->Tryb = Tryb;
         Spinner(false);
         const QString serwer = DB ? DB->SerwerNastawy.Nazwa : QString();
@@ -457,10 +442,9 @@ void TFormSerwerPlikiGraficzneNowaGrafika::Button2Click()
 
 void TFormSerwerPlikiGraficzneNowaGrafika::closeEvent(QCloseEvent *event)
 {
-    if (FormaZKtorejPokazalem) {
-        FormaZKtorejPokazalem->setEnabled(true);
-        FormaZKtorejPokazalem->activateWindow();
-    }
-    FormaZKtorejPokazalem = nullptr;
+    QWidget *forma = FormaZKtorejPokazalem.Okno();
+    FormaZKtorejPokazalem.Oddaj();
+    if (forma)
+        forma->activateWindow();
     QWidget::closeEvent(event);
 }

@@ -4,8 +4,9 @@
 // chosen file goes to the server gzip-compressed, as a list of byte values
 // (FormatGrafiki.h). Created once at start; a top-level window of its own.
 
+#include "OknoDialogowe.h"
+
 #include <QByteArray>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -25,7 +26,7 @@ public:
 
     QString Tryb;
     int IndeksElementu = -1;
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
     QByteArray ObrazGrafikiT;
     qint64 ObrazGrafikaRozmiarPrzedKompresja = 0;
     QString ObrazGrafiki;

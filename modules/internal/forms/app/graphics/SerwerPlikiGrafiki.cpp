@@ -4,18 +4,19 @@
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
 #include "app/graphics/SerwerRekordGrafiki.h"
 
+#include "BlokadaRysowania.h"
 #include "Communication.h"
 #include "FormatGrafiki.h"
 #include "KartyOknaGlownego.h"
 #include "Log.h"
-#include "MessageBoxService.h"
 #include "OtwieraczKarty.h"
+#include "PanelBraku.h"
+#include "PomocnikiStron.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerFunkcjePobranePliki.h"
-#include "SerwerOknoCzekania.h"
-#include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
+#include "StronaListy.h"
 #include "ZakonczenieZadania.h"
 
 #include <QAction>
@@ -24,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -43,23 +43,6 @@ TFormSerwerPlikiGrafiki *FormSerwerPlikiGrafiki = nullptr;
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-
-struct BlokadaRysowania {
-    explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(!w->testAttribute(Qt::WA_ForceUpdatesDisabled))
-    {
-        w->setUpdatesEnabled(false);
-    }
-    ~BlokadaRysowania() { okno->setUpdatesEnabled(bylo); }
-    BlokadaRysowania(const BlokadaRysowania &) = delete;
-    BlokadaRysowania &operator=(const BlokadaRysowania &) = delete;
-    QWidget *okno;
-    bool bylo;
-};
-
-QWidget *oknoGlowne(QWidget *Zapasowe)
-{
-    return FormSerwerOknoGlowne ? static_cast<QWidget *>(FormSerwerOknoGlowne) : Zapasowe->window();
-}
 
 QString rozmiarPliku(const TFileGraphic &g)
 {
@@ -92,20 +75,10 @@ TFormSerwerPlikiGrafiki::TFormSerwerPlikiGrafiki(QWidget *parent)
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
 
-    auto *pasek = new QWidget(this);
-    pasek->setObjectName(QStringLiteral("PanelPrzyciskow"));
-    auto *ukladPaska = new QHBoxLayout(pasek);
-    ukladPaska->setContentsMargins(4, 2, 4, 2);
-    ukladPaska->setSpacing(2);
-    auto przycisk = [this, pasek](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
-        auto *b = new QToolButton(pasek);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        b->setToolTip(podpowiedz);
-        b->setIcon(style()->standardIcon(ikona));
-        b->setIconSize(QSize(16, 16));
-        b->setFixedSize(22, 22);
-        b->setAutoRaise(true);
-        return b;
+    QHBoxLayout *ukladPaska = nullptr;
+    auto *pasek = StronaListy::PasekPrzyciskow(this, &ukladPaska);
+    const auto przycisk = [pasek](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
+        return PrzyciskNarzedzia(pasek, nazwa, podpowiedz, ikona);
     };
     RzToolButton1 = przycisk("RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
     RzToolButton2 = przycisk("RzToolButton2", QStringLiteral("Dodaj"), QStyle::SP_FileDialogNewFolder);
@@ -143,40 +116,23 @@ TFormSerwerPlikiGrafiki::TFormSerwerPlikiGrafiki(QWidget *parent)
     ListaGrafik->setWidget(Zawartosc_);
     PanelStrony->addWidget(ListaGrafik);
 
-    PanelBrak = new QWidget(PanelStrony);
-    PanelBrak->setObjectName(QStringLiteral("PanelBrak"));
-    PanelBrak->setAutoFillBackground(true);
-    PanelBrak->setBackgroundRole(QPalette::Base);
-    auto *ukladBrak = new QVBoxLayout(PanelBrak);
-    LabelBrak = new QLabel(
-        QStringLiteral("Brak plików graficznych w systemie. Kliknij, aby dodać pierwszą grafikę"), PanelBrak);
-    LabelBrak->setObjectName(QStringLiteral("LabelBrak"));
-    LabelBrak->setTextFormat(Qt::PlainText);
-    LabelBrak->setAlignment(Qt::AlignCenter);
-    LabelBrak->setWordWrap(true);
-    LabelBrak->setCursor(Qt::PointingHandCursor);
-    QFont duza = LabelBrak->font();
-    duza.setPointSizeF(duza.pointSizeF() * 1.6);
-    LabelBrak->setFont(duza);
+    LabelBrak = PanelBraku(PanelStrony, "PanelBrak", "LabelBrak",
+                           QStringLiteral("Brak plików graficznych w systemie. Kliknij, aby dodać pierwszą grafikę"),
+                           true, &PanelBrak);
     LabelBrak->installEventFilter(this);
-    ukladBrak->addWidget(LabelBrak);
-    PanelStrony->addWidget(PanelBrak);
     uklad->addWidget(PanelStrony, 1);
 
     PopupMenuLista = new QMenu(this);
     PopupMenuLista->setObjectName(QStringLiteral("PopupMenuLista"));
-    DodajGrafike1 = PopupMenuLista->addAction(QStringLiteral("Dodaj grafikę"));
-    DodajGrafike1->setObjectName(QStringLiteral("DodajGrafike1"));
+    DodajGrafike1 = StronaListy::Pozycja(PopupMenuLista, "DodajGrafike1", QStringLiteral("Dodaj grafikę"));
     PopupMenuLista->addSeparator();
-    PobierzWszystkieGrafiki1 = PopupMenuLista->addAction(QStringLiteral("Pobierz wszystkie grafiki"));
-    PobierzWszystkieGrafiki1->setObjectName(QStringLiteral("PobierzWszystkieGrafiki1"));
+    PobierzWszystkieGrafiki1 =
+        StronaListy::Pozycja(PopupMenuLista, "PobierzWszystkieGrafiki1", QStringLiteral("Pobierz wszystkie grafiki"));
 
     PopupMenuRekord = new QMenu(this);
     PopupMenuRekord->setObjectName(QStringLiteral("PopupMenuRekord"));
-    auto pozycja = [this](const char *nazwa, const QString &tekst) {
-        QAction *a = PopupMenuRekord->addAction(tekst);
-        a->setObjectName(QString::fromLatin1(nazwa));
-        return a;
+    const auto pozycja = [this](const char *nazwa, const QString &tekst) {
+        return StronaListy::Pozycja(PopupMenuRekord, nazwa, tekst);
     };
     DodajNowaGrafike1 = pozycja("DodajNowaGrafike1", QStringLiteral("Dodaj nową grafikę"));
     PopupMenuRekord->addSeparator();
@@ -235,8 +191,7 @@ TFormSerwerPlikiGrafiki::~TFormSerwerPlikiGrafiki()
 
 bool TFormSerwerPlikiGrafiki::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == LabelBrak && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == LabelBrak && StronaListy::PuszczonoLewy(event)) {
         DodajClick();
         return true;
     }
@@ -281,7 +236,7 @@ void TFormSerwerPlikiGrafiki::ZwolnijWszystkieRekordyPlikGrafiki()
 
 void TFormSerwerPlikiGrafiki::WyswietlDostepneGrafiki()
 {
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     try {
         ZwolnijWszystkieRekordyPlikGrafiki();
         const int zapamietany = ZaznaczonyIndeksElementu;
@@ -449,7 +404,7 @@ void TFormSerwerPlikiGrafiki::PokazMenuRekordu(TFormSerwerRekordGrafiki *Rekord,
 void TFormSerwerPlikiGrafiki::PokazOknoGrafiki(const QString &Tryb, int Indeks)
 {
     if (FormSerwerPlikiGraficzneNowaGrafika)
-        FormSerwerPlikiGraficzneNowaGrafika->PokazOkno(oknoGlowne(this), Tryb, Indeks);
+        FormSerwerPlikiGraficzneNowaGrafika->PokazOkno(OknoGlowne(this), Tryb, Indeks);
 }
 
 void TFormSerwerPlikiGrafiki::EdytujPlik(int Id)
@@ -481,13 +436,8 @@ void TFormSerwerPlikiGrafiki::DodajClick()
 
 void TFormSerwerPlikiGrafiki::RzToolButton1Click()
 {
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka)
-        return;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = TKodZadania::PobraneGrafiki;
-    kolejka->PobierzListePlikowGraficznych();
+    StronaListy::PobierzZCzekaniem(this, TKodZadania::PobraneGrafiki,
+                                   &TSerwerWatekKolejkaZapytan::PobierzListePlikowGraficznych);
 }
 
 void TFormSerwerPlikiGrafiki::PobierzPodgladGrafikiClick()
@@ -556,8 +506,7 @@ void TFormSerwerPlikiGrafiki::UsunGrafiki()
 // The ids are taken before the question: the model may be reloaded while it is open.
 void TFormSerwerPlikiGrafiki::UsunPliki(const QList<int> &Ids, const QString &Pytanie)
 {
-    if (!TServerFunctions::Komunikat(QStringLiteral("Pytanie"), Pytanie,
-                                     MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST))
+    if (!StronaListy::Potwierdz(Pytanie))
         return;
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka)
@@ -567,11 +516,8 @@ void TFormSerwerPlikiGrafiki::UsunPliki(const QList<int> &Ids, const QString &Py
         for (const int id : Ids)
             lista.emplace_back(id);
         auto tresc = kolejka->WygenerujZapytanie(TKodZapytania::UsunPlikStatyczny, Json::Value(std::move(lista)));
-        if (FormSerwerOknoCzekania)
-            FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-        AktualneZadanie = TKodZadania::UsunieteGrafiki;
-        kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grafiki"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                                QStringLiteral("DBForwarding"), std::move(tresc));
+        StronaListy::WyslijZCzekaniem(*kolejka, this, TKodZadania::UsunieteGrafiki, QStringLiteral("Usuwanie grafiki"),
+                                      QStringLiteral("DBForwarding"), std::move(tresc));
     } catch (const std::exception &) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć grafiki!"));
     }

@@ -5,16 +5,16 @@
 #include "app/map/EditLayer.h"
 #include "app/map/MapLayerRekord.h"
 
+#include "BlokadaRysowania.h"
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
 #include "Log.h"
-#include "MessageBoxService.h"
 #include "OtwieraczKarty.h"
+#include "PomocnikiStron.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
-#include "SerwerOknoCzekania.h"
-#include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
+#include "StronaListy.h"
 #include "ZakonczenieZadania.h"
 
 #include <QAction>
@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,23 +39,6 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 const QString kPrzedrostek = QStringLiteral("Layer_");
-
-QWidget *oknoGlowne(QWidget *Zapasowe)
-{
-    return FormSerwerOknoGlowne ? static_cast<QWidget *>(FormSerwerOknoGlowne) : Zapasowe->window();
-}
-
-struct BlokadaRysowania {
-    explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(!w->testAttribute(Qt::WA_ForceUpdatesDisabled))
-    {
-        w->setUpdatesEnabled(false);
-    }
-    ~BlokadaRysowania() { okno->setUpdatesEnabled(bylo); }
-    BlokadaRysowania(const BlokadaRysowania &) = delete;
-    BlokadaRysowania &operator=(const BlokadaRysowania &) = delete;
-    QWidget *okno;
-    bool bylo;
-};
 
 QString liczba(double v)
 {
@@ -76,20 +58,10 @@ TFormMapLayersList::TFormMapLayersList(QWidget *parent)
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
 
-    PanelPrzyciskow = new QWidget(this);
-    PanelPrzyciskow->setObjectName(QStringLiteral("PanelPrzyciskow"));
-    auto *ukladPrzyciskow = new QHBoxLayout(PanelPrzyciskow);
-    ukladPrzyciskow->setContentsMargins(4, 2, 4, 2);
-    ukladPrzyciskow->setSpacing(2);
-    auto przycisk = [this](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
-        auto *b = new QToolButton(PanelPrzyciskow);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        b->setToolTip(podpowiedz);
-        b->setIcon(style()->standardIcon(ikona));
-        b->setIconSize(QSize(16, 16));
-        b->setFixedSize(22, 22);
-        b->setAutoRaise(true);
-        return b;
+    QHBoxLayout *ukladPrzyciskow = nullptr;
+    PanelPrzyciskow = StronaListy::PasekPrzyciskow(this, &ukladPrzyciskow);
+    const auto przycisk = [this](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
+        return PrzyciskNarzedzia(PanelPrzyciskow, nazwa, podpowiedz, ikona);
     };
     RzToolButton1 = przycisk("RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
     RzToolButton2 = przycisk("RzToolButton2", QStringLiteral("Dodaj"), QStyle::SP_FileDialogNewFolder);
@@ -140,15 +112,9 @@ TFormMapLayersList::TFormMapLayersList(QWidget *parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    DodajWarstwe1 = PopupMenu1->addAction(QStringLiteral("Dodaj nową warstwę"));
-    DodajWarstwe1->setObjectName(QStringLiteral("DodajWarstwe1"));
+    DodajWarstwe1 = StronaListy::Pozycja(PopupMenu1, "DodajWarstwe1", QStringLiteral("Dodaj nową warstwę"));
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    ButtonTest = new QPushButton(QStringLiteral("Test"), StatusBar1);
-    ButtonTest->setObjectName(QStringLiteral("ButtonTest"));
-    StatusBar1->addPermanentWidget(ButtonTest);
+    StatusBar1 = StronaListy::PasekStanu(this, &ButtonTest);
     ButtonTest->setVisible(TrybSerwisowyAktywny);
     uklad->addWidget(StatusBar1);
 
@@ -187,8 +153,7 @@ void TFormMapLayersList::FormShow()
 
 bool TFormMapLayersList::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == LabelBrak && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == LabelBrak && StronaListy::PuszczonoLewy(event)) {
         LabelBrakClick();
         return true;
     }
@@ -300,7 +265,7 @@ void TFormMapLayersList::UstawDaneWarstwyWRekordziePlikiWarstw(int IdForm, int I
 
 void TFormMapLayersList::WyswietlDostepneWarstwy()
 {
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     ZwolnijWszystkieRekordyPlikGrafiki();
     const int zapamietany = ZaznaczonyIndeksElementu;
     ZaznaczonyIndeksElementu = -1;
@@ -325,19 +290,13 @@ void TFormMapLayersList::WyswietlDostepneWarstwy()
 
 void TFormMapLayersList::RzToolButton1Click()
 {
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka)
-        return;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = TKodZadania::PobraneWarstwy;
-    kolejka->PobierzListeWarstw();
+    StronaListy::PobierzZCzekaniem(this, TKodZadania::PobraneWarstwy, &TSerwerWatekKolejkaZapytan::PobierzListeWarstw);
 }
 
 void TFormMapLayersList::RzToolButton2Click()
 {
     if (FormAddLayer)
-        FormAddLayer->PokazOkno(oknoGlowne(this), QStringLiteral("Dodaj"), -1);
+        FormAddLayer->PokazOkno(OknoGlowne(this), QStringLiteral("Dodaj"), -1);
 }
 
 void TFormMapLayersList::LabelBrakClick()
@@ -355,46 +314,44 @@ void TFormMapLayersList::RzToolButton4Click()
     UsunWarstwe();
 }
 
-void TFormMapLayersList::EdytujWarstwe()
+int TFormMapLayersList::WybranaWarstwa()
 {
     if (ZaznaczonyID < 0 || !DB)
-        return;
+        return -1;
     const int indeks = TServerFunctions::getIndexInArrayOfIdLayer(ZaznaczonyID);
-    if (indeks < 0) {
+    if (indeks < 0)
         WyswietlDostepneWarstwy();
+    return indeks;
+}
+
+void TFormMapLayersList::EdytujWarstwe()
+{
+    const int indeks = WybranaWarstwa();
+    if (indeks < 0)
         return;
-    }
     if (FormEditLayer)
-        FormEditLayer->PokazOkno(oknoGlowne(this), QStringLiteral("Edytuj"), indeks);
+        FormEditLayer->PokazOkno(OknoGlowne(this), QStringLiteral("Edytuj"), indeks);
 }
 
 void TFormMapLayersList::UsunWarstwe()
 {
-    if (ZaznaczonyID < 0 || !DB)
+    const int indeks = WybranaWarstwa();
+    if (indeks < 0)
         return;
-    const int indeks = TServerFunctions::getIndexInArrayOfIdLayer(ZaznaczonyID);
-    if (indeks < 0) {
-        WyswietlDostepneWarstwy();
-        return;
-    }
     const TLayer &w = DB->SerwerTablicaWarstw.at(indeks);
     const int id = w.ID;
     const QString pytanie = QStringLiteral("Czy na pewno chcesz usunąć wybraną warstwę?") + kCRLF + kCRLF
                             + w.FileName + kCRLF + w.Description;
-    if (!TServerFunctions::Komunikat(QStringLiteral("Pytanie"), pytanie,
-                                     MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST))
+    if (!StronaListy::Potwierdz(pytanie))
         return;
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka)
         return;
     Json::Object tresc;
     tresc.emplace("id_layer", id);
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = TKodZadania::UsunietaWarstwa;
-    kolejka->DodajDoKolejki(QStringLiteral("Usuwanie warstwy z systemu"),
-                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("gis_delete_layer"),
-                            std::make_shared<const Json::Value>(std::move(tresc)));
+    StronaListy::WyslijZCzekaniem(*kolejka, this, TKodZadania::UsunietaWarstwa,
+                                  QStringLiteral("Usuwanie warstwy z systemu"), QStringLiteral("gis_delete_layer"),
+                                  std::make_shared<const Json::Value>(std::move(tresc)));
 }
 
 void PokazKarteWarstwy()

@@ -81,6 +81,9 @@ protected:
 
 private:
     void FormShow();
+    // The selected layer's index in DB; -1 when none is selected, or when it
+    // is gone (the records are then rebuilt).
+    int WybranaWarstwa();
     QVBoxLayout *m_ukladListy = nullptr;
 };
 

@@ -5,12 +5,14 @@
 #include "ListViewEx.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "PomocnikiStron.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
-#include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
+#include "StronaListy.h"
 
+#include <QAction>
 #include <QHash>
 #include <QItemSelection>
 
@@ -142,6 +144,19 @@ void ZaznaczWszystkie(TListViewEx *Lista)
     Lista->selectionModel()->select(zaznaczenie, QItemSelectionModel::ClearAndSelect);
 }
 
+void PodlaczZaznaczanie(QWidget *Strona, TListViewEx *Lista, QAction *Zaznacz, QAction *Odznacz,
+                        const std::function<void()> &PoZmianie)
+{
+    QObject::connect(Zaznacz, &QAction::triggered, Strona, [Lista, PoZmianie] {
+        ZaznaczWszystkie(Lista);
+        PoZmianie();
+    });
+    QObject::connect(Odznacz, &QAction::triggered, Strona, [Lista, PoZmianie] {
+        Lista->clearSelection();
+        PoZmianie();
+    });
+}
+
 int IdObiektuWiersza(const TListViewEx *Lista, int Wiersz)
 {
     if (Wiersz < 0 || Wiersz >= Lista->RowCount())
@@ -165,7 +180,7 @@ void PobierzDaneObiektow(bool ZOgolnymi)
     if (!kolejka)
         return;
     if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
+        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(OknoGlowne(nullptr));
     AktualneZadanie = TKodZadania::PobraneObiekty;
     if (ZOgolnymi)
         kolejka->PobierzOgolne();
@@ -200,12 +215,9 @@ void UsunWirtualneObiekty(const QList<int> &Ids, bool NaWierzchu)
         argv.emplace_back(Json::Array());
         argv.emplace_back(Json::Array());
         auto tresc = kolejka->WygenerujZapytanie(TKodZapytania::EdytujWirtualneObiekty, Json::Value(std::move(argv)));
-        if (FormSerwerOknoCzekania)
-            FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-        AktualneZadanie = TKodZadania::UsunieteWirtualneObiekty;
-        kolejka->DodajDoKolejki(QStringLiteral("Usuwanie wirtualnych obiektów"),
-                                TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                                std::move(tresc));
+        StronaListy::WyslijZCzekaniem(*kolejka, nullptr, TKodZadania::UsunieteWirtualneObiekty,
+                                      QStringLiteral("Usuwanie wirtualnych obiektów"), QStringLiteral("DBForwarding"),
+                                      std::move(tresc));
     } catch (const std::exception &) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się usunąć wirtualnych obiektów!"));
     }

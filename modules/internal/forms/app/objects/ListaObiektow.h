@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QAction;
 class QWidget;
 class TListViewEx;
 
@@ -52,6 +53,10 @@ bool WypelnijObiektyWirtualne(TListViewEx *Lista);
 // Selects every row: one range per list group, as a tree view's own
 // selectAll goes row by row through thousands of groups.
 void ZaznaczWszystkie(TListViewEx *Lista);
+// The menu entries "Zaznacz wszystkie" and "Odznacz wszystkie" of Lista on
+// Strona; PoZmianie follows either.
+void PodlaczZaznaczanie(QWidget *Strona, TListViewEx *Lista, QAction *Zaznacz, QAction *Odznacz,
+                        const std::function<void()> &PoZmianie);
 
 // The object id of a row (its id column), or -1.
 int IdObiektuWiersza(const TListViewEx *Lista, int Wiersz);

@@ -2,8 +2,11 @@
 
 #include "app/devices/SerwerListaUrzadzen.h"
 #include "app/objects/ListaObiektow.h"
-#include "app/objects/StronaObiektow.h"
 
+#include "BlokadaRysowania.h"
+#include "PanelBraku.h"
+#include "PomocnikiStron.h"
+#include "StronaListy.h"
 #include "KartyOknaGlownego.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -16,7 +19,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -28,8 +30,6 @@
 
 TFormSerwerObiektyRzeczywiste *FormSerwerObiektyRzeczywiste = nullptr;
 
-using namespace StronaObiektow;
-
 TFormSerwerObiektyRzeczywiste::TFormSerwerObiektyRzeczywiste(QWidget *parent)
     : QWidget(parent)
 {
@@ -40,17 +40,12 @@ TFormSerwerObiektyRzeczywiste::TFormSerwerObiektyRzeczywiste(QWidget *parent)
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    RzToolButton1 = Przycisk(this, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    RzToolButton1 = PrzyciskNarzedzia(this, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
     RzToolButton1->setVisible(false);
 
-    PanelListy = new QStackedWidget(this);
-    PanelListy->setObjectName(QStringLiteral("PanelListy"));
-    ListViewEx1 = new TListViewEx(PanelListy);
-    ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
-    ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
+    PanelListy = StronaListy::StosListy(this, &ListViewEx1);
     ListaObiektow::UtworzKolumnyRzeczywistych(ListViewEx1);
     ListViewEx1->OnColumnClick = [this](int c) { ListViewEx1ColumnClick(c); };
-    PanelListy->addWidget(ListViewEx1);
     LabelBrak109 = PanelBraku(PanelListy, "PanelBrak109", "LabelBrak109",
                               QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"),
                               false, &PanelBrak109);
@@ -61,26 +56,19 @@ TFormSerwerObiektyRzeczywiste::TFormSerwerObiektyRzeczywiste(QWidget *parent)
     LabelBrakObiektow->installEventFilter(this);
     uklad->addWidget(PanelListy, 1);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    ButtonTest = new QPushButton(QStringLiteral("Test"), StatusBar1);
-    ButtonTest->setObjectName(QStringLiteral("ButtonTest"));
-    StatusBar1->addPermanentWidget(ButtonTest);
-    ButtonTest->setVisible(false);
+    StatusBar1 = StronaListy::PasekStanu(this, &ButtonTest);
     uklad->addWidget(StatusBar1);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    ZaznaczWszystkie1 = PopupMenu1->addAction(QStringLiteral("Zaznacz wszystkie"));
-    ZaznaczWszystkie1->setObjectName(QStringLiteral("ZaznaczWszystkie1"));
-    OdznaczWszystkie1 = PopupMenu1->addAction(QStringLiteral("Odznacz wszystkie"));
-    OdznaczWszystkie1->setObjectName(QStringLiteral("OdznaczWszystkie1"));
+    const auto pozycja = [this](const char *nazwa, const QString &tekst) {
+        return StronaListy::Pozycja(PopupMenu1, nazwa, tekst);
+    };
+    ZaznaczWszystkie1 = pozycja("ZaznaczWszystkie1", QStringLiteral("Zaznacz wszystkie"));
+    OdznaczWszystkie1 = pozycja("OdznaczWszystkie1", QStringLiteral("Odznacz wszystkie"));
     PopupMenu1->addSeparator();
-    ZwinWszystkieGrupy1 = PopupMenu1->addAction(QStringLiteral("Zwiń wszystkie grupy"));
-    ZwinWszystkieGrupy1->setObjectName(QStringLiteral("ZwinWszystkieGrupy1"));
-    RozwinWszystkieGrupy1 = PopupMenu1->addAction(QStringLiteral("Rozwiń wszystkie grupy"));
-    RozwinWszystkieGrupy1->setObjectName(QStringLiteral("RozwinWszystkieGrupy1"));
+    ZwinWszystkieGrupy1 = pozycja("ZwinWszystkieGrupy1", QStringLiteral("Zwiń wszystkie grupy"));
+    RozwinWszystkieGrupy1 = pozycja("RozwinWszystkieGrupy1", QStringLiteral("Rozwiń wszystkie grupy"));
     connect(ZaznaczWszystkie1, &QAction::triggered, this, [this] { ListaObiektow::ZaznaczWszystkie(ListViewEx1); });
     connect(OdznaczWszystkie1, &QAction::triggered, ListViewEx1, &QTreeView::clearSelection);
     connect(ZwinWszystkieGrupy1, &QAction::triggered, ListViewEx1, &QTreeView::collapseAll);
@@ -109,8 +97,7 @@ void TFormSerwerObiektyRzeczywiste::showEvent(QShowEvent *event)
 
 bool TFormSerwerObiektyRzeczywiste::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == LabelBrakObiektow && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == LabelBrakObiektow && StronaListy::PuszczonoLewy(event)) {
         LabelBrakObiektowClick();
         return true;
     }
@@ -126,7 +113,7 @@ void TFormSerwerObiektyRzeczywiste::LabelBrakObiektowClick()
 
 void TFormSerwerObiektyRzeczywiste::WyswietlObiektyRzeczywisteNaLiscie(bool)
 {
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     try {
         switch (ListaObiektow::WypelnijObiektyRzeczywiste(ListViewEx1)) {
         case ListaObiektow::Wynik::BrakUrzadzen:

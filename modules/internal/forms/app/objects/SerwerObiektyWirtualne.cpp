@@ -1,9 +1,12 @@
 #include "app/objects/SerwerObiektyWirtualne.h"
 
 #include "app/objects/ListaObiektow.h"
-#include "app/objects/StronaObiektow.h"
 
 #include "Communication.h"
+#include "BlokadaRysowania.h"
+#include "PanelBraku.h"
+#include "PomocnikiStron.h"
+#include "StronaListy.h"
 #include "KartyOknaGlownego.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -32,8 +35,6 @@
 
 TFormSerwerObiektyWirtualne *FormSerwerObiektyWirtualne = nullptr;
 
-using namespace StronaObiektow;
-
 TFormSerwerObiektyWirtualne::TFormSerwerObiektyWirtualne(QWidget *parent)
     : QWidget(parent)
 {
@@ -44,19 +45,12 @@ TFormSerwerObiektyWirtualne::TFormSerwerObiektyWirtualne(QWidget *parent)
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    auto *pasek = new QWidget(this);
-    pasek->setObjectName(QStringLiteral("PanelPrzyciskow"));
-    auto *ukladPaska = new QHBoxLayout(pasek);
-    ukladPaska->setContentsMargins(4, 2, 4, 2);
-    ukladPaska->setSpacing(2);
-    RzToolButton2 = Przycisk(pasek, "RzToolButton2", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
-    RzToolButton7 = Przycisk(pasek, "RzToolButton7", QStringLiteral("Dodaj"), QStyle::SP_FileDialogNewFolder);
-    Panel13 = new QWidget(pasek);
-    Panel13->setObjectName(QStringLiteral("Panel13"));
-    auto *ukladPanelu = new QHBoxLayout(Panel13);
-    ukladPanelu->setContentsMargins(0, 0, 0, 0);
-    RzToolButton4 = Przycisk(Panel13, "RzToolButton4", QStringLiteral("Usuń zaznaczone"), QStyle::SP_TrashIcon);
-    ukladPanelu->addWidget(RzToolButton4);
+    QHBoxLayout *ukladPaska = nullptr;
+    auto *pasek = StronaListy::PasekPrzyciskow(this, &ukladPaska);
+    RzToolButton2 = PrzyciskNarzedzia(pasek, "RzToolButton2", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    RzToolButton7 = PrzyciskNarzedzia(pasek, "RzToolButton7", QStringLiteral("Dodaj"), QStyle::SP_FileDialogNewFolder);
+    Panel13 = StronaListy::PanelPrzycisku(pasek, "Panel13", &RzToolButton4, "RzToolButton4",
+                                          QStringLiteral("Usuń zaznaczone"), QStyle::SP_TrashIcon);
     Panel13->setVisible(false);
     ukladPaska->addWidget(RzToolButton2);
     ukladPaska->addWidget(RzToolButton7);
@@ -64,14 +58,9 @@ TFormSerwerObiektyWirtualne::TFormSerwerObiektyWirtualne(QWidget *parent)
     ukladPaska->addStretch(1);
     uklad->addWidget(pasek);
 
-    PanelListy = new QStackedWidget(this);
-    PanelListy->setObjectName(QStringLiteral("PanelListy"));
-    ListViewEx1 = new TListViewEx(PanelListy);
-    ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
-    ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
+    PanelListy = StronaListy::StosListy(this, &ListViewEx1);
     ListaObiektow::UtworzKolumnyWirtualnych(ListViewEx1);
     ListViewEx1->OnColumnClick = [this](int c) { ListViewEx1ColumnClick(c); };
-    PanelListy->addWidget(ListViewEx1);
     LabelBrakWirtualnychObiektow =
         PanelBraku(PanelListy, "PanelBrakWirtualnychObiektow", "LabelBrakWirtualnychObiektow",
                    QStringLiteral("Brak wirtualnych obiektów. Kliknij aby dodać wirtualny obiekt"), true,
@@ -79,41 +68,28 @@ TFormSerwerObiektyWirtualne::TFormSerwerObiektyWirtualne(QWidget *parent)
     LabelBrakWirtualnychObiektow->installEventFilter(this);
     uklad->addWidget(PanelListy, 1);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    ButtonTest = new QPushButton(QStringLiteral("Test"), StatusBar1);
-    ButtonTest->setObjectName(QStringLiteral("ButtonTest"));
-    StatusBar1->addPermanentWidget(ButtonTest);
-    ButtonTest->setVisible(false);
+    StatusBar1 = StronaListy::PasekStanu(this, &ButtonTest);
     uklad->addWidget(StatusBar1);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    DodajNowyWirtualnyObiekt1 = PopupMenu1->addAction(QStringLiteral("Dodaj nowy wirtualny obiekt"));
-    DodajNowyWirtualnyObiekt1->setObjectName(QStringLiteral("DodajNowyWirtualnyObiekt1"));
+    const auto pozycja = [this](const char *nazwa, const QString &tekst) {
+        return StronaListy::Pozycja(PopupMenu1, nazwa, tekst);
+    };
+    DodajNowyWirtualnyObiekt1 = pozycja("DodajNowyWirtualnyObiekt1", QStringLiteral("Dodaj nowy wirtualny obiekt"));
     PopupMenu1->addSeparator();
-    UsunZaznaczoneObiekty1 = PopupMenu1->addAction(QStringLiteral("Usuń zaznaczone obiekty"));
-    UsunZaznaczoneObiekty1->setObjectName(QStringLiteral("UsunZaznaczoneObiekty1"));
+    UsunZaznaczoneObiekty1 = pozycja("UsunZaznaczoneObiekty1", QStringLiteral("Usuń zaznaczone obiekty"));
     PopupMenu1->addSeparator();
-    ZaznaczWszystkie1 = PopupMenu1->addAction(QStringLiteral("Zaznacz wszystkie"));
-    ZaznaczWszystkie1->setObjectName(QStringLiteral("ZaznaczWszystkie1"));
-    OdznaczWszystkie1 = PopupMenu1->addAction(QStringLiteral("Odznacz wszystkie"));
-    OdznaczWszystkie1->setObjectName(QStringLiteral("OdznaczWszystkie1"));
+    ZaznaczWszystkie1 = pozycja("ZaznaczWszystkie1", QStringLiteral("Zaznacz wszystkie"));
+    OdznaczWszystkie1 = pozycja("OdznaczWszystkie1", QStringLiteral("Odznacz wszystkie"));
 
     connect(RzToolButton7, &QToolButton::clicked, this, &TFormSerwerObiektyWirtualne::DodajClick);
     connect(RzToolButton2, &QToolButton::clicked, this, &TFormSerwerObiektyWirtualne::RzToolButton2Click);
     connect(RzToolButton4, &QToolButton::clicked, this, &TFormSerwerObiektyWirtualne::UsunClick);
     connect(DodajNowyWirtualnyObiekt1, &QAction::triggered, this, &TFormSerwerObiektyWirtualne::DodajClick);
     connect(UsunZaznaczoneObiekty1, &QAction::triggered, this, &TFormSerwerObiektyWirtualne::UsunClick);
-    connect(ZaznaczWszystkie1, &QAction::triggered, this, [this] {
-        ListaObiektow::ZaznaczWszystkie(ListViewEx1);
-        ListViewEx1Click();
-    });
-    connect(OdznaczWszystkie1, &QAction::triggered, this, [this] {
-        ListViewEx1->clearSelection();
-        ListViewEx1Click();
-    });
+    ListaObiektow::PodlaczZaznaczanie(this, ListViewEx1, ZaznaczWszystkie1, OdznaczWszystkie1,
+                                      [this] { ListViewEx1Click(); });
     connect(ListViewEx1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenu1->popup(ListViewEx1->viewport()->mapToGlobal(p)); });
     ListViewEx1->viewport()->installEventFilter(this);
@@ -140,17 +116,15 @@ void TFormSerwerObiektyWirtualne::showEvent(QShowEvent *event)
 
 bool TFormSerwerObiektyWirtualne::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == LabelBrakWirtualnychObiektow && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == LabelBrakWirtualnychObiektow && StronaListy::PuszczonoLewy(event)) {
         DodajClick();
         return true;
     }
-    if (watched == ListViewEx1->viewport()
-        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (event->type() == QEvent::MouseButtonRelease)
+    if (watched == ListViewEx1->viewport()) {
+        const StronaListy::Klik klik = StronaListy::LewyKlik(event);
+        if (klik == StronaListy::Klik::Pojedynczy)
             QMetaObject::invokeMethod(this, &TFormSerwerObiektyWirtualne::ListViewEx1Click, Qt::QueuedConnection);
-        else
+        else if (klik == StronaListy::Klik::Podwojny)
             QMetaObject::invokeMethod(this, &TFormSerwerObiektyWirtualne::ListViewEx1DblClick, Qt::QueuedConnection);
     }
     if (watched == ListViewEx1 && event->type() == QEvent::KeyPress) {
@@ -166,7 +140,7 @@ bool TFormSerwerObiektyWirtualne::eventFilter(QObject *watched, QEvent *event)
 
 void TFormSerwerObiektyWirtualne::WyswietlObiektyWirtualneNaLiscie()
 {
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     const int zapamietany = ListViewEx1->SelectedCount() == 1 ? ListViewEx1->SelectedRow() : -1;
     try {
         if (!ListaObiektow::WypelnijObiektyWirtualne(ListViewEx1)) {

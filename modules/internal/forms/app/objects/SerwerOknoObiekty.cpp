@@ -4,10 +4,13 @@
 #include "app/devices/SerwerListaUrzadzen.h"
 #include "app/objects/ListaObiektow.h"
 #include "app/objects/SerwerOknoObiektyGrupa.h"
-#include "app/objects/StronaObiektow.h"
 #include "KursorOczekiwania.h"
 
 #include "Communication.h"
+#include "BlokadaRysowania.h"
+#include "PanelBraku.h"
+#include "PomocnikiStron.h"
+#include "StronaListy.h"
 #include "KartyOknaGlownego.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -44,10 +47,7 @@
 
 TFormSerwerOknoObiekty *FormSerwerOknoObiekty = nullptr;
 
-using namespace StronaObiektow;
-
 namespace {
-
 
 // The save marker: a floppy disk.
 const char kDyskietka[] =
@@ -74,7 +74,7 @@ TFormSerwerOknoObiekty::TFormSerwerOknoObiekty(QWidget *parent)
     auto *pasek = new QWidget(this);
     auto *ukladPaska = new QHBoxLayout(pasek);
     ukladPaska->setContentsMargins(4, 2, 4, 2);
-    RzToolButton1 = Przycisk(pasek, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    RzToolButton1 = PrzyciskNarzedzia(pasek, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
     ukladPaska->addWidget(RzToolButton1);
     ukladPaska->addStretch(1);
     SVG2Image1 = new QSvgWidget(pasek);
@@ -131,13 +131,7 @@ TFormSerwerOknoObiekty::TFormSerwerOknoObiekty(QWidget *parent)
     podzial->setSizes({600, 600}); // the two halves share the width
     uklad->addWidget(podzial, 1);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    ButtonTest = new QPushButton(QStringLiteral("Test"), StatusBar1);
-    ButtonTest->setObjectName(QStringLiteral("ButtonTest"));
-    StatusBar1->addPermanentWidget(ButtonTest);
-    ButtonTest->setVisible(false);
+    StatusBar1 = StronaListy::PasekStanu(this, &ButtonTest);
     uklad->addWidget(StatusBar1);
 
     PopupMenu1 = new QMenu(this);
@@ -305,7 +299,7 @@ void TFormSerwerOknoObiekty::Sortuj(TListViewEx *Lista, int Kolumna)
 
 void TFormSerwerOknoObiekty::WyswietlObiektyNaLiscie(bool CzyWyswietlicKarty)
 {
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     const int zapamietany = ListViewEx1->SelectedCount() == 1 ? ListViewEx1->SelectedRow() : -1;
     try {
         switch (ListaObiektow::WypelnijObiektyRzeczywiste(ListViewEx1)) {
@@ -399,7 +393,7 @@ void TFormSerwerOknoObiekty::PoliczZmianyWGrupach()
 
 void TFormSerwerOknoObiekty::DodajGrupyDoKartyWEdycjiObiektow()
 {
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     // A redraw (after a save, a removal, a fetch) keeps the additions not saved
     // yet, by group and object id; "Odśwież" drops them after its question.
     const QHash<qint32, QList<int>> niezapisane =
@@ -445,7 +439,7 @@ void TFormSerwerOknoObiekty::PrzypiszZaznaoczneObiektyDoGrupy(TListViewEx *Lista
     TFormSerwerOknoObiektyGrupa *strona = StronaGrupy(IndeksGrupy);
     if (!strona)
         return;
-    BlokadaRysowania blokada(OknoGlowne(this));
+    TBlokadaRysowania blokada(OknoGlowne(this));
     RzPageControl2->setCurrentIndex(IndeksGrupy);
     IndeksOstatnioOgladanejGrupy = IndeksGrupy;
     strona->DropObiektow(Lista);
@@ -514,12 +508,9 @@ void TFormSerwerOknoObiekty::GenerujZapytaniaDlaPrzypisaniaWszystkichObiektowDoW
         argv.emplace_back(std::move(dodane));
         argv.emplace_back(Json::Array());
         auto tresc = kolejka->WygenerujZapytanie(TKodZapytania::PrzypiszObiektyDoGrupyUzytkownikow, Json::Value(std::move(argv)));
-        AktualneZadanie = TKodZadania::PrzypisanieObiektow;
-        if (FormSerwerOknoCzekania)
-            FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-        kolejka->DodajDoKolejki(QStringLiteral("Przypisanie nowych obiektów"),
-                                TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                                std::move(tresc));
+        StronaListy::WyslijZCzekaniem(*kolejka, this, TKodZadania::PrzypisanieObiektow,
+                                      QStringLiteral("Przypisanie nowych obiektów"), QStringLiteral("DBForwarding"),
+                                      std::move(tresc));
     } catch (const std::exception &) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się przypisać obiektów do grup!"));
     }

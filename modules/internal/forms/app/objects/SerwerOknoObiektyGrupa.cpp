@@ -3,10 +3,13 @@
 #include "KodyZapytan.h"
 #include "app/objects/ListaObiektow.h"
 #include "app/objects/SerwerOknoObiekty.h"
-#include "app/objects/StronaObiektow.h"
 #include "KursorOczekiwania.h"
 
 #include "Communication.h"
+#include "BlokadaRysowania.h"
+#include "PanelBraku.h"
+#include "PomocnikiStron.h"
+#include "StronaListy.h"
 #include "KartyOknaGlownego.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -38,8 +41,6 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
-
-using namespace StronaObiektow;
 
 namespace {
 
@@ -91,30 +92,20 @@ TFormSerwerOknoObiektyGrupa::TFormSerwerOknoObiektyGrupa(TFormSerwerOknoObiekty 
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    auto *pasek = new QWidget(this);
-    auto *ukladPaska = new QHBoxLayout(pasek);
-    ukladPaska->setContentsMargins(4, 2, 4, 2);
-    ukladPaska->setSpacing(2);
-    RzToolButton1 = Przycisk(pasek, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
-    Panel8 = new QWidget(pasek);
-    Panel8->setObjectName(QStringLiteral("Panel8"));
-    auto *ukladPanelu = new QHBoxLayout(Panel8);
-    ukladPanelu->setContentsMargins(0, 0, 0, 0);
-    RzToolButton4 = Przycisk(Panel8, "RzToolButton4", QStringLiteral("Usuń"), QStyle::SP_TrashIcon);
-    ukladPanelu->addWidget(RzToolButton4);
+    QHBoxLayout *ukladPaska = nullptr;
+    auto *pasek = StronaListy::PasekPrzyciskow(this, &ukladPaska);
+    RzToolButton1 = PrzyciskNarzedzia(pasek, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    Panel8 = StronaListy::PanelPrzycisku(pasek, "Panel8", &RzToolButton4, "RzToolButton4", QStringLiteral("Usuń"),
+                                         QStyle::SP_TrashIcon);
     Panel8->setVisible(false);
     ukladPaska->addWidget(RzToolButton1);
     ukladPaska->addWidget(Panel8);
     ukladPaska->addStretch(1);
     uklad->addWidget(pasek);
 
-    PanelListy = new QStackedWidget(this);
-    PanelListy->setObjectName(QStringLiteral("PanelListy"));
-    ListViewEx1 = new TListViewEx(PanelListy);
-    ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
+    PanelListy = StronaListy::StosListy(this, &ListViewEx1);
     ListViewEx1->SetMultiSelect(true);
     ListViewEx1->SetSmallImages(obrazyWierszy());
-    ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListViewEx1->AddColumn(QStringLiteral("Nr"), 60);
     ListViewEx1->AddColumn(QStringLiteral("IdObject"), 0, Qt::AlignLeft, true);
     ListViewEx1->AddColumn(QStringLiteral("IdWpisu"), 1, Qt::AlignLeft, true);
@@ -128,7 +119,6 @@ TFormSerwerOknoObiektyGrupa::TFormSerwerOknoObiektyGrupa(TFormSerwerOknoObiekty 
         ColumnToSort = c;
         ListViewEx1->Sort(c, SortType ? soUp : soDown);
     };
-    PanelListy->addWidget(ListViewEx1);
     LabelBrak10 = PanelBraku(
         PanelListy, "PanelBrak10", "LabelBrak10",
         QStringLiteral("Brak przypisanych obiektów. Przeciągnij i upuść tutaj obiekt, aby go przypisać do grupy"),
@@ -142,24 +132,17 @@ TFormSerwerOknoObiektyGrupa::TFormSerwerOknoObiektyGrupa(TFormSerwerOknoObiekty 
 
     PopupMenuObiektyGrupa = new QMenu(this);
     PopupMenuObiektyGrupa->setObjectName(QStringLiteral("PopupMenuObiektyGrupa"));
-    Usun1 = PopupMenuObiektyGrupa->addAction(QStringLiteral("Usuń"));
-    Usun1->setObjectName(QStringLiteral("Usun1"));
+    Usun1 = StronaListy::Pozycja(PopupMenuObiektyGrupa, "Usun1", QStringLiteral("Usuń"));
     PopupMenuObiektyGrupa->addSeparator();
-    ZaznaczWszystkie1 = PopupMenuObiektyGrupa->addAction(QStringLiteral("Zaznacz wszystkie"));
-    ZaznaczWszystkie1->setObjectName(QStringLiteral("ZaznaczWszystkie1"));
-    OdznaczWszystkie1 = PopupMenuObiektyGrupa->addAction(QStringLiteral("Odznacz wszystkie"));
-    OdznaczWszystkie1->setObjectName(QStringLiteral("OdznaczWszystkie1"));
+    ZaznaczWszystkie1 =
+        StronaListy::Pozycja(PopupMenuObiektyGrupa, "ZaznaczWszystkie1", QStringLiteral("Zaznacz wszystkie"));
+    OdznaczWszystkie1 =
+        StronaListy::Pozycja(PopupMenuObiektyGrupa, "OdznaczWszystkie1", QStringLiteral("Odznacz wszystkie"));
     connect(PopupMenuObiektyGrupa, &QMenu::aboutToShow, this,
             [this] { Usun1->setVisible(ListViewEx1->SelectedCount() > 0); });
     connect(Usun1, &QAction::triggered, this, &TFormSerwerOknoObiektyGrupa::UsunClick);
-    connect(ZaznaczWszystkie1, &QAction::triggered, this, [this] {
-        ListaObiektow::ZaznaczWszystkie(ListViewEx1);
-        ListViewEx1Click();
-    });
-    connect(OdznaczWszystkie1, &QAction::triggered, this, [this] {
-        ListViewEx1->clearSelection();
-        ListViewEx1Click();
-    });
+    ListaObiektow::PodlaczZaznaczanie(this, ListViewEx1, ZaznaczWszystkie1, OdznaczWszystkie1,
+                                      [this] { ListViewEx1Click(); });
     connect(ListViewEx1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenuObiektyGrupa->popup(ListViewEx1->viewport()->mapToGlobal(p)); });
     connect(RzToolButton1, &QToolButton::clicked, this, &TFormSerwerOknoObiektyGrupa::RzToolButton1Click);
@@ -178,8 +161,7 @@ bool TFormSerwerOknoObiektyGrupa::eventFilter(QObject *watched, QEvent *event)
 {
     const bool celUpuszczenia =
         watched == ListViewEx1->viewport() || watched == LabelBrak10 || watched == LabelBrakUzytkownikow;
-    if (SVG && watched == SVG && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (SVG && watched == SVG && StronaListy::PuszczonoLewy(event)) {
         QMetaObject::invokeMethod(this, &TFormSerwerOknoObiektyGrupa::SVGClick, Qt::QueuedConnection);
         return true;
     }
@@ -250,7 +232,7 @@ void TFormSerwerOknoObiektyGrupa::PokazListeLubPanel()
 void TFormSerwerOknoObiektyGrupa::WyswietlPrzypisaneObiektyDoGrupy(int IndeksGrupy, TListViewEx *ListView)
 {
     KursorOczekiwania kursor;
-    BlokadaRysowania blokada(this);
+    TBlokadaRysowania blokada(this);
     CzyCosZmienilemWGrupie = false;
     if (Strona_)
         Strona_->UkryjSymbolZapisuNaWszystkichGrupach();
@@ -517,12 +499,9 @@ void TFormSerwerOknoObiektyGrupa::UsunPrzypisaneObiekty(int IndeksGrupy, TListVi
     argv.emplace_back(Json::Object());
     argv.emplace_back(Json::Array());
     auto tresc = kolejka->WygenerujZapytanie(TKodZapytania::PrzypiszObiektyDoGrupyUzytkownikow, Json::Value(std::move(argv)));
-    AktualneZadanie = TKodZadania::UsunieciePrzypisan;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
-    kolejka->DodajDoKolejki(QStringLiteral("Usuwanie przypisanych obiektów"),
-                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            std::move(tresc));
+    StronaListy::WyslijZCzekaniem(*kolejka, this, TKodZadania::UsunieciePrzypisan,
+                                  QStringLiteral("Usuwanie przypisanych obiektów"), QStringLiteral("DBForwarding"),
+                                  std::move(tresc));
 }
 
 void TFormSerwerOknoObiektyGrupa::ListViewEx1Click()

@@ -30,6 +30,20 @@ QByteArray TDyskietkaZapisu::RysunekDyskietki()
         "</svg>");
 }
 
+void TDyskietkaZapisu::Pokaz(TDyskietkaZapisu *&SVG, QWidget *Panel, const std::function<void()> &Klik)
+{
+    if (SVG)
+        return;
+    SVG = new TDyskietkaZapisu(Panel, RysunekDyskietki());
+    connect(SVG, &TDyskietkaZapisu::Klik, Panel, Klik);
+}
+
+void TDyskietkaZapisu::Ukryj(TDyskietkaZapisu *&SVG)
+{
+    delete SVG;
+    SVG = nullptr;
+}
+
 void TDyskietkaZapisu::Umiesc()
 {
     if (QWidget *panel = parentWidget())

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QSvgWidget>
 
+#include <functional>
+
 class TDyskietkaZapisu : public QSvgWidget {
     Q_OBJECT
 public:
@@ -17,6 +19,11 @@ public:
 
     // The drawing of the floppy disk.
     static QByteArray RysunekDyskietki();
+
+    // A page's icon SVG: made in Panel at the first change (then Klik runs on
+    // its clicks), nothing while it is shown; Ukryj frees it.
+    static void Pokaz(TDyskietkaZapisu *&SVG, QWidget *Panel, const std::function<void()> &Klik);
+    static void Ukryj(TDyskietkaZapisu *&SVG);
 
 signals:
     void Klik();

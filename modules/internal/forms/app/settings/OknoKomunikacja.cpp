@@ -13,6 +13,7 @@
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
+#include "StronaListy.h"
 #include "ZakonczenieZadania.h"
 
 #include <QCheckBox>
@@ -36,12 +37,6 @@
 TFormOknoKomunikacja *FormOknoKomunikacja = nullptr;
 
 namespace {
-
-
-QWidget *oknoGlowne(QWidget *Zapasowe)
-{
-    return FormSerwerOknoGlowne ? static_cast<QWidget *>(FormSerwerOknoGlowne) : Zapasowe->window();
-}
 
 QLineEdit *pole(QWidget *rodzic, const char *nazwa, const QString &Podpowiedz)
 {
@@ -76,12 +71,12 @@ bool adresIPv4(const QString &Tekst)
     return true;
 }
 
-void kolejkuj(const QString &Opis, Json::Object Tresc)
+// A machine-settings request with its task code under the wait window.
+void kolejkuj(QWidget *Strona, int Zadanie, const QString &Opis, Json::Object Tresc)
 {
     if (TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan)
-        kolejka->DodajDoKolejki(Opis, TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                                QStringLiteral("machine_settings"),
-                                std::make_shared<const Json::Value>(std::move(Tresc)));
+        StronaListy::WyslijZCzekaniem(*kolejka, Strona, Zadanie, Opis, QStringLiteral("machine_settings"),
+                                      std::make_shared<const Json::Value>(std::move(Tresc)));
 }
 
 } // namespace
@@ -96,16 +91,7 @@ TFormOknoKomunikacja::TFormOknoKomunikacja(QWidget *parent)
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    auto *pasek = new QHBoxLayout;
-    pasek->setContentsMargins(4, 2, 4, 2);
-    RzToolButton1 = new QToolButton(this);
-    RzToolButton1->setObjectName(QStringLiteral("RzToolButton1"));
-    RzToolButton1->setToolTip(QStringLiteral("Odśwież"));
-    RzToolButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    RzToolButton1->setAutoRaise(true);
-    pasek->addWidget(RzToolButton1);
-    pasek->addStretch(1);
-    uklad->addLayout(pasek);
+    RzToolButton1 = StronaListy::PasekOdswiezania(this, uklad);
 
     PanelStron = new QStackedWidget(this);
     PanelStron->setObjectName(QStringLiteral("PanelStron"));
@@ -172,13 +158,7 @@ TFormOknoKomunikacja::TFormOknoKomunikacja(QWidget *parent)
     SVG2Image2->load(TDyskietkaZapisu::RysunekDyskietki());
     SVG2Image2->setVisible(false);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    ButtonTest = new QPushButton(QStringLiteral("Test"), StatusBar1);
-    ButtonTest->setObjectName(QStringLiteral("ButtonTest"));
-    StatusBar1->addPermanentWidget(ButtonTest);
-    ButtonTest->setVisible(false);
+    StatusBar1 = StronaListy::PasekStanu(this, &ButtonTest);
     uklad->addWidget(StatusBar1);
 
     connect(RzToolButton1, &QToolButton::clicked, this, &TFormOknoKomunikacja::RzToolButton1Click);
@@ -245,16 +225,12 @@ void TFormOknoKomunikacja::WyswietlDane()
 
 void TFormOknoKomunikacja::PokazDyskietkeDoZapisu()
 {
-    if (SVG)
-        return;
-    SVG = new TDyskietkaZapisu(Panel7, TDyskietkaZapisu::RysunekDyskietki());
-    connect(SVG, &TDyskietkaZapisu::Klik, this, &TFormOknoKomunikacja::SVGClick);
+    TDyskietkaZapisu::Pokaz(SVG, Panel7, [this] { SVGClick(); });
 }
 
 void TFormOknoKomunikacja::UkryjDyskietke()
 {
-    delete SVG;
-    SVG = nullptr;
+    TDyskietkaZapisu::Ukryj(SVG);
 }
 
 void TFormOknoKomunikacja::CheckBox1Click()
@@ -323,10 +299,8 @@ void TFormOknoKomunikacja::WygenerujZapytanieDoNastaw(const QString &Password)
     tresc.emplace("password", Json::toJsonString(Password));
     tresc.emplace("command", "network_edit");
     tresc.emplace("argv", std::move(argv));
-    AktualneZadanie = TKodZadania::ZapisNastawSieciowych;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    kolejkuj(QStringLiteral("Zapis utawień komunikacyjnych"), std::move(tresc));
+    kolejkuj(this, TKodZadania::ZapisNastawSieciowych, QStringLiteral("Zapis utawień komunikacyjnych"),
+             std::move(tresc));
 }
 
 void TFormOknoKomunikacja::ZrestartujSystem(const QString &Password)
@@ -336,10 +310,7 @@ void TFormOknoKomunikacja::ZrestartujSystem(const QString &Password)
     Json::Object tresc;
     tresc.emplace("password", Json::toJsonString(Password));
     tresc.emplace("command", "reboot");
-    AktualneZadanie = TKodZadania::RestartSerwera;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    kolejkuj(QStringLiteral("Ponowne uruchamianie systemu"), std::move(tresc));
+    kolejkuj(this, TKodZadania::RestartSerwera, QStringLiteral("Ponowne uruchamianie systemu"), std::move(tresc));
 }
 
 void TFormOknoKomunikacja::RzToolButton1Click()
@@ -352,10 +323,8 @@ void TFormOknoKomunikacja::RzToolButton1Click()
     Json::Object tresc;
     tresc.emplace("password", Json::toJsonString(*haslo));
     tresc.emplace("command", "network_get");
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = TKodZadania::OdswiezenieNastawSieciowych;
-    kolejkuj(QStringLiteral("Pobieranie ustawień komunikacyjnych"), std::move(tresc));
+    kolejkuj(this, TKodZadania::OdswiezenieNastawSieciowych, QStringLiteral("Pobieranie ustawień komunikacyjnych"),
+             std::move(tresc));
 }
 
 void TFormOknoKomunikacja::ButtonTestClick()

@@ -9,11 +9,13 @@
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "OtwieraczKarty.h"
+#include "PomocnikiStron.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
+#include "StronaListy.h"
 #include "ZakonczenieZadania.h"
 
 #include <QAction>
@@ -83,11 +85,6 @@ QLineEdit *pole(QWidget *rodzic, const char *nazwa)
     return e;
 }
 
-QWidget *oknoGlowne(QWidget *Zapasowe)
-{
-    return FormSerwerOknoGlowne ? static_cast<QWidget *>(FormSerwerOknoGlowne) : Zapasowe->window();
-}
-
 void bladPliku(const QString &Tekst)
 {
     TServerFunctions::Komunikat(kBladPliku, Tekst, MB_OK | MB_ICONWARNING);
@@ -105,16 +102,7 @@ TFormSerwerOknoOgolne::TFormSerwerOknoOgolne(QWidget *parent)
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    auto *pasek = new QHBoxLayout;
-    pasek->setContentsMargins(4, 2, 4, 2);
-    RzToolButton1 = new QToolButton(this);
-    RzToolButton1->setObjectName(QStringLiteral("RzToolButton1"));
-    RzToolButton1->setToolTip(QStringLiteral("Odśwież"));
-    RzToolButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    RzToolButton1->setAutoRaise(true);
-    pasek->addWidget(RzToolButton1);
-    pasek->addStretch(1);
-    uklad->addLayout(pasek);
+    RzToolButton1 = StronaListy::PasekOdswiezania(this, uklad);
 
     auto *srodek = new QHBoxLayout;
     srodek->setContentsMargins(16, 8, 0, 0);
@@ -320,16 +308,12 @@ void TFormSerwerOknoOgolne::WyswietlOgolneNaStronie()
 
 void TFormSerwerOknoOgolne::PokazDyskietkeDoZapisu()
 {
-    if (SVG)
-        return;
-    SVG = new TDyskietkaZapisu(Panel7, TDyskietkaZapisu::RysunekDyskietki());
-    connect(SVG, &TDyskietkaZapisu::Klik, this, &TFormSerwerOknoOgolne::SVGClick);
+    TDyskietkaZapisu::Pokaz(SVG, Panel7, [this] { SVGClick(); });
 }
 
 void TFormSerwerOknoOgolne::UkryjDyskietke()
 {
-    delete SVG;
-    SVG = nullptr;
+    TDyskietkaZapisu::Ukryj(SVG);
 }
 
 void TFormSerwerOknoOgolne::EditNazwaChange()
@@ -358,13 +342,7 @@ void TFormSerwerOknoOgolne::ComboBox1Change()
 
 void TFormSerwerOknoOgolne::RzToolButton1Click()
 {
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka)
-        return;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
-    AktualneZadanie = TKodZadania::PobraneOgolne;
-    kolejka->PobierzOgolne();
+    StronaListy::PobierzZCzekaniem(this, TKodZadania::PobraneOgolne, &TSerwerWatekKolejkaZapytan::PobierzOgolne);
 }
 
 bool TFormSerwerOknoOgolne::eventFilter(QObject *watched, QEvent *event)
@@ -483,7 +461,7 @@ void TFormSerwerOknoOgolne::SVGClick()
             pierwszy = false;
             AktualneZadanie = TKodZadania::ZapisOgolnych;
             if (FormSerwerOknoCzekania)
-                FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
+                FormSerwerOknoCzekania->PokazSerwerOknoCzekania(OknoGlowne(this));
         };
         const auto nastawa = [&](const char *Klucz, const QString &Wartosc) {
             przedPierwszym();

@@ -1,5 +1,7 @@
 #include "SerwerNowaNazwa.h"
 
+#include "PolaFormularza.h"
+#include "OknoDialogowe.h"
 #include "CardPanel.h"
 #include "Centrowanie.h"
 #include "KursorOczekiwania.h"
@@ -45,15 +47,7 @@ TFormSerwerNowaNazwa::TFormSerwerNowaNazwa()
     Edit1->setPlaceholderText(QStringLiteral("Nowa nazwa"));
     Edit1->setMaxLength(50);
     uklad->addWidget(Edit1);
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    Button1 = new QPushButton(QStringLiteral("Zapisz"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    przyciski->addWidget(Button1);
-    przyciski->addWidget(Button2);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(PolaFormularza::PrzyciskiDialogu(this, QStringLiteral("Zapisz"), &Button1, &Button2));
     setFixedSize(360, 130);
 
     connect(Edit1, &QLineEdit::returnPressed, this, [this] {
@@ -92,13 +86,9 @@ void TFormSerwerNowaNazwa::PokazOkno(QWidget *FormaZKtorejPokazuje, const QStrin
 {
     KursorOczekiwania kursor;
     try {
-        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
-        FormaZKtorejPokazalem = forma;
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         this->CoEdytuje = CoEdytuje;
         this->IndeksElementu = IndeksElementu;
-        if (forma) {
-            WycentrujNad(this, forma);
-        }
         UstawNaglowek();
         TFormSerwerNowyWirtualnyObiekt *edytor = FormSerwerNowyWirtualnyObiekt;
         if (CoEdytuje == QLatin1String("Obiekt")) {
@@ -111,12 +101,7 @@ void TFormSerwerNowaNazwa::PokazOkno(QWidget *FormaZKtorejPokazuje, const QStrin
             if (QLabel *opis = opisKafelka(IndeksElementu))
                 Edit1->setText(opis->text());
         }
-        if (forma)
-            forma->setEnabled(false);
-        setEnabled(true);
-        show();
-        raise();
-        activateWindow();
+        OknoDialogowe::PokazNaWierzchu(this);
         Edit1->setFocus();
         Edit1->selectAll();
     } catch (...) {
@@ -148,8 +133,6 @@ void TFormSerwerNowaNazwa::ZmienNazwe()
 
 void TFormSerwerNowaNazwa::closeEvent(QCloseEvent *event)
 {
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
-    FormaZKtorejPokazalem = nullptr;
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }

@@ -5,7 +5,8 @@
 // graphics library ("OpisGrafiki"). The change is local; names reach the
 // server when the object is saved. Created once and reused.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -26,7 +27,7 @@ public:
 
     QString CoEdytuje;         // "Obiekt", "Karta" or "OpisGrafiki"
     int IndeksElementu = -1;   // card number or tile index
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
 
     void PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &CoEdytuje, int IndeksElementu);
     void ZmienNazwe(); // "Zapisz"

@@ -1,5 +1,7 @@
 #include "SerwerNowyWirtualnyObiekt.h"
 
+#include "BlokadaRysowania.h"
+#include "OknoDialogowe.h"
 #include "CardPanel.h"
 #include "Centrowanie.h"
 #include "GrupyZmiennych.h"
@@ -65,16 +67,6 @@ const QString kEdytuj = QStringLiteral("Edytuj");
 // The request codes of "updateVirtualObject" and "editVirtualVariable".
 constexpr int SzerokoscWasko = 43;
 constexpr int SzerokoscSzeroko = 200;
-
-// Window updates off for a block.
-struct BlokadaOdswiezania {
-    explicit BlokadaOdswiezania(QWidget *w) : okno(w), bylo(w->updatesEnabled()) { w->setUpdatesEnabled(false); }
-    ~BlokadaOdswiezania() { okno->setUpdatesEnabled(bylo); }
-    BlokadaOdswiezania(const BlokadaOdswiezania &) = delete;
-    BlokadaOdswiezania &operator=(const BlokadaOdswiezania &) = delete;
-    QWidget *okno;
-    bool bylo;
-};
 
 void pokoloruj(QWidget *w, const QColor &Kolor)
 {
@@ -509,26 +501,9 @@ bool TFormSerwerNowyWirtualnyObiekt::DodajZmienna(
     bool SynopsisVisibility, double Min, double Max, qint32 IdVariable, double SynopsisX, double SynopsisY,
     double FontSize, bool FontBold, bool FontItalic, bool FontUnderline, const QString &FontColor)
 {
-    TVariable v;
-    v.ID = ID;
-    v.IdDevice = IdDevice;
-    v.IdObject = IdObject;
-    v.NoObject = NoObject;
-    v.IdConfig = IdConfig;
-    v.Noumber = Noumber;
-    v.DisplayName = DisplayName;
-    v.UnitName = UnitName;
-    v.IsActive = IsActive;
-    v.IdSourceVariable = IdSourceVariable;
-    v.Value = Value;
-    v.HistoryIndex = HistoryIndex;
-    v.VisibleInCards = VisibleInCards;
-    v.Typ = Typ;
-    v.Attribute = Attribute;
-    v.SynopsisVisibility = SynopsisVisibility;
-    v.Min = Min;
-    v.Max = Max;
-    v.IdVariable = IdVariable;
+    TVariable v = RekordZmiennej(ID, IdDevice, IdObject, NoObject, IdConfig, Noumber, DisplayName, UnitName, IsActive,
+                                 IdSourceVariable, Value, HistoryIndex, VisibleInCards, Typ, Attribute,
+                                 SynopsisVisibility, Min, Max, IdVariable);
     v.SynopsisX = SynopsisX;
     v.SynopsisY = SynopsisY;
     v.FontSize = FontSize;
@@ -624,16 +599,8 @@ void TFormSerwerNowyWirtualnyObiekt::PokazOknoWirtualnegoObiektu(QWidget *FormaZ
 {
     KursorOczekiwania kursor;
     try {
-        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
-        FormaZKtorejPokazalem = forma;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
-        setEnabled(true);
-        show();
-        raise();
-        activateWindow();
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
+        OknoDialogowe::PokazNaWierzchu(this);
 
         KopiaRobocza.ZapomnijZmiany();
         IndeksEdytowanego = IndeksElementu;
@@ -644,7 +611,7 @@ void TFormSerwerNowyWirtualnyObiekt::PokazOknoWirtualnegoObiektu(QWidget *FormaZ
         ZmienTrybWyswietlaniaZmiennych(TrybWyswietlaniaZmiennych);
 
         {
-            BlokadaOdswiezania blokada(this);
+            TBlokadaRysowania blokada(this);
             const QString serwer = DB ? DB->SerwerNastawy.Nazwa : QString();
             const bool obiektIstnieje =
                 DB && IndeksElementu >= 0 && IndeksElementu < DB->SerwerTablicaObiektow.size();
@@ -794,9 +761,7 @@ void TFormSerwerNowyWirtualnyObiekt::closeEvent(QCloseEvent *event)
     }
     ZapamietajSzerokosciPaneli();
     delete panel(); // its dock follows
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
-    FormaZKtorejPokazalem = nullptr;
+    FormaZKtorejPokazalem.Oddaj();
     KopiaRobocza.WyczyscZmienne();
     ZwolnijWszystkieKarty();
     UkryjDyskietkeDoZapisu();
@@ -829,7 +794,7 @@ void TFormSerwerNowyWirtualnyObiekt::SVG2Image2Click()
 
 void TFormSerwerNowyWirtualnyObiekt::ZmienOpisNaDrabinie(int IndeksKarty)
 {
-    BlokadaOdswiezania blokada(this);
+    TBlokadaRysowania blokada(this);
     try {
         QString tytul;
         const bool wlasna = IndeksKarty != IndeksKartySynoptyka && IndeksKarty != IndeksKartyHistoria;
@@ -871,18 +836,25 @@ void TFormSerwerNowyWirtualnyObiekt::UlozIkony()
         PolozIkone(SVGDodajV, SVGDodajV->parentWidget(), 100, 100);
 }
 
+QSvgWidget *TFormSerwerNowyWirtualnyObiekt::NowaIkona(quint8 GdziePokazac, const char *Nazwa,
+                                                      const QByteArray &Rysunek, int Rozmiar,
+                                                      const QString &Podpowiedz)
+{
+    auto *ikona = new QSvgWidget(GdziePokazac == 1 ? Panel21 : Panel20);
+    ikona->setObjectName(QString::fromLatin1(Nazwa));
+    ikona->load(Rysunek);
+    ikona->setFixedSize(Rozmiar, Rozmiar);
+    ikona->setToolTip(Podpowiedz);
+    ikona->setCursor(Qt::PointingHandCursor);
+    ikona->installEventFilter(this);
+    return ikona;
+}
+
 void TFormSerwerNowyWirtualnyObiekt::PokazDyskietkeDoZapisu(quint8 GdziePokazac)
 {
     try {
-        QWidget *p = GdziePokazac == 1 ? Panel21 : Panel20;
         delete SVGZapiszV;
-        SVGZapiszV = new QSvgWidget(p);
-        SVGZapiszV->setObjectName(QStringLiteral("SVGZapiszV"));
-        SVGZapiszV->load(SVGDyskietka());
-        SVGZapiszV->setFixedSize(80, 80);
-        SVGZapiszV->setToolTip(QStringLiteral("Zapisz zmiany"));
-        SVGZapiszV->setCursor(Qt::PointingHandCursor);
-        SVGZapiszV->installEventFilter(this);
+        SVGZapiszV = NowaIkona(GdziePokazac, "SVGZapiszV", SVGDyskietka(), 80, QStringLiteral("Zapisz zmiany"));
         UlozIkony();
         SVGZapiszV->show();
         SVGZapiszV->raise();
@@ -894,15 +866,8 @@ void TFormSerwerNowyWirtualnyObiekt::PokazDyskietkeDoZapisu(quint8 GdziePokazac)
 void TFormSerwerNowyWirtualnyObiekt::PokazPlusDoZapisu(quint8 GdziePokazac)
 {
     try {
-        QWidget *p = GdziePokazac == 1 ? Panel21 : Panel20;
         delete SVGDodajV;
-        SVGDodajV = new QSvgWidget(p);
-        SVGDodajV->setObjectName(QStringLiteral("SVGDodajV"));
-        SVGDodajV->load(SVGDodaj());
-        SVGDodajV->setFixedSize(120, 120);
-        SVGDodajV->setToolTip(QStringLiteral("Dodaj obiekt"));
-        SVGDodajV->setCursor(Qt::PointingHandCursor);
-        SVGDodajV->installEventFilter(this);
+        SVGDodajV = NowaIkona(GdziePokazac, "SVGDodajV", SVGDodaj(), 120, QStringLiteral("Dodaj obiekt"));
         UlozIkony();
         SVGDodajV->show();
         SVGDodajV->raise();
@@ -1153,7 +1118,7 @@ void TFormSerwerNowyWirtualnyObiekt::DodajNowaKarte()
     if (IloscKartWlasnych >= MaksymalnaIloscKart)
         return; // a card mask holds 32 cards
     KursorOczekiwania kursor;
-    BlokadaOdswiezania blokada(this);
+    TBlokadaRysowania blokada(this);
     const int wpis =
         KopiaRobocza.DodajNowaKarte(IndeksKarty, QStringLiteral("Nowa karta ") + QString::number(IloscKartWlasnych + 1));
     if (wpis < 0)
@@ -1173,7 +1138,7 @@ void TFormSerwerNowyWirtualnyObiekt::DodajNowaKarte()
 void TFormSerwerNowyWirtualnyObiekt::PokazWybranaKarte(int IndeksKarty)
 {
     KursorOczekiwania kursor;
-    BlokadaOdswiezania blokada(this);
+    TBlokadaRysowania blokada(this);
     try {
         UkryjDyskietkeDoZapisu();
         UkryjPlusDoZapisu();
@@ -1196,7 +1161,7 @@ void TFormSerwerNowyWirtualnyObiekt::PokazWybranaKarte(int IndeksKarty)
 void TFormSerwerNowyWirtualnyObiekt::WyswietlZmiennePrzypisaneDoKartyObiektu(int IndeksKarty)
 {
     KursorOczekiwania kursor;
-    BlokadaOdswiezania blokada(this);
+    TBlokadaRysowania blokada(this);
     try {
         ListViewEx1->BeginUpdate();
         ListViewEx1->Clear();
@@ -1267,7 +1232,7 @@ void TFormSerwerNowyWirtualnyObiekt::PrzypiszZaznaczoneZmienneDoKarty(int Indeks
         || IndeksKarty == IndeksKartyHistoria)
         return;
     try {
-        BlokadaOdswiezania blokada(this);
+        TBlokadaRysowania blokada(this);
         ListViewEx1->BeginUpdate();
         int c = 0;
         const QList<int> wybrane = lista->SelectedRows();

@@ -20,6 +20,8 @@
 #include "SkalowanieSynoptyki.h"
 #include "SynoptykaZmiennych.h"
 
+#include "OknoDialogowe.h"
+
 #include <QByteArray>
 #include <QMainWindow>
 #include <QPointer>
@@ -73,7 +75,7 @@ public:
     // State of one opening.
     QString Tryb;                 // "Nowy" or "Edytuj"
     int IndeksEdytowanego = -1;   // in SerwerTablicaObiektow; -1 for a new object
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
     // The working copy (KopiaRobocza, inherited with the layer) read under the
     // names the dialogs use; it is changed only through its own methods.
     const QVector<TCards> &TablicaKart = KopiaRobocza.Karty();
@@ -286,6 +288,9 @@ private:
     void UstawZasiegKart(int Mnoznik);
     void PolozIkone(QWidget *Ikona, QWidget *Panel, int OdPrawej, int OdDolu);
     void UlozIkony();
+    // A clickable mark (Rysunek, Rozmiar square) in Panel21 (GdziePokazac 1) or Panel20.
+    QSvgWidget *NowaIkona(quint8 GdziePokazac, const char *Nazwa, const QByteArray &Rysunek, int Rozmiar,
+                          const QString &Podpowiedz);
     bool PrzyjmijPrzeciaganie(QEvent *Zdarzenie);
     void KolumnaKliknieta(int Kolumna);
     void ListViewEx1ContextMenu(const QPoint &Punkt);

@@ -1,5 +1,7 @@
 #include "SerwerWirtualnyObiektPrzypisaneZmienne.h"
 
+#include "BlokadaRysowania.h"
+#include "PomocnikiStron.h"
 #include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -29,17 +31,6 @@
 TFormSerwerWirtualnyObiektPrzypisaneZmienne *FormSerwerWirtualnyObiektPrzypisaneZmienne = nullptr;
 
 namespace {
-
-
-QToolButton *przycisk(QWidget *Rodzic, const char *Nazwa, const QString &Podpowiedz, QStyle::StandardPixmap Ikona)
-{
-    auto *b = new QToolButton(Rodzic);
-    b->setObjectName(QString::fromLatin1(Nazwa));
-    b->setToolTip(Podpowiedz);
-    b->setIcon(Rodzic->style()->standardIcon(Ikona));
-    b->setAutoRaise(true);
-    return b;
-}
 
 QStackedWidget *stos(QWidget *w) { return qobject_cast<QStackedWidget *>(w->parentWidget()); }
 
@@ -79,11 +70,11 @@ TFormSerwerWirtualnyObiektPrzypisaneZmienne::TFormSerwerWirtualnyObiektPrzypisan
     auto *narzedzia = new QHBoxLayout(Panel1);
     narzedzia->setContentsMargins(2, 2, 2, 2);
     narzedzia->setSpacing(0);
-    RzToolButton3 = przycisk(Panel1, "RzToolButton3", QStringLiteral("Zaznacz wszystkie"), QStyle::SP_DialogYesButton);
-    RzToolButton4 = przycisk(Panel1, "RzToolButton4", QStringLiteral("Odznacz wszystkie"), QStyle::SP_DialogNoButton);
-    RzToolButton9 = przycisk(Panel1, "RzToolButton9", QStringLiteral("Rozwiń wszystkie grupy"), QStyle::SP_ArrowDown);
-    RzToolButton10 = przycisk(Panel1, "RzToolButton10", QStringLiteral("Zwiń wszystkie grupy"), QStyle::SP_ArrowUp);
-    RzToolButton5 = przycisk(Panel1, "RzToolButton5", QStringLiteral("Zaznacz wszystkie"),
+    RzToolButton3 = PrzyciskNarzedzia(Panel1, "RzToolButton3", QStringLiteral("Zaznacz wszystkie"), QStyle::SP_DialogYesButton);
+    RzToolButton4 = PrzyciskNarzedzia(Panel1, "RzToolButton4", QStringLiteral("Odznacz wszystkie"), QStyle::SP_DialogNoButton);
+    RzToolButton9 = PrzyciskNarzedzia(Panel1, "RzToolButton9", QStringLiteral("Rozwiń wszystkie grupy"), QStyle::SP_ArrowDown);
+    RzToolButton10 = PrzyciskNarzedzia(Panel1, "RzToolButton10", QStringLiteral("Zwiń wszystkie grupy"), QStyle::SP_ArrowUp);
+    RzToolButton5 = PrzyciskNarzedzia(Panel1, "RzToolButton5", QStringLiteral("Zaznacz wszystkie"),
                              QStyle::SP_FileDialogContentsView);
     for (QToolButton *b : {RzToolButton3, RzToolButton4, RzToolButton9, RzToolButton10})
         narzedzia->addWidget(b);
@@ -203,7 +194,7 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::PokazListeLubBrak()
 void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlPrzypisaneZmienne(const QString &Tryb, int IndeksElementu)
 {
     KursorOczekiwania kursor;
-    setUpdatesEnabled(false);
+    TBlokadaRysowania blokada(this);
     try {
         ListViewEx1->Clear();
         Grupy.clear();
@@ -257,13 +248,12 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlPrzypisaneZmienne(cons
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
     }
-    setUpdatesEnabled(true);
 }
 
 void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlZmienneEdytora()
 {
     KursorOczekiwania kursor;
-    setUpdatesEnabled(false);
+    TBlokadaRysowania blokada(this);
     try {
         ListViewEx1->Clear();
         Grupy.clear();
@@ -287,7 +277,6 @@ void TFormSerwerWirtualnyObiektPrzypisaneZmienne::WyswietlZmienneEdytora()
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Błąd w pokazywaniu okna obiektu wirtualnego!"));
     }
-    setUpdatesEnabled(true);
 }
 
 void TFormSerwerWirtualnyObiektPrzypisaneZmienne::EdytujPrzypisaneZmienne()

@@ -1,5 +1,9 @@
 #include "SerwerWirtualnyObiektPrzypisanieZmiennych.h"
 
+#include "PolaFormularza.h"
+#include "BlokadaRysowania.h"
+#include "PomocnikiStron.h"
+#include "OknoDialogowe.h"
 #include "Centrowanie.h"
 #include "KursorOczekiwania.h"
 #include "ListViewEx.h"
@@ -35,16 +39,6 @@ TFormSerwerWirtualnyObiektPrzypisanieZmiennych *FormSerwerWirtualnyObiektPrzypis
 namespace {
 
 const QString kMime = QStringLiteral("application/x-kestrova-przypisanie");
-
-QToolButton *przycisk(QWidget *Rodzic, const char *Nazwa, const QString &Podpowiedz, QStyle::StandardPixmap Ikona)
-{
-    auto *b = new QToolButton(Rodzic);
-    b->setObjectName(QString::fromLatin1(Nazwa));
-    b->setToolTip(Podpowiedz);
-    b->setIcon(Rodzic->style()->standardIcon(Ikona));
-    b->setAutoRaise(true);
-    return b;
-}
 
 QLabel *etykietaPusta(const char *Nazwa, const QString &Tekst, QWidget *Rodzic)
 {
@@ -112,12 +106,12 @@ TFormSerwerWirtualnyObiektPrzypisanieZmiennych::TFormSerwerWirtualnyObiektPrzypi
     Label1->setFont(gruba);
     lewa->addWidget(Label1);
     auto *narzedziaLewe = new QHBoxLayout;
-    RzToolButton3 = przycisk(this, "RzToolButton3", QStringLiteral("Zaznacz wszystkie"), QStyle::SP_DialogYesButton);
-    RzToolButton4 = przycisk(this, "RzToolButton4", QStringLiteral("Odznacz wszystkie"), QStyle::SP_DialogNoButton);
-    RzToolButton5 = przycisk(this, "RzToolButton5", QStringLiteral("Przypisz zaznaczone"), QStyle::SP_ArrowRight);
-    RzToolButton6 = przycisk(this, "RzToolButton6", QStringLiteral("Przypisz wszystkie"), QStyle::SP_MediaSeekForward);
-    RzToolButton9 = przycisk(this, "RzToolButton9", QStringLiteral("Rozwiń wszystkie grupy"), QStyle::SP_ArrowDown);
-    RzToolButton10 = przycisk(this, "RzToolButton10", QStringLiteral("Zwiń wszystkie grupy"), QStyle::SP_ArrowUp);
+    RzToolButton3 = PrzyciskNarzedzia(this, "RzToolButton3", QStringLiteral("Zaznacz wszystkie"), QStyle::SP_DialogYesButton);
+    RzToolButton4 = PrzyciskNarzedzia(this, "RzToolButton4", QStringLiteral("Odznacz wszystkie"), QStyle::SP_DialogNoButton);
+    RzToolButton5 = PrzyciskNarzedzia(this, "RzToolButton5", QStringLiteral("Przypisz zaznaczone"), QStyle::SP_ArrowRight);
+    RzToolButton6 = PrzyciskNarzedzia(this, "RzToolButton6", QStringLiteral("Przypisz wszystkie"), QStyle::SP_MediaSeekForward);
+    RzToolButton9 = PrzyciskNarzedzia(this, "RzToolButton9", QStringLiteral("Rozwiń wszystkie grupy"), QStyle::SP_ArrowDown);
+    RzToolButton10 = PrzyciskNarzedzia(this, "RzToolButton10", QStringLiteral("Zwiń wszystkie grupy"), QStyle::SP_ArrowUp);
     for (QToolButton *b : {RzToolButton3, RzToolButton4, RzToolButton5, RzToolButton6, RzToolButton9, RzToolButton10})
         narzedziaLewe->addWidget(b);
     narzedziaLewe->addStretch(1);
@@ -138,12 +132,12 @@ TFormSerwerWirtualnyObiektPrzypisanieZmiennych::TFormSerwerWirtualnyObiektPrzypi
     Label2->setFont(gruba);
     prawa->addWidget(Label2);
     auto *narzedziaPrawe = new QHBoxLayout;
-    RzToolButton1 = przycisk(this, "RzToolButton1", QStringLiteral("Zaznacz wszystkie"), QStyle::SP_DialogYesButton);
-    RzToolButton2 = przycisk(this, "RzToolButton2", QStringLiteral("Odznacz wszystkie"), QStyle::SP_DialogNoButton);
-    RzToolButton7 = przycisk(this, "RzToolButton7", QStringLiteral("Usuń przypisanie zaznaczonych"), QStyle::SP_ArrowLeft);
-    RzToolButton8 = przycisk(this, "RzToolButton8", QStringLiteral("Usuń wszystkie przypisane"), QStyle::SP_MediaSeekBackward);
-    RzToolButton11 = przycisk(this, "RzToolButton11", QStringLiteral("Rozwiń wszystkie grupy"), QStyle::SP_ArrowDown);
-    RzToolButton12 = przycisk(this, "RzToolButton12", QStringLiteral("Zwiń wszystkie grupy"), QStyle::SP_ArrowUp);
+    RzToolButton1 = PrzyciskNarzedzia(this, "RzToolButton1", QStringLiteral("Zaznacz wszystkie"), QStyle::SP_DialogYesButton);
+    RzToolButton2 = PrzyciskNarzedzia(this, "RzToolButton2", QStringLiteral("Odznacz wszystkie"), QStyle::SP_DialogNoButton);
+    RzToolButton7 = PrzyciskNarzedzia(this, "RzToolButton7", QStringLiteral("Usuń przypisanie zaznaczonych"), QStyle::SP_ArrowLeft);
+    RzToolButton8 = PrzyciskNarzedzia(this, "RzToolButton8", QStringLiteral("Usuń wszystkie przypisane"), QStyle::SP_MediaSeekBackward);
+    RzToolButton11 = PrzyciskNarzedzia(this, "RzToolButton11", QStringLiteral("Rozwiń wszystkie grupy"), QStyle::SP_ArrowDown);
+    RzToolButton12 = PrzyciskNarzedzia(this, "RzToolButton12", QStringLiteral("Zwiń wszystkie grupy"), QStyle::SP_ArrowUp);
     for (QToolButton *b : {RzToolButton1, RzToolButton2, RzToolButton7, RzToolButton8, RzToolButton11, RzToolButton12})
         narzedziaPrawe->addWidget(b);
     narzedziaPrawe->addStretch(1);
@@ -157,15 +151,7 @@ TFormSerwerWirtualnyObiektPrzypisanieZmiennych::TFormSerwerWirtualnyObiektPrzypi
     prawa->addWidget(StosPrawy, 1);
     listy->addLayout(prawa, 1);
 
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    Button1 = new QPushButton(QStringLiteral("Zapisz"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    przyciski->addWidget(Button1);
-    przyciski->addWidget(Button2);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(PolaFormularza::PrzyciskiDialogu(this, QStringLiteral("Zapisz"), &Button1, &Button2));
 
     auto menu = [this](TListViewEx *Lista, const QString &Pierwsza, QAction *&Pozycja, const char *Nazwa) {
         auto *m = new QMenu(this);
@@ -241,21 +227,14 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::PokazOknoPrzypisaniaZmienny
 {
     KursorOczekiwania kursor;
     try {
-        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
-        FormaZKtorejPokazalem = forma;
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         setEnabled(true);
         ListViewEx1->Clear();
         ListViewEx2->Clear();
         Grupy.clear();
         TFormSerwerWirtualnyObiektPrzypisaneZmienne *panel = FormSerwerWirtualnyObiektPrzypisaneZmienne;
         WyswietlDostepneZmienne(panel ? panel->ListViewEx1 : nullptr);
-        show();
-        raise();
-        activateWindow();
+        OknoDialogowe::PokazNaWierzchu(this);
         Dodalem = Usunalem = false;
         const QString serwer = DB ? DB->SerwerNastawy.Nazwa : QString();
         if (Tryb == QLatin1String("Nowy"))
@@ -276,7 +255,7 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::PokazStrony()
 
 void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::WyswietlDostepneZmienne(const TListViewEx *ZmiennePrzypisane)
 {
-    setUpdatesEnabled(false);
+    TBlokadaRysowania blokada(this);
     try {
         const int zapamietany = ListViewEx1->SelectedCount() == 1 ? ListViewEx1->SelectedRow() : -1;
         // The pane's rows by their "IdRecord".
@@ -331,7 +310,6 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::WyswietlDostepneZmienne(con
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić dostępnych zmiennych na liście!"));
     }
-    setUpdatesEnabled(true);
 }
 
 void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::Przenies(TListViewEx *Z, TListViewEx *Do)
@@ -339,7 +317,7 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::Przenies(TListViewEx *Z, TL
     if (Z->RowCount() == 0)
         return;
     KursorOczekiwania kursor;
-    setUpdatesEnabled(false);
+    TBlokadaRysowania blokada(this);
     QList<int> wybrane = Z->SelectedRows();
     std::sort(wybrane.begin(), wybrane.end());
     if (!wybrane.isEmpty()) {
@@ -363,7 +341,6 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::Przenies(TListViewEx *Z, TL
     PokazStrony();
     PonumerujWpisyNaLiscie(ListViewEx1);
     PonumerujWpisyNaLiscie(ListViewEx2);
-    setUpdatesEnabled(true);
 }
 
 void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::PrzypiszZaznaczoneZmienne() { Przenies(ListViewEx1, ListViewEx2); }
@@ -382,7 +359,7 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::PrzypiszZmienneDoNowegoWirt
     if (!GdziePyszpisac || !edytor || !DB)
         return;
     KursorOczekiwania kursor;
-    GdziePyszpisac->setUpdatesEnabled(false);
+    TBlokadaRysowania blokada(GdziePyszpisac);
     TListViewEx *cel = GdziePyszpisac->ListViewEx1;
     if (!Grupy.isEmpty())
         GdziePyszpisac->Grupy = Grupy;
@@ -420,7 +397,6 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::PrzypiszZmienneDoNowegoWirt
         PrzebudujListe(cel, GdziePyszpisac->Grupy, wiersze);
     }
     GdziePyszpisac->PokazListeLubBrak();
-    GdziePyszpisac->setUpdatesEnabled(true);
 }
 
 void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::Button1Click()
@@ -439,9 +415,7 @@ void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::Button2Click() { close(); }
 
 void TFormSerwerWirtualnyObiektPrzypisanieZmiennych::closeEvent(QCloseEvent *event)
 {
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
-    FormaZKtorejPokazalem = nullptr;
+    FormaZKtorejPokazalem.Oddaj();
     if (TFormSerwerNowyWirtualnyObiekt *edytor = FormSerwerNowyWirtualnyObiekt)
         edytor->WyswietlZmiennePrzypisaneDoKartyObiektu(edytor->AktualnieWybranaKarta);
     event->accept();

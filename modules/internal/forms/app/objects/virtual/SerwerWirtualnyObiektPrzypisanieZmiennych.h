@@ -8,7 +8,8 @@
 
 #include "GrupyZmiennych.h"
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QVector>
 #include <QWidget>
 
@@ -30,7 +31,7 @@ public:
     enum Kolumna { KolumnaLp, KolumnaIdZmiennej, KolumnaPusty, KolumnaNr, KolumnaNazwa, KolumnaJednostka,
                    KolumnaS };
 
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
     bool Dodalem = false;
     bool Usunalem = false;
     bool CzySortowanieWlaczone = false;

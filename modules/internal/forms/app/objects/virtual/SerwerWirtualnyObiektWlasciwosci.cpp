@@ -1,5 +1,6 @@
 #include "SerwerWirtualnyObiektWlasciwosci.h"
 
+#include "BlokadaRysowania.h"
 #include "Communication.h"
 #include "Log.h"
 #include "MessageBoxService.h"
@@ -486,8 +487,7 @@ void TFormSerwerWirtualnyObiektWlasciwosci::PokazWlasciwosciZmiennej(qint32 IdRe
     TFormSerwerNowyWirtualnyObiekt *e = edytor();
     if (!e)
         return;
-    const bool odswiezanie = updatesEnabled();
-    setUpdatesEnabled(false);
+    TBlokadaRysowania blokada(this);
     try {
         IndeksWTablicy = e->getIndexVariable(IdRecord);
         if (IndeksWTablicy >= 0) {
@@ -528,7 +528,6 @@ void TFormSerwerWirtualnyObiektWlasciwosci::PokazWlasciwosciZmiennej(qint32 IdRe
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie udało się pokazać właściwości zmiennej!"));
     }
-    setUpdatesEnabled(odswiezanie);
 }
 
 void TFormSerwerWirtualnyObiektWlasciwosci::UkryjWlasciwosciZmiennej()
