@@ -5,6 +5,8 @@
 
 #include "SprawdzanieWersji.h"
 
+#include "OknoDialogowe.h"
+
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -99,7 +101,7 @@ private:
     void SprawdzenieNieudane();
     QString NazwaArchiwum() const;
 
-    QPointer<QWidget> OknoZKtoregoPokazalem;
+    TOtwierajacy OknoZKtoregoPokazalem;
     bool BezOknaWywolujacego_ = false;
 };
 

@@ -5,7 +5,8 @@
 
 #include "SprawdzanieWersji.h"
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -52,7 +53,7 @@ private:
     QString NazwaArchiwum() const;
 
     QString Sciezka;
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
     QString InfoPobraneWersja;
     QString InfoPobraneLinkDoPobrania;
     // Each opening counts: answers and downloads of an earlier opening are ignored.

@@ -6,8 +6,9 @@
 
 #include "PlikListySerwerow.h"
 
+#include "OknoDialogowe.h"
+
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 class QCloseEvent;
@@ -22,7 +23,7 @@ public:
     TFormListaSerwerow();
     ~TFormListaSerwerow() override;
 
-    QPointer<QWidget> OknoZKtoregoPokazywalem;
+    TOtwierajacy OknoZKtoregoPokazywalem;
 
     // Shows the window centred over OknoZKtoregoPokazuje and disables it; Tryb
     // and IndeksElementu are not used.

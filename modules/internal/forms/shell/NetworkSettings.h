@@ -4,7 +4,8 @@
 
 #include "NastawySieciowe.h"
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -59,7 +60,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
 };
 
 extern TFormNetworkSettings *FormNetworkSettings;

@@ -1,6 +1,5 @@
 #include "Pomoc.h"
 
-#include "Centrowanie.h"
 #include "CheckForUpdate.h"
 #include "OknoDialogowe.h"
 
@@ -97,13 +96,8 @@ qint64 TFormPomoc::ZwrocCzasKompilacji(const QString &FileName)
 
 void TFormPomoc::PokazOknoPomocy(QWidget *OknoZKtoregoPokazuje)
 {
-    show();
-    OknoZKtoregoPokazalem = OknoZKtoregoPokazuje == this ? nullptr : OknoZKtoregoPokazuje;
-    if (OknoZKtoregoPokazalem)
-        OknoZKtoregoPokazalem->setEnabled(false);
-    WycentrujNad(this, OknoZKtoregoPokazalem);
-    raise();
-    activateWindow();
+    OknoDialogowe::PokazNaWierzchu(this);
+    OknoZKtoregoPokazalem.Przejmij(this, OknoZKtoregoPokazuje);
 }
 
 void TFormPomoc::showEvent(QShowEvent *event)
@@ -124,8 +118,7 @@ void TFormPomoc::showEvent(QShowEvent *event)
 
 void TFormPomoc::closeEvent(QCloseEvent *event)
 {
-    if (OknoZKtoregoPokazalem)
-        OknoZKtoregoPokazalem->setEnabled(true);
+    OknoZKtoregoPokazalem.Oddaj();
     event->accept();
 }
 

@@ -2,7 +2,8 @@
 // The help window: the program's version, the build date of its executable,
 // the operating system, what is new, and the way to the update window.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
 class QCloseEvent;
@@ -38,7 +39,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPointer<QWidget> OknoZKtoregoPokazalem;
+    TOtwierajacy OknoZKtoregoPokazalem;
 };
 
 extern TFormPomoc *FormPomoc;

@@ -3,7 +3,8 @@
 // into service mode (the service menu and the statistics node). It does not
 // change the program's service flags: the port rule and the test buttons stay.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
 class QCloseEvent;
@@ -35,7 +36,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
 };
 
 extern TFormSerwerTrybSerwisowyLogowanie *FormSerwerTrybSerwisowyLogowanie;

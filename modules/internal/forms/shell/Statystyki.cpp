@@ -7,6 +7,7 @@
 #include "Log.h"
 #include "OknoWyboru.h"
 #include "OtwieraczKarty.h"
+#include "PomocnikiStron.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
@@ -53,11 +54,7 @@ TFormStatystyki::TFormStatystyki(QWidget *parent)
     narzedzia->setContentsMargins(4, 2, 4, 2);
     narzedzia->setSpacing(2);
     auto przycisk = [this, narzedzia](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        b->setToolTip(podpowiedz);
-        b->setIcon(style()->standardIcon(ikona));
-        b->setAutoRaise(true);
+        QToolButton *b = PrzyciskNarzedzia(this, nazwa, podpowiedz, ikona);
         narzedzia->addWidget(b);
         return b;
     };

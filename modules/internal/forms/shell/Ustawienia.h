@@ -2,7 +2,8 @@
 // The preferences window: the program's version, the device configurator's
 // path with its download, and the reset of the local settings.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -61,7 +62,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
 };
 
 extern TFormUstawienia *FormUstawienia;
