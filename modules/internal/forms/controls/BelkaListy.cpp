@@ -24,26 +24,27 @@ QWidget *panelPrzycisku(QWidget *Rodzic, const char *Nazwa, QToolButton *&Przyci
 
 } // namespace
 
-TBelkaListy ZbudujBelkeListy(QWidget *Rodzic, const QString &NazwaBelki, bool ZOdswiezaniem)
+QWidget *ZbudujBelkeListy(QWidget *Rodzic, const QString &NazwaBelki, const TPrzyciskiListy &Przyciski)
 {
-    TBelkaListy b;
-    b.Belka = new QWidget(Rodzic);
-    b.Belka->setObjectName(NazwaBelki);
-    auto *u = new QHBoxLayout(b.Belka);
+    auto *belka = new QWidget(Rodzic);
+    belka->setObjectName(NazwaBelki);
+    auto *u = new QHBoxLayout(belka);
     u->setContentsMargins(4, 2, 4, 2);
     u->setSpacing(2);
-    b.RzToolButton2 = PrzyciskNarzedzia(b.Belka, "RzToolButton2", QStringLiteral("Dodaj"), QStyle::SP_FileDialogNewFolder);
-    u->addWidget(b.RzToolButton2);
-    if (ZOdswiezaniem) {
-        b.RzToolButton1 = PrzyciskNarzedzia(b.Belka, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
-        u->addWidget(b.RzToolButton1);
+    *Przyciski.RzToolButton2 =
+        PrzyciskNarzedzia(belka, "RzToolButton2", QStringLiteral("Dodaj"), QStyle::SP_FileDialogNewFolder);
+    u->addWidget(*Przyciski.RzToolButton2);
+    if (Przyciski.RzToolButton1) {
+        *Przyciski.RzToolButton1 =
+            PrzyciskNarzedzia(belka, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+        u->addWidget(*Przyciski.RzToolButton1);
     }
-    b.Panel7 = panelPrzycisku(b.Belka, "Panel7", b.RzToolButton3, "RzToolButton3", QStringLiteral("Edytuj"),
-                              QStyle::SP_FileDialogDetailedView);
-    b.Panel8 = panelPrzycisku(b.Belka, "Panel8", b.RzToolButton4, "RzToolButton4", QStringLiteral("Usuń"),
-                              QStyle::SP_TrashIcon);
-    u->addWidget(b.Panel7);
-    u->addWidget(b.Panel8);
+    *Przyciski.Panel7 = panelPrzycisku(belka, "Panel7", *Przyciski.RzToolButton3, "RzToolButton3",
+                                       QStringLiteral("Edytuj"), QStyle::SP_FileDialogDetailedView);
+    *Przyciski.Panel8 = panelPrzycisku(belka, "Panel8", *Przyciski.RzToolButton4, "RzToolButton4",
+                                       QStringLiteral("Usuń"), QStyle::SP_TrashIcon);
+    u->addWidget(*Przyciski.Panel7);
+    u->addWidget(*Przyciski.Panel8);
     u->addStretch(1);
-    return b;
+    return belka;
 }

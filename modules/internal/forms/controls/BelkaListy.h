@@ -8,16 +8,16 @@
 class QToolButton;
 class QWidget;
 
-struct TBelkaListy {
-    QWidget *Belka = nullptr;
-    QToolButton *RzToolButton1 = nullptr; // "Odśwież"; none without refreshing
-    QToolButton *RzToolButton2 = nullptr; // "Dodaj"
-    QToolButton *RzToolButton3 = nullptr; // "Edytuj", on Panel7
-    QToolButton *RzToolButton4 = nullptr; // "Usuń", on Panel8
-    QWidget *Panel7 = nullptr;
-    QWidget *Panel8 = nullptr;
+// Where the bar puts its buttons and panels.
+struct TPrzyciskiListy {
+    QToolButton **RzToolButton1; // "Odśwież"; none for a list without refreshing
+    QToolButton **RzToolButton2; // "Dodaj"
+    QToolButton **RzToolButton3; // "Edytuj", on Panel7
+    QToolButton **RzToolButton4; // "Usuń", on Panel8
+    QWidget **Panel7;
+    QWidget **Panel8;
 };
 
 // The bar named NazwaBelki, buttons in the order Dodaj, Odśwież, Edytuj, Usuń;
 // both panels start hidden.
-TBelkaListy ZbudujBelkeListy(QWidget *Rodzic, const QString &NazwaBelki, bool ZOdswiezaniem);
+QWidget *ZbudujBelkeListy(QWidget *Rodzic, const QString &NazwaBelki, const TPrzyciskiListy &Przyciski);

@@ -13,11 +13,9 @@
 
 #include <functional>
 
-class QCloseEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QShowEvent;
 class TFormUpdate;
 
 // The download's progress reports, shown in the update window.

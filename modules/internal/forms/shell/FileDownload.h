@@ -10,11 +10,9 @@
 #include <QUrl>
 #include <QWidget>
 
-class QCloseEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QShowEvent;
 
 class TFormFileDownload : public QWidget {
     Q_OBJECT

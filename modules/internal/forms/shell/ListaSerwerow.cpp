@@ -31,13 +31,8 @@ TFormListaSerwerow::TFormListaSerwerow()
     uklad->setSpacing(0);
     uklad->addWidget(OknoDialogowe::Naglowek(this, QStringLiteral("Lista serwerów"), QStringLiteral("Label1"), &Label1));
 
-    const TBelkaListy belka = ZbudujBelkeListy(this, QStringLiteral("PanelNarzedzi"), false);
-    RzToolButton2 = belka.RzToolButton2;
-    RzToolButton3 = belka.RzToolButton3;
-    RzToolButton4 = belka.RzToolButton4;
-    Panel7 = belka.Panel7;
-    Panel8 = belka.Panel8;
-    uklad->addWidget(belka.Belka);
+    uklad->addWidget(ZbudujBelkeListy(this, QStringLiteral("PanelNarzedzi"),
+                                      {nullptr, &RzToolButton2, &RzToolButton3, &RzToolButton4, &Panel7, &Panel8}));
 
     ListViewEx1 = new TListViewEx(this);
     ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));

@@ -11,9 +11,7 @@
 #include <QList>
 #include <QWidget>
 
-class QCloseEvent;
 class QLabel;
-class QShowEvent;
 class QToolButton;
 class TListViewEx;
 

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;

@@ -12,12 +12,10 @@
 #include <optional>
 
 class QCheckBox;
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class QShowEvent;
 
 class TFormNetworkSettings : public QWidget {
     Q_OBJECT

@@ -6,10 +6,8 @@
 
 #include <QWidget>
 
-class QCloseEvent;
 class QLabel;
 class QPushButton;
-class QShowEvent;
 
 class TFormPomoc : public QWidget {
     Q_OBJECT

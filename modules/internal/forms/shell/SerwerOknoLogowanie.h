@@ -18,13 +18,10 @@
 #include <functional>
 
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 class TFormSerwerOknoCzekania;
 
 

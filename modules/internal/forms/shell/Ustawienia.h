@@ -9,12 +9,10 @@
 #include <functional>
 
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QShowEvent;
 class QStackedWidget;
 class QTreeWidget;
 struct TProgramSettings;

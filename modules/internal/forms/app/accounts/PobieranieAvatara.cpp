@@ -2,6 +2,7 @@
 
 #include "AvatarBox.h"
 #include "Communication.h"
+#include "Log.h"
 #include "StanProgramu.h"
 #include "StronaKont.h"
 
@@ -29,14 +30,18 @@ void TPobieranieAvatara::Zacznij()
 
 void TPobieranieAvatara::Pokaz(qint32 Id, const QByteArray &Avatar)
 {
-    // A thumbnail asked for once in this opening and still not held is not asked again.
-    if (Avatar.isEmpty() && (Pobrany_ == Id || Trwa_)) {
-        if (!Trwa_)
-            Box_->PokazZastepczy();
-        return;
+    try {
+        // A thumbnail asked for once in this opening and still not held is not asked again.
+        if (Avatar.isEmpty() && (Pobrany_ == Id || Trwa_)) {
+            if (!Trwa_)
+                Box_->PokazZastepczy();
+            return;
+        }
+        if (Box_->PokazZapisany(Avatar) == TAvatarBox::TZapisany::Pobierz)
+            Pobierz(Id);
+    } catch (...) {
+        DodajBladDoLogu(QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
     }
-    if (Box_->PokazZapisany(Avatar) == TAvatarBox::TZapisany::Pobierz)
-        Pobierz(Id);
 }
 
 void TPobieranieAvatara::Pobierz(qint32 Id)

@@ -27,7 +27,8 @@ public:
     void Zacznij();
     // The answer of the fetch has come.
     void Nadeszlo() { Trwa_ = false; }
-    // Shows the stored avatar of the record with that id, or asks for its thumbnail.
+    // Shows the stored avatar of the record with that id, or asks for its
+    // thumbnail; a failure is logged.
     void Pokaz(qint32 Id, const QByteArray &Avatar);
     // Queues the thumbnail; no wait window.
     void Pobierz(qint32 Id);

@@ -12,7 +12,6 @@
 
 class QAction;
 class QMenu;
-class QShowEvent;
 class TListViewEx;
 
 class TFormSerwerKonfiguratorKont : public TStronaKont {

@@ -198,6 +198,7 @@ TFormSerwerNowyUzytkownik::~TFormSerwerNowyUzytkownik()
 
 QString TFormSerwerNowyUzytkownik::Base64Obrazka() const { return PanelAvatara->Base64Obrazka; }
 QString TFormSerwerNowyUzytkownik::Base64Znacznik() const { return PanelAvatara->Base64Znacznik; }
+void TFormSerwerNowyUzytkownik::PobierzAvatar(qint32 ID) { Avatar_->Pobierz(ID); }
 
 bool TFormSerwerNowyUzytkownik::TrybDodawania() const
 {
@@ -308,19 +309,10 @@ void TFormSerwerNowyUzytkownik::PokazOknoNowyUzytkownik(QWidget *FormaZKtorejPok
 
 void TFormSerwerNowyUzytkownik::WczytajObrazekZListyIWyswietlWImage(int IndeksElementuZListy)
 {
-    try {
-        if (!DB || IndeksElementuZListy < 0 || IndeksElementuZListy >= DB->SerwerTablicaKont.size())
-            return;
+    if (DB && IndeksElementuZListy >= 0 && IndeksElementuZListy < DB->SerwerTablicaKont.size()) {
         const TUser &konto = DB->SerwerTablicaKont.at(IndeksElementuZListy);
         Avatar_->Pokaz(konto.IdUser, konto.Avatar);
-    } catch (...) {
-        DodajBladDoLogu(QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
     }
-}
-
-void TFormSerwerNowyUzytkownik::PobierzAvatar(qint32 ID)
-{
-    Avatar_->Pobierz(ID);
 }
 
 void TFormSerwerNowyUzytkownik::Edit5Change()

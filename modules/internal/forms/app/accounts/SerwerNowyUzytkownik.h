@@ -13,7 +13,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;

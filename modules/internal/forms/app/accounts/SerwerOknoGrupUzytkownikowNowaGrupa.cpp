@@ -110,6 +110,7 @@ TFormSerwerOknoGrupUzytkownikowNowaGrupa::~TFormSerwerOknoGrupUzytkownikowNowaGr
 
 QString TFormSerwerOknoGrupUzytkownikowNowaGrupa::Base64Obrazka() const { return PanelAvatara->Base64Obrazka; }
 QString TFormSerwerOknoGrupUzytkownikowNowaGrupa::Base64Znacznik() const { return PanelAvatara->Base64Znacznik; }
+void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PobierzAvatar(qint32 ID) { Avatar_->Pobierz(ID); }
 QString TFormSerwerOknoGrupUzytkownikowNowaGrupa::RozszerzenieGrafiki() const
 {
     return PanelAvatara->RozszerzenieGrafiki;
@@ -171,19 +172,10 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PokazOknoNowaGrupa(QWidget *OknoZ
 
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::WczytajObrazekZListyIWyswietlWImage(int IndeksElementuZListy)
 {
-    try {
-        if (!DB || IndeksElementuZListy < 0 || IndeksElementuZListy >= DB->SerwerTablicaGrupUzytkownikow.size())
-            return;
+    if (DB && IndeksElementuZListy >= 0 && IndeksElementuZListy < DB->SerwerTablicaGrupUzytkownikow.size()) {
         const TGroup &grupa = DB->SerwerTablicaGrupUzytkownikow.at(IndeksElementuZListy);
         Avatar_->Pokaz(grupa.ID, grupa.Avatar);
-    } catch (...) {
-        DodajBladDoLogu(QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
     }
-}
-
-void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PobierzAvatar(qint32 ID)
-{
-    Avatar_->Pobierz(ID);
 }
 
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Edit5Change()

@@ -10,7 +10,6 @@
 
 #include <QWidget>
 
-class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;

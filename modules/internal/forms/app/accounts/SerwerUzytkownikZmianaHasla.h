@@ -15,7 +15,6 @@
 #include <optional>
 
 class QCheckBox;
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;

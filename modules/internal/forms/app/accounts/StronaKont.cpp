@@ -26,14 +26,8 @@ TStronaKont::TStronaKont(QWidget *parent, const QString &TekstBraku) : QWidget(p
     Uklad = new QVBoxLayout(this);
     Uklad->setContentsMargins(0, 0, 0, 0);
     Uklad->setSpacing(0);
-    const TBelkaListy belka = ZbudujBelkeListy(this, QStringLiteral("Panel1"), true);
-    RzToolButton1 = belka.RzToolButton1;
-    RzToolButton2 = belka.RzToolButton2;
-    RzToolButton3 = belka.RzToolButton3;
-    RzToolButton4 = belka.RzToolButton4;
-    Panel7 = belka.Panel7;
-    Panel8 = belka.Panel8;
-    Uklad->addWidget(belka.Belka);
+    Uklad->addWidget(ZbudujBelkeListy(this, QStringLiteral("Panel1"),
+                                      {&RzToolButton1, &RzToolButton2, &RzToolButton3, &RzToolButton4, &Panel7, &Panel8}));
 
     PanelListy = new QStackedWidget(this);
     PanelListy->setObjectName(QStringLiteral("PanelListy"));

@@ -12,7 +12,6 @@
 
 class QAction;
 class QHBoxLayout;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
