@@ -9,9 +9,9 @@
 #include <QTimer>
 
 TPobieranieAvatara::TPobieranieAvatara(TAvatarBox *Box, TZapytanie Zapytanie, std::function<bool(qint32)> Chciany,
-                                       QObject *Rodzic)
+                                       std::function<void()> PoOdpowiedzi, QObject *Rodzic)
     : QObject(Rodzic), Box_(Box), Zapytanie_(std::move(Zapytanie)), Chciany_(std::move(Chciany)),
-      Timer_(new QTimer(this))
+      PoOdpowiedzi_(std::move(PoOdpowiedzi)), Timer_(new QTimer(this))
 {
     Timer_->setSingleShot(true);
     Timer_->setInterval(100);
@@ -26,6 +26,12 @@ void TPobieranieAvatara::Zacznij()
     Pobrany_ = -1;
     Czekajacy_ = -1;
     Timer_->stop();
+}
+
+void TPobieranieAvatara::Nadeszlo()
+{
+    Trwa_ = false;
+    PoOdpowiedzi_();
 }
 
 void TPobieranieAvatara::Pokaz(qint32 Id, const QByteArray &Avatar)

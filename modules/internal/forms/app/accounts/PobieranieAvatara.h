@@ -19,14 +19,15 @@ public:
         int KodZapytania; // the request code
         QString Opis;     // the queue's text
     };
-    // Chciany tells whether the dialog still wants the thumbnail of that id.
+    // Chciany tells whether the dialog still wants the thumbnail of that id;
+    // PoOdpowiedzi shows the dialog's record again once a thumbnail has come.
     TPobieranieAvatara(TAvatarBox *Box, TZapytanie Zapytanie, std::function<bool(qint32)> Chciany,
-                       QObject *Rodzic);
+                       std::function<void()> PoOdpowiedzi, QObject *Rodzic);
 
     // A new opening: nothing asked for, nothing waiting.
     void Zacznij();
     // The answer of the fetch has come.
-    void Nadeszlo() { Trwa_ = false; }
+    void Nadeszlo();
     // Shows the stored avatar of the record with that id, or asks for its
     // thumbnail; a failure is logged.
     void Pokaz(qint32 Id, const QByteArray &Avatar);
@@ -37,6 +38,7 @@ private:
     TAvatarBox *Box_;
     TZapytanie Zapytanie_;
     std::function<bool(qint32)> Chciany_;
+    std::function<void()> PoOdpowiedzi_;
     QTimer *Timer_;
     qint32 Pobrany_ = -1;   // asked for in this opening
     qint32 Czekajacy_ = -1; // waiting for the queue

@@ -95,11 +95,9 @@ void TFormSerwerKonfiguratorKont::WyswietlKontaNaLiscie()
 {
     TBlokadaRysowania blokada(this);
     try {
-        const int zapamietana = ListViewEx1->SelectedCount() == 1 ? ListViewEx1->SelectedRow() : -1;
+        const int zapamietana = JedynyWybrany();
 
         WypelnijListe(ListViewEx1, [this] {
-            if (!DB)
-                return;
             const QVector<TUser> &konta = DB->SerwerTablicaKont;
             for (int i = 0; i < konta.size(); ++i) {
                 const TUser &k = konta.at(i);

@@ -10,10 +10,6 @@
 
 #include "StronaKont.h"
 
-class QAction;
-class QMenu;
-class TListViewEx;
-
 class TFormSerwerKonfiguratorKont : public TStronaKont {
     Q_OBJECT
 public:

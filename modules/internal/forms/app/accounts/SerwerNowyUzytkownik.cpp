@@ -165,21 +165,21 @@ TFormSerwerNowyUzytkownik::TFormSerwerNowyUzytkownik()
         PanelAvatara,
         {TKodZadania::AvatarKonta, TKodZapytania::PobierzAvatarUzytkownika,
          QStringLiteral("Pobieranie avatara użytkownika")},
-        [this](qint32 Id) { return isVisible() && !TrybDodawania() && Id == IDEdytowanego.toInt(); }, this);
+        [this](qint32 Id) { return isVisible() && !TrybDodawania() && Id == IDEdytowanego.toInt(); },
+        [this] {
+            // A thumbnail that comes after the dialog closed or changed mode is not drawn;
+            // the account is found by its id, the table may have been fetched anew.
+            if (isVisible() && !TrybDodawania())
+                WczytajObrazekZListyIWyswietlWImage(TServerFunctions::getIndexInArrayOfIdUser(IDEdytowanego.toInt()));
+        },
+        this);
 
     CeleZakonczenia.FormSerwerNowyUzytkownik = TCelSerwerNowyUzytkownik{
         .WynikOperacji = [this] { return WynikOperacji; },
         .UstawWynikOperacji = [this](int Wynik) { WynikOperacji = Wynik; },
         .Close = [this] { close(); },
         .IndeksEdytowanego = [this] { return IndeksEdytowanego; },
-        .WczytajObrazekZListyIWyswietlWImage =
-            [this](int) {
-                Avatar_->Nadeszlo();
-                // A thumbnail that comes after the dialog closed or changed mode is not drawn;
-                // the account is found by its id, the table may have been fetched anew.
-                if (isVisible() && !TrybDodawania())
-                    WczytajObrazekZListyIWyswietlWImage(TServerFunctions::getIndexInArrayOfIdUser(IDEdytowanego.toInt()));
-            },
+        .WczytajObrazekZListyIWyswietlWImage = [this](int) { Avatar_->Nadeszlo(); },
     };
     // The group pages of "Powiązania" open the dialog through this hook.
     OknoNowegoUzytkownika.PokazOknoNowyUzytkownik = [this](QWidget *Opener, const QString &Tryb, int Indeks,

@@ -172,10 +172,8 @@ void TFormSerwerOknoGrupUzytkownikow::WyswietlGrupyNaLiscie()
 {
     TBlokadaRysowania blokada(this);
     try {
-        const int zapamietana = ListViewEx1->SelectedCount() == 1 ? ListViewEx1->SelectedRow() : -1;
+        const int zapamietana = JedynyWybrany();
         WypelnijListe(ListViewEx1, [this] {
-            if (!DB)
-                return;
             const QVector<TGroup> &grupy = DB->SerwerTablicaGrupUzytkownikow;
             for (int i = 0; i < grupy.size(); ++i) {
                 const TGroup &g = grupy.at(i);

@@ -9,12 +9,6 @@
 
 #include "StronaKont.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QStackedWidget;
-class TListViewEx;
-
 class TFormSerwerOknoGrupUzytkownikow : public TStronaKont {
     Q_OBJECT
 public:

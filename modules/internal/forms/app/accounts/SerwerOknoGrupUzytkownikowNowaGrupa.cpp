@@ -87,17 +87,17 @@ TFormSerwerOknoGrupUzytkownikowNowaGrupa::TFormSerwerOknoGrupUzytkownikowNowaGru
         PanelAvatara,
         {TKodZadania::AvatarGrupy, TKodZapytania::PobierzAvatarGrupyUzytkownikow,
          QStringLiteral("Pobieranie avatara grupy")},
-        [this](qint32 Id) { return isVisible() && !TrybDodawania() && Id == IDEdytowanego; }, this);
+        [this](qint32 Id) { return isVisible() && !TrybDodawania() && Id == IDEdytowanego; },
+        [this] {
+            if (isVisible() && !TrybDodawania())
+                WczytajObrazekZListyIWyswietlWImage(TServerFunctions::getIndexInArrayOfIdGroup(IDEdytowanego));
+        },
+        this);
 
     CeleZakonczenia.FormSerwerOknoGrupUzytkownikowNowaGrupa = TCelSerwerOknoGrupUzytkownikowNowaGrupa{
         .Close = [this] { close(); },
         .IndeksEdytowanego = [this] { return IndeksEdytowanego; },
-        .WczytajObrazekZListyIWyswietlWImage =
-            [this](int) {
-                Avatar_->Nadeszlo();
-                if (isVisible() && !TrybDodawania())
-                    WczytajObrazekZListyIWyswietlWImage(TServerFunctions::getIndexInArrayOfIdGroup(IDEdytowanego));
-            },
+        .WczytajObrazekZListyIWyswietlWImage = [this](int) { Avatar_->Nadeszlo(); },
     };
 }
 

@@ -7,6 +7,7 @@
 #include "FileChooser.h"
 #include "ListViewEx.h"
 #include "PomocnikiStron.h"
+#include "SerwerDB.h"
 #include "SerwerOknoCzekania.h"
 #include "StanProgramu.h"
 
@@ -78,6 +79,11 @@ bool TStronaKont::PokazListe()
     return true;
 }
 
+int TStronaKont::JedynyWybrany() const
+{
+    return ListViewEx1->SelectedCount() == 1 ? ListViewEx1->SelectedRow() : -1;
+}
+
 void TStronaKont::PoKliknieciuNaglowka(TListViewEx *Lista, int Column)
 {
     CzySortowanieWlaczone = true;
@@ -129,7 +135,8 @@ void WypelnijListe(TListViewEx *Lista, const std::function<void()> &Wiersze)
     Lista->BeginUpdate();
     try {
         Lista->Clear();
-        Wiersze();
+        if (DB)
+            Wiersze();
     } catch (...) {
         Lista->EndUpdate();
         throw;

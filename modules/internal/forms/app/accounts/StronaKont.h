@@ -61,6 +61,8 @@ protected:
     // After a refill: false with PanelBrak in front of an empty list; else the
     // list in front, sorted as the user sorted it.
     bool PokazListe();
+    // The row of a single selection, or -1.
+    int JedynyWybrany() const;
     void PoKliknieciuNaglowka(TListViewEx *Lista, int Column);
     // The popup of ListViewEx1, named Nazwa.
     QMenu *MenuListy(const char *Nazwa);
@@ -77,8 +79,8 @@ QWidget *PanelBraku(QWidget *Rodzic, const char *NazwaPanelu, const char *NazwaE
 // A popup item named Nazwa.
 QAction *PozycjaMenu(QMenu *Menu, const char *Nazwa, const QString &Tekst);
 
-// Refills the list: Wiersze adds the rows to the emptied list; the list's
-// update bracket closes also when it throws.
+// Refills the list: Wiersze adds the rows of DB to the emptied list (without
+// DB it stays empty); the list's update bracket closes also when it throws.
 void WypelnijListe(TListViewEx *Lista, const std::function<void()> &Wiersze);
 
 // Groups, accounts, their objects and browser subgroups under the wait window
