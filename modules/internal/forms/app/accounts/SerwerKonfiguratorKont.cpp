@@ -1,6 +1,5 @@
 #include "SerwerKonfiguratorKont.h"
 
-#include "BelkaListy.h"
 #include "BlokadaRysowania.h"
 #include "Communication.h"
 #include "KodyZapytan.h"

@@ -1,6 +1,5 @@
 #include "SerwerOknoGrupUzytkownikow.h"
 
-#include "BelkaListy.h"
 #include "BlokadaRysowania.h"
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
