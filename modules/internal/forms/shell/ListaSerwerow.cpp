@@ -64,6 +64,7 @@ void TFormListaSerwerow::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QString 
 {
     KursorOczekiwania kursor;
     try {
+        // Not PokazNaWierzchu: while its entry dialog is up, it stays disabled.
         show();
         OknoZKtoregoPokazywalem.Przejmij(this, OknoZKtoregoPokazuje);
         raise();

@@ -96,8 +96,11 @@ qint64 TFormPomoc::ZwrocCzasKompilacji(const QString &FileName)
 
 void TFormPomoc::PokazOknoPomocy(QWidget *OknoZKtoregoPokazuje)
 {
-    OknoDialogowe::PokazNaWierzchu(this);
+    // Not PokazNaWierzchu: while the update dialog it opened is up, it stays disabled.
+    show();
     OknoZKtoregoPokazalem.Przejmij(this, OknoZKtoregoPokazuje);
+    raise();
+    activateWindow();
 }
 
 void TFormPomoc::showEvent(QShowEvent *event)
