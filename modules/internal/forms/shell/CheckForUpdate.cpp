@@ -1,11 +1,11 @@
 #include "CheckForUpdate.h"
 
 #include "Archiwum.h"
-#include "Centrowanie.h"
 #include "Jezyki.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "OknoDialogowe.h"
+#include "PanelPostepu.h"
 #include "PodpisWydawcy.h"
 #include "ProgramFolder.h"
 #include "SerwerFunkcje.h"
@@ -115,20 +115,11 @@ TFormUpdate::TFormUpdate()
     Button3->hide();
     srodek->addWidget(Button3, 0, Qt::AlignLeft);
 
-    PanelPostepu = new QWidget(this);
-    PanelPostepu->setObjectName(QStringLiteral("PanelPostepu"));
-    auto *up = new QVBoxLayout(PanelPostepu);
-    up->setContentsMargins(0, 0, 0, 0);
-    LabelStatus = new QLabel(PanelPostepu);
-    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
-    ProgressBar1 = new QProgressBar(PanelPostepu);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    LabelPostep = new QLabel(PanelPostepu);
-    LabelPostep->setObjectName(QStringLiteral("LabelPostep"));
-    up->addWidget(LabelStatus);
-    up->addWidget(ProgressBar1);
-    up->addWidget(LabelPostep);
+    const TPanelPostepu postep = ZbudujPanelPostepu(this);
+    PanelPostepu = postep.PanelPostepu;
+    LabelStatus = postep.LabelStatus;
+    ProgressBar1 = postep.ProgressBar1;
+    LabelPostep = postep.LabelPostep;
     PanelPostepu->hide();
     srodek->addWidget(PanelPostepu);
 
@@ -177,12 +168,10 @@ void TFormUpdate::PokazOkno(QWidget *OknoZKtoregoPokazuje, bool CzyWyslacRozkaz)
 {
     if (OknoZKtoregoPokazuje && OknoZKtoregoPokazuje != this) {
         show();
-        WycentrujNad(this, OknoZKtoregoPokazuje);
-        OknoZKtoregoPokazalem = OknoZKtoregoPokazuje;
+        OknoZKtoregoPokazalem.Przejmij(this, OknoZKtoregoPokazuje);
         BezOknaWywolujacego_ = false;
-        OknoZKtoregoPokazuje->setEnabled(false);
     } else {
-        OknoZKtoregoPokazalem = nullptr;
+        OknoZKtoregoPokazalem.Oddaj();
         BezOknaWywolujacego_ = true;
         if (const QScreen *s = screen()) {
             const QRect obszar = s->availableGeometry();
@@ -318,8 +307,7 @@ void TFormUpdate::FormShow()
 
 void TFormUpdate::closeEvent(QCloseEvent *event)
 {
-    if (OknoZKtoregoPokazalem)
-        OknoZKtoregoPokazalem->setEnabled(true);
+    OknoZKtoregoPokazalem.Oddaj();
     if (BezOknaWywolujacego_ && FormSerwerOknoGlowne)
         FormSerwerOknoGlowne->setEnabled(true);
     event->accept();

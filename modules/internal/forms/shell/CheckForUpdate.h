@@ -5,17 +5,17 @@
 
 #include "SprawdzanieWersji.h"
 
+#include "OknoDialogowe.h"
+
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
 #include <functional>
 
-class QCloseEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QShowEvent;
 class TFormUpdate;
 
 // The download's progress reports, shown in the update window.
@@ -99,7 +99,7 @@ private:
     void SprawdzenieNieudane();
     QString NazwaArchiwum() const;
 
-    QPointer<QWidget> OknoZKtoregoPokazalem;
+    TOtwierajacy OknoZKtoregoPokazalem;
     bool BezOknaWywolujacego_ = false;
 };
 

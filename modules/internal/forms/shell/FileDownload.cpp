@@ -1,12 +1,12 @@
 #include "FileDownload.h"
 
 #include "Archiwum.h"
-#include "Centrowanie.h"
 #include "Docking.h"
 #include "Jezyki.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "OknoDialogowe.h"
+#include "PanelPostepu.h"
 #include "PodpisWydawcy.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoGlowne.h"
@@ -48,20 +48,12 @@ TFormFileDownload::TFormFileDownload()
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 10);
     uklad->addWidget(OknoDialogowe::Naglowek(this, QStringLiteral("Pobieram plik"), QStringLiteral("Label2"), &Label2));
-    PanelPostepu = new QWidget(this);
-    PanelPostepu->setObjectName(QStringLiteral("PanelPostepu"));
-    auto *up = new QVBoxLayout(PanelPostepu);
-    up->setContentsMargins(16, 10, 16, 6);
-    LabelStatus = new QLabel(PanelPostepu);
-    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
-    ProgressBar1 = new QProgressBar(PanelPostepu);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    LabelPostep = new QLabel(PanelPostepu);
-    LabelPostep->setObjectName(QStringLiteral("LabelPostep"));
-    up->addWidget(LabelStatus);
-    up->addWidget(ProgressBar1);
-    up->addWidget(LabelPostep);
+    const TPanelPostepu postep = ZbudujPanelPostepu(this);
+    PanelPostepu = postep.PanelPostepu;
+    LabelStatus = postep.LabelStatus;
+    ProgressBar1 = postep.ProgressBar1;
+    LabelPostep = postep.LabelPostep;
+    PanelPostepu->layout()->setContentsMargins(16, 10, 16, 6);
     uklad->addWidget(PanelPostepu);
     uklad->addStretch();
     auto *dol = new QHBoxLayout;
@@ -114,14 +106,11 @@ void TFormFileDownload::PokazOkno(QWidget *OknoZKtoregoPokazalem, const QString 
                     PoOdpowiedzi(s, o);
             });
     watek->Start();
-    FormaZKtorejPokazalem = OknoZKtoregoPokazalem == this ? nullptr : OknoZKtoregoPokazalem;
     this->Sciezka = Sciezka;
     if (!this->Sciezka.isEmpty() && !this->Sciezka.endsWith(QLatin1Char('/')))
         this->Sciezka += QLatin1Char('/');
-    show();
-    WycentrujNad(this, FormaZKtorejPokazalem);
-    raise();
-    activateWindow();
+    OknoDialogowe::PokazNaWierzchu(this);
+    FormaZKtorejPokazalem.Przejmij(this, OknoZKtoregoPokazalem);
 }
 
 void TFormFileDownload::showEvent(QShowEvent *event)
@@ -130,8 +119,6 @@ void TFormFileDownload::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     TDocking(FormSerwerOknoGlowne).OdblokujZablokujFormy(false);
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(false);
     setCursor(Qt::WaitCursor);
 }
 
@@ -140,8 +127,7 @@ void TFormFileDownload::closeEvent(QCloseEvent *event)
     // A download still running ends without the question.
     ++Otwarcie_;
     TDocking(FormSerwerOknoGlowne).OdblokujZablokujFormy(true);
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem.Oddaj();
     unsetCursor();
     event->accept();
 }

@@ -5,15 +5,14 @@
 
 #include "SprawdzanieWersji.h"
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QUrl>
 #include <QWidget>
 
-class QCloseEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QShowEvent;
 
 class TFormFileDownload : public QWidget {
     Q_OBJECT
@@ -52,7 +51,7 @@ private:
     QString NazwaArchiwum() const;
 
     QString Sciezka;
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
     QString InfoPobraneWersja;
     QString InfoPobraneLinkDoPobrania;
     // Each opening counts: answers and downloads of an earlier opening are ignored.

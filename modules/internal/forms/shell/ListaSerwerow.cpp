@@ -1,6 +1,6 @@
 #include "ListaSerwerow.h"
 
-#include "Centrowanie.h"
+#include "BelkaListy.h"
 #include "ListViewEx.h"
 #include "ListaSerwerowAdd.h"
 #include "Log.h"
@@ -10,42 +10,12 @@
 #include "SerwerFunkcje.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QShowEvent>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 TFormListaSerwerow *FormListaSerwerow = nullptr;
-
-namespace {
-
-QToolButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona)
-{
-    auto *b = new QToolButton(rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    b->setToolTip(podpowiedz);
-    b->setIcon(rodzic->style()->standardIcon(ikona));
-    b->setFixedSize(22, 22);
-    b->setAutoRaise(true);
-    return b;
-}
-
-// A panel holding one tool button, so that the button hides with it.
-QWidget *panelPrzycisku(QWidget *rodzic, const char *nazwa, QToolButton *&b, const char *nazwaPrzycisku,
-                        const QString &podpowiedz, QStyle::StandardPixmap ikona)
-{
-    auto *p = new QWidget(rodzic);
-    p->setObjectName(QString::fromLatin1(nazwa));
-    auto *u = new QHBoxLayout(p);
-    u->setContentsMargins(0, 0, 0, 0);
-    b = przycisk(p, nazwaPrzycisku, podpowiedz, ikona);
-    u->addWidget(b);
-    return p;
-}
-
-} // namespace
 
 TFormListaSerwerow::TFormListaSerwerow()
     : QWidget(nullptr, Qt::Window)
@@ -61,23 +31,8 @@ TFormListaSerwerow::TFormListaSerwerow()
     uklad->setSpacing(0);
     uklad->addWidget(OknoDialogowe::Naglowek(this, QStringLiteral("Lista serwerów"), QStringLiteral("Label1"), &Label1));
 
-    auto *narzedzia = new QWidget(this);
-    narzedzia->setObjectName(QStringLiteral("PanelNarzedzi"));
-    auto *un = new QHBoxLayout(narzedzia);
-    un->setContentsMargins(4, 2, 4, 2);
-    un->setSpacing(2);
-    RzToolButton2 = przycisk(narzedzia, "RzToolButton2", QStringLiteral("Dodaj"), QStyle::SP_FileDialogNewFolder);
-    Panel7 = panelPrzycisku(narzedzia, "Panel7", RzToolButton3, "RzToolButton3", QStringLiteral("Edytuj"),
-                            QStyle::SP_FileDialogDetailedView);
-    Panel8 = panelPrzycisku(narzedzia, "Panel8", RzToolButton4, "RzToolButton4", QStringLiteral("Usuń"),
-                            QStyle::SP_TrashIcon);
-    un->addWidget(RzToolButton2);
-    un->addWidget(Panel7);
-    un->addWidget(Panel8);
-    un->addStretch();
-    Panel7->hide();
-    Panel8->hide();
-    uklad->addWidget(narzedzia);
+    uklad->addWidget(ZbudujBelkeListy(this, QStringLiteral("PanelNarzedzi"),
+                                      {nullptr, &RzToolButton2, &RzToolButton3, &RzToolButton4, &Panel7, &Panel8}));
 
     ListViewEx1 = new TListViewEx(this);
     ListViewEx1->setObjectName(QStringLiteral("ListViewEx1"));
@@ -109,11 +64,9 @@ void TFormListaSerwerow::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QString 
 {
     KursorOczekiwania kursor;
     try {
+        // Not PokazNaWierzchu: while its entry dialog is up, it stays disabled.
         show();
-        WycentrujNad(this, OknoZKtoregoPokazuje);
-        if (OknoZKtoregoPokazuje && OknoZKtoregoPokazuje != this)
-            OknoZKtoregoPokazuje->setEnabled(false);
-        OknoZKtoregoPokazywalem = OknoZKtoregoPokazuje;
+        OknoZKtoregoPokazywalem.Przejmij(this, OknoZKtoregoPokazuje);
         raise();
         activateWindow();
     } catch (...) {
@@ -141,8 +94,7 @@ void TFormListaSerwerow::FormClose()
     if (FormListaSerwerowAdd && FormListaSerwerowAdd->isVisible())
         FormListaSerwerowAdd->close();
     ZapiszPlikZListaSerwerow();
-    if (OknoZKtoregoPokazywalem)
-        OknoZKtoregoPokazywalem->setEnabled(true);
+    OknoZKtoregoPokazywalem.Oddaj();
     if (FormSerwerOknoLogowanie)
         FormSerwerOknoLogowanie->WczytajPlikZListaSerwerow();
 }

@@ -6,13 +6,12 @@
 
 #include "PlikListySerwerow.h"
 
+#include "OknoDialogowe.h"
+
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
-class QCloseEvent;
 class QLabel;
-class QShowEvent;
 class QToolButton;
 class TListViewEx;
 
@@ -22,7 +21,7 @@ public:
     TFormListaSerwerow();
     ~TFormListaSerwerow() override;
 
-    QPointer<QWidget> OknoZKtoregoPokazywalem;
+    TOtwierajacy OknoZKtoregoPokazywalem;
 
     // Shows the window centred over OknoZKtoregoPokazuje and disables it; Tryb
     // and IndeksElementu are not used.

@@ -1,9 +1,9 @@
 #include "ListaSerwerowAdd.h"
 
-#include "Centrowanie.h"
 #include "ListaSerwerow.h"
 #include "Log.h"
 #include "OknoDialogowe.h"
+#include "PrzyciskiDialogu.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,16 +47,8 @@ TFormListaSerwerowAdd::TFormListaSerwerowAdd()
     pola->addWidget(CheckBox1);
     uklad->addLayout(pola);
 
-    auto *przyciski = new QHBoxLayout;
+    QHBoxLayout *przyciski = RzadPrzyciskow(this, QStringLiteral("Zapisz"), Button1, Button2);
     przyciski->setContentsMargins(16, 4, 16, 0);
-    przyciski->addStretch();
-    Button1 = new QPushButton(QStringLiteral("Zapisz"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setEnabled(false);
-    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    przyciski->addWidget(Button1);
-    przyciski->addWidget(Button2);
     uklad->addLayout(przyciski);
     setFixedSize(340, sizeHint().height());
 
@@ -75,13 +67,8 @@ void TFormListaSerwerowAdd::PokazOkno(QWidget *OknoZKtoregoPokazuje, const QStri
 {
     KursorOczekiwania kursor;
     try {
-        show();
-        WycentrujNad(this, OknoZKtoregoPokazuje);
-        if (OknoZKtoregoPokazuje && OknoZKtoregoPokazuje != this)
-            OknoZKtoregoPokazuje->setEnabled(false);
-        OknoZKtoregoPokazywalem = OknoZKtoregoPokazuje;
-        raise();
-        activateWindow();
+        OknoDialogowe::PokazNaWierzchu(this);
+        OknoZKtoregoPokazywalem.Przejmij(this, OknoZKtoregoPokazuje);
         Button1->setText(Tryb);
         if (Tryb == QLatin1String("Dodaj")) {
             for (QLineEdit *e : {Edit1, Edit3, Edit4, Edit2})
@@ -136,7 +123,6 @@ void TFormListaSerwerowAdd::closeEvent(QCloseEvent *event)
     Edit2->clear();
     CheckBox1->setChecked(false);
     Edit2->setEchoMode(QLineEdit::Password);
-    if (OknoZKtoregoPokazywalem)
-        OknoZKtoregoPokazywalem->setEnabled(true);
+    OknoZKtoregoPokazywalem.Oddaj();
     event->accept();
 }

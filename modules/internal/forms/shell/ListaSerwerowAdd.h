@@ -2,11 +2,11 @@
 // The entry dialog of the server list: name, URL, login and password of one
 // server, added as a new row ("Dodaj") or replacing a row ("Edytuj").
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
 class QCheckBox;
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +18,7 @@ public:
     ~TFormListaSerwerowAdd() override;
 
     int IndeksElementuEdytowanego = -1;
-    QPointer<QWidget> OknoZKtoregoPokazywalem;
+    TOtwierajacy OknoZKtoregoPokazywalem;
 
     // Tryb "Dodaj" (IndeksElementu -1) or "Edytuj" (the row's index).
     void PokazOkno(QWidget *OknoZKtoregoPokazuje, const QString &Tryb, int IndeksElementu);

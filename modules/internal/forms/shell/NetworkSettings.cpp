@@ -1,7 +1,7 @@
 #include "NetworkSettings.h"
 
-#include "Centrowanie.h"
 #include "DiskInfo.h"
+#include "EtykietaPogrubiona.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "OknoDialogowe.h"
@@ -26,15 +26,6 @@ TFormNetworkSettings *FormNetworkSettings = nullptr;
 namespace {
 
 const QString kTytulBledu = QStringLiteral("Błąd!");
-
-QLabel *naglowekSekcji(const QString &Tekst, QWidget *Rodzic)
-{
-    auto *l = new QLabel(Tekst, Rodzic);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 } // namespace
 
@@ -68,7 +59,7 @@ TFormNetworkSettings::TFormNetworkSettings()
         return e;
     };
 
-    ut->addWidget(naglowekSekcji(QStringLiteral("Ustawienia sieci LAN"), tresc));
+    ut->addWidget(EtykietaPogrubiona(QStringLiteral("Ustawienia sieci LAN"), tresc));
     auto *lan = new QFormLayout;
     CheckBox1 = new QCheckBox(tresc);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -89,7 +80,7 @@ TFormNetworkSettings::TFormNetworkSettings()
     PanelWiFi->setObjectName(QStringLiteral("PanelWiFi"));
     auto *uw = new QVBoxLayout(PanelWiFi);
     uw->setContentsMargins(0, 10, 0, 0);
-    uw->addWidget(naglowekSekcji(QStringLiteral("Ustawienia sieci WiFi"), PanelWiFi));
+    uw->addWidget(EtykietaPogrubiona(QStringLiteral("Ustawienia sieci WiFi"), PanelWiFi));
     auto *wifi = new QFormLayout;
     CheckBox2 = new QCheckBox(PanelWiFi);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
@@ -132,14 +123,8 @@ void TFormNetworkSettings::PokazOkno(QWidget *FormaZKtorejPokazuje)
 {
     KursorOczekiwania kursor;
     try {
-        show();
-        WycentrujNad(this, FormaZKtorejPokazuje);
-        if (FormaZKtorejPokazuje && FormaZKtorejPokazuje != this)
-            FormaZKtorejPokazuje->setEnabled(false);
-        setEnabled(true);
-        FormaZKtorejPokazalem = FormaZKtorejPokazuje;
-        raise();
-        activateWindow();
+        OknoDialogowe::PokazNaWierzchu(this);
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna nastaw sieciowych!"));
     }
@@ -156,8 +141,7 @@ void TFormNetworkSettings::showEvent(QShowEvent *event)
 
 void TFormNetworkSettings::closeEvent(QCloseEvent *event)
 {
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }
 

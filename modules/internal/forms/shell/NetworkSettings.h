@@ -4,19 +4,18 @@
 
 #include "NastawySieciowe.h"
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
 class QCheckBox;
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class QShowEvent;
 
 class TFormNetworkSettings : public QWidget {
     Q_OBJECT
@@ -59,7 +58,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
 };
 
 extern TFormNetworkSettings *FormNetworkSettings;

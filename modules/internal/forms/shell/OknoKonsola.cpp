@@ -6,6 +6,7 @@
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "OknoDialogowe.h"
+#include "PomocnikiStron.h"
 #include "SerwerFunkcje.h"
 #include "ServiceConfig.h"
 #include "StanProgramu.h"
@@ -51,17 +52,10 @@ TFormOknoKonsola::TFormOknoKonsola()
     uklad->setSpacing(0);
     auto *narzedzia = new QHBoxLayout;
     narzedzia->setContentsMargins(4, 2, 4, 2);
-    auto przycisk = [this, narzedzia](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        b->setToolTip(podpowiedz);
-        b->setIcon(style()->standardIcon(ikona));
-        b->setAutoRaise(true);
-        narzedzia->addWidget(b);
-        return b;
-    };
-    RzToolButton4 = przycisk("RzToolButton4", QStringLiteral("Wyczyść listę"), QStyle::SP_DialogResetButton);
-    RzToolButton9 = przycisk("RzToolButton9", QStringLiteral("Screenshot do schowka"), QStyle::SP_DesktopIcon);
+    RzToolButton4 = PrzyciskNarzedzia(this, "RzToolButton4", QStringLiteral("Wyczyść listę"), QStyle::SP_DialogResetButton);
+    RzToolButton9 = PrzyciskNarzedzia(this, "RzToolButton9", QStringLiteral("Screenshot do schowka"), QStyle::SP_DesktopIcon);
+    narzedzia->addWidget(RzToolButton4);
+    narzedzia->addWidget(RzToolButton9);
     narzedzia->addStretch();
     uklad->addLayout(narzedzia);
 

@@ -13,11 +13,8 @@
 #include <functional>
 
 class QAction;
-class QCloseEvent;
 class QMenu;
-class QMouseEvent;
 class QPushButton;
-class QShowEvent;
 class QToolButton;
 
 // A label that reacts to a click like a link.

@@ -1,6 +1,5 @@
 #include "Pomoc.h"
 
-#include "Centrowanie.h"
 #include "CheckForUpdate.h"
 #include "OknoDialogowe.h"
 
@@ -97,11 +96,9 @@ qint64 TFormPomoc::ZwrocCzasKompilacji(const QString &FileName)
 
 void TFormPomoc::PokazOknoPomocy(QWidget *OknoZKtoregoPokazuje)
 {
+    // Not PokazNaWierzchu: while the update dialog it opened is up, it stays disabled.
     show();
-    OknoZKtoregoPokazalem = OknoZKtoregoPokazuje == this ? nullptr : OknoZKtoregoPokazuje;
-    if (OknoZKtoregoPokazalem)
-        OknoZKtoregoPokazalem->setEnabled(false);
-    WycentrujNad(this, OknoZKtoregoPokazalem);
+    OknoZKtoregoPokazalem.Przejmij(this, OknoZKtoregoPokazuje);
     raise();
     activateWindow();
 }
@@ -124,8 +121,7 @@ void TFormPomoc::showEvent(QShowEvent *event)
 
 void TFormPomoc::closeEvent(QCloseEvent *event)
 {
-    if (OknoZKtoregoPokazalem)
-        OknoZKtoregoPokazalem->setEnabled(true);
+    OknoZKtoregoPokazalem.Oddaj();
     event->accept();
 }
 

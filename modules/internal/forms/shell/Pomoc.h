@@ -2,13 +2,12 @@
 // The help window: the program's version, the build date of its executable,
 // the operating system, what is new, and the way to the update window.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
-class QCloseEvent;
 class QLabel;
 class QPushButton;
-class QShowEvent;
 
 class TFormPomoc : public QWidget {
     Q_OBJECT
@@ -38,7 +37,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPointer<QWidget> OknoZKtoregoPokazalem;
+    TOtwierajacy OknoZKtoregoPokazalem;
 };
 
 extern TFormPomoc *FormPomoc;

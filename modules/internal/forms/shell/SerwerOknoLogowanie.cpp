@@ -1,6 +1,5 @@
 #include "SerwerOknoLogowanie.h"
 
-#include "Centrowanie.h"
 #include "Communication.h"
 #include "Json.h"
 #include "KodyZapytan.h"
@@ -186,13 +185,8 @@ void TFormSerwerOknoLogowanie::FormCreate()
 
 void TFormSerwerOknoLogowanie::PokazOknoLogowania(QWidget *FormaZKtorejPokazuj)
 {
-    QWidget *forma = FormaZKtorejPokazuj == this ? nullptr : FormaZKtorejPokazuj;
     show();
-    OknoZKtoregoPokazalem = forma;
-    if (!forma)
-        return;
-    forma->setEnabled(false);
-    WycentrujNad(this, forma);
+    OknoZKtoregoPokazalem.Przejmij(this, FormaZKtorejPokazuj);
 }
 
 QPair<QString, QString> TFormSerwerOknoLogowanie::RozdzielAdresSerwera(const QString &Adres)
@@ -440,8 +434,7 @@ void TFormSerwerOknoLogowanie::closeEvent(QCloseEvent *event)
 void TFormSerwerOknoLogowanie::FormClose()
 {
     ZapiszUstawienia();
-    if (OknoZKtoregoPokazalem)
-        OknoZKtoregoPokazalem->setEnabled(true);
+    OknoZKtoregoPokazalem.Oddaj();
     if (OknoWyboruWidoczne && OknoWyboruWidoczne())
         return;
     if (ZakonczAplikacje) {

@@ -7,6 +7,8 @@
 #include "PlikListySerwerow.h"
 #include "SerwerFunkcjePliki.h"
 
+#include "OknoDialogowe.h"
+
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -16,13 +18,10 @@
 #include <functional>
 
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 class TFormSerwerOknoCzekania;
 
 
@@ -34,7 +33,7 @@ public:
     ~TFormSerwerOknoLogowanie() override;
 
     // The window that opened this one; disabled while this window is open.
-    QPointer<QWidget> OknoZKtoregoPokazalem;
+    TOtwierajacy OknoZKtoregoPokazalem;
     // 0 when a login is sent, 100 when the server accepted it, 43 while the
     // user aborts it in the wait window.
     quint8 WynikOperacji = 0;

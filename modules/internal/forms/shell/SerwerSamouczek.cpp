@@ -19,40 +19,29 @@ struct TTekstKarty {
     int Karta;
     const char *Nazwa;
     const char *Tekst;
+    const char *Wstep = ""; // before the text
 };
+
+// The general card's text; the start card greets first.
+const char kTekstOgolne[] =
+    "\n"
+    "W karcie \"Ogólne\" możesz edytować logo swojego \n"
+    "systemu,główną nazwę systemu, język oraz domyślną \n"
+    "geolokalizację.\n"
+    "\n"
+    "Logo - wiodący obraz systemu (np. logo Twojej korporacji)\n"
+    "\n"
+    "Nazwa - wiodąca nazwa systemu (np. nazwa Twojej korporacji)\n"
+    "\n"
+    "Język - główny język systemu\n"
+    "\n"
+    "Domyślna geolokalizacja - obszar na mapie, w którym w pierwszej \n"
+    "kolejności będą wyszukiwane obiekty dodawane do systemu. ";
 
 // In the order of creation: the last one is in front until a card is chosen.
 const TTekstKarty kTeksty[] = {
-    {1, "MemoStart",
-     "\n"
-     "Witaj w Kestrova!\n"
-     "\n"
-     "W karcie \"Ogólne\" możesz edytować logo swojego \n"
-     "systemu,główną nazwę systemu, język oraz domyślną \n"
-     "geolokalizację.\n"
-     "\n"
-     "Logo - wiodący obraz systemu (np. logo Twojej korporacji)\n"
-     "\n"
-     "Nazwa - wiodąca nazwa systemu (np. nazwa Twojej korporacji)\n"
-     "\n"
-     "Język - główny język systemu\n"
-     "\n"
-     "Domyślna geolokalizacja - obszar na mapie, w którym w pierwszej \n"
-     "kolejności będą wyszukiwane obiekty dodawane do systemu. "},
-    {2, "MemoOgolne",
-     "\n"
-     "W karcie \"Ogólne\" możesz edytować logo swojego \n"
-     "systemu,główną nazwę systemu, język oraz domyślną \n"
-     "geolokalizację.\n"
-     "\n"
-     "Logo - wiodący obraz systemu (np. logo Twojej korporacji)\n"
-     "\n"
-     "Nazwa - wiodąca nazwa systemu (np. nazwa Twojej korporacji)\n"
-     "\n"
-     "Język - główny język systemu\n"
-     "\n"
-     "Domyślna geolokalizacja - obszar na mapie, w którym w pierwszej \n"
-     "kolejności będą wyszukiwane obiekty dodawane do systemu. "},
+    {1, "MemoStart", kTekstOgolne, "\nWitaj w Kestrova!\n"},
+    {2, "MemoOgolne", kTekstOgolne},
     {3, "MemoUrzadzenia",
      "\n"
      "W karcie \"Urzadzenia\" skonfigurowane są wszystkie urządzenia \n"
@@ -163,7 +152,7 @@ TFormSerwerSamouczek::TFormSerwerSamouczek()
         memo->setObjectName(QString::fromLatin1(t.Nazwa));
         memo->setReadOnly(true);
         memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        memo->setPlainText(QString::fromUtf8(t.Tekst));
+        memo->setPlainText(QString::fromUtf8(t.Wstep) + QString::fromUtf8(t.Tekst));
         Panel2->addWidget(memo);
         Panel2->setCurrentWidget(memo);
         m_karty.insert(t.Karta, memo);

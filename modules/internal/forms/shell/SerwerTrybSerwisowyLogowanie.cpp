@@ -1,9 +1,9 @@
 #include "SerwerTrybSerwisowyLogowanie.h"
 
-#include "Centrowanie.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "OknoDialogowe.h"
+#include "PrzyciskiDialogu.h"
 #include "SerwerDB.h"
 #include "SerwerDrzewoSystemu.h"
 #include "SerwerFunkcje.h"
@@ -57,16 +57,8 @@ TFormSerwerTrybSerwisowyLogowanie::TFormSerwerTrybSerwisowyLogowanie()
     pole->setContentsMargins(16, 12, 16, 8);
     pole->addWidget(Edit3);
     uklad->addLayout(pole);
-    auto *przyciski = new QHBoxLayout;
+    QHBoxLayout *przyciski = RzadPrzyciskow(this, QStringLiteral("Zaloguj"), Button1, Button2);
     przyciski->setContentsMargins(16, 0, 16, 0);
-    przyciski->addStretch();
-    Button1 = new QPushButton(QStringLiteral("Zaloguj"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setEnabled(false);
-    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    przyciski->addWidget(Button1);
-    przyciski->addWidget(Button2);
     uklad->addLayout(przyciski);
     setFixedSize(340, sizeHint().height());
 
@@ -85,14 +77,8 @@ void TFormSerwerTrybSerwisowyLogowanie::PokazOkno(QWidget *FormaZKtorejPokazuje)
 {
     KursorOczekiwania kursor;
     try {
-        show();
-        WycentrujNad(this, FormaZKtorejPokazuje);
-        if (FormaZKtorejPokazuje && FormaZKtorejPokazuje != this)
-            FormaZKtorejPokazuje->setEnabled(false);
-        setEnabled(true);
-        FormaZKtorejPokazalem = FormaZKtorejPokazuje;
-        raise();
-        activateWindow();
+        OknoDialogowe::PokazNaWierzchu(this);
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         Edit3->clear();
         const QString naglowek = (DB ? DB->SerwerNastawy.Nazwa : QString()) + QStringLiteral(" - Tryb serwisowy");
         setWindowTitle(naglowek);
@@ -152,7 +138,6 @@ void TFormSerwerTrybSerwisowyLogowanie::OperacjePoZalogowaniu()
 void TFormSerwerTrybSerwisowyLogowanie::closeEvent(QCloseEvent *event)
 {
     Edit3->clear();
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }

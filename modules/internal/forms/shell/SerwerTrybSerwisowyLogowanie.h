@@ -3,10 +3,10 @@
 // into service mode (the service menu and the statistics node). It does not
 // change the program's service flags: the port rule and the test buttons stay.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,7 +35,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
 };
 
 extern TFormSerwerTrybSerwisowyLogowanie *FormSerwerTrybSerwisowyLogowanie;

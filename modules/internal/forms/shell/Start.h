@@ -10,7 +10,6 @@
 
 class QFrame;
 class QLabel;
-class QShowEvent;
 class QTimer;
 class TActivityIndicator;
 

@@ -7,6 +7,7 @@
 #include "Log.h"
 #include "OknoWyboru.h"
 #include "OtwieraczKarty.h"
+#include "PomocnikiStron.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
@@ -52,25 +53,18 @@ TFormStatystyki::TFormStatystyki(QWidget *parent)
     auto *narzedzia = new QHBoxLayout;
     narzedzia->setContentsMargins(4, 2, 4, 2);
     narzedzia->setSpacing(2);
-    auto przycisk = [this, narzedzia](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        b->setToolTip(podpowiedz);
-        b->setIcon(style()->standardIcon(ikona));
-        b->setAutoRaise(true);
-        narzedzia->addWidget(b);
-        return b;
-    };
-    RzToolButton1 = przycisk("RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
-    RzToolButton2 = przycisk("RzToolButton2", QStringLiteral("Uruchom odświeżanie w interwale'"), QStyle::SP_MediaPlay);
-    RzToolButton3 = przycisk("RzToolButton3", QStringLiteral("Skróć interwał"), QStyle::SP_ArrowLeft);
+    RzToolButton1 = PrzyciskNarzedzia(this, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    RzToolButton2 = PrzyciskNarzedzia(this, "RzToolButton2", QStringLiteral("Uruchom odświeżanie w interwale'"),
+                                      QStyle::SP_MediaPlay);
+    RzToolButton3 = PrzyciskNarzedzia(this, "RzToolButton3", QStringLiteral("Skróć interwał"), QStyle::SP_ArrowLeft);
     Label1 = new QLabel(QStringLiteral("5"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setToolTip(QStringLiteral("Interwał [s]"));
     Label1->setMinimumWidth(24);
     Label1->setAlignment(Qt::AlignCenter);
-    narzedzia->addWidget(Label1);
-    RzToolButton4 = przycisk("RzToolButton4", QStringLiteral("Wydłuż interwał"), QStyle::SP_ArrowRight);
+    RzToolButton4 = PrzyciskNarzedzia(this, "RzToolButton4", QStringLiteral("Wydłuż interwał"), QStyle::SP_ArrowRight);
+    for (QWidget *w : std::initializer_list<QWidget *>{RzToolButton1, RzToolButton2, RzToolButton3, Label1, RzToolButton4})
+        narzedzia->addWidget(w);
     narzedzia->addStretch();
     RzToolButton3->hide();
     Label1->hide();

@@ -1,6 +1,5 @@
 #include "Ustawienia.h"
 
-#include "Centrowanie.h"
 #include "FileChooser.h"
 
 #include "Docking.h"
@@ -169,13 +168,8 @@ void TFormUstawienia::PokazOknoPreferencji(QWidget *OknoZKtoregoPokazalem, quint
         Strony->setCurrentWidget(GridPanelOgolne);
     OstatniaKarta = Karta;
     TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
-    show();
-    FormaZKtorejPokazalem = OknoZKtoregoPokazalem == this ? nullptr : OknoZKtoregoPokazalem;
-    WycentrujNad(this, FormaZKtorejPokazalem);
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(false);
-    raise();
-    activateWindow();
+    OknoDialogowe::PokazNaWierzchu(this);
+    FormaZKtorejPokazalem.Przejmij(this, OknoZKtoregoPokazalem);
 }
 
 void TFormUstawienia::showEvent(QShowEvent *event)
@@ -206,8 +200,7 @@ void TFormUstawienia::closeEvent(QCloseEvent *event)
     if (!QFileInfo::exists(plik))
         TServerFunctions::saveStringToFile(plik, QStringLiteral("{}"));
     TServerFunctions::saveSettings(s);
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }
 

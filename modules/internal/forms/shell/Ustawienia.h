@@ -2,18 +2,17 @@
 // The preferences window: the program's version, the device configurator's
 // path with its download, and the reset of the local settings.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
 #include <functional>
 
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QShowEvent;
 class QStackedWidget;
 class QTreeWidget;
 struct TProgramSettings;
@@ -61,7 +60,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
 };
 
 extern TFormUstawienia *FormUstawienia;

@@ -1,16 +1,19 @@
 #include "OknoDostepu.h"
 
 #include "Communication.h"
+#include "EtykietaPogrubiona.h"
 #include "KartyOknaGlownego.h"
 #include "KodyZapytan.h"
 #include "Log.h"
 #include "OtwieraczKarty.h"
+#include "PomocnikiStron.h"
 #include "SerwerDB.h"
 #include "SerwerKonfiguratorKont.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "SerwerOknoGrupUzytkownikow.h"
 #include "StanProgramu.h"
+#include "StronaKont.h"
 #include "ZakonczenieZadania.h"
 
 #include <QApplication>
@@ -26,16 +29,6 @@
 TFormOknoDostepu *FormOknoDostepu = nullptr;
 
 namespace {
-
-QLabel *naglowek(QWidget *rodzic, const QString &tekst)
-{
-    auto *l = new QLabel(tekst, rodzic);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    l->setFont(f);
-    return l;
-}
 
 QLineEdit *licznik(QWidget *rodzic, const char *nazwa)
 {
@@ -64,12 +57,7 @@ TFormOknoDostepu::TFormOknoDostepu(QWidget *parent) : QWidget(parent)
     belka->setObjectName(QStringLiteral("Panel1"));
     auto *ukladBelki = new QHBoxLayout(belka);
     ukladBelki->setContentsMargins(4, 2, 4, 2);
-    RzToolButton1 = new QToolButton(belka);
-    RzToolButton1->setObjectName(QStringLiteral("RzToolButton1"));
-    RzToolButton1->setToolTip(QStringLiteral("Odśwież"));
-    RzToolButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    RzToolButton1->setIconSize(QSize(24, 24));
-    RzToolButton1->setAutoRaise(true);
+    RzToolButton1 = PrzyciskNarzedzia(belka, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
     ukladBelki->addWidget(RzToolButton1);
     ukladBelki->addStretch(1);
     uklad->addWidget(belka);
@@ -85,12 +73,12 @@ TFormOknoDostepu::TFormOknoDostepu(QWidget *parent) : QWidget(parent)
     Button2 = new QPushButton(QStringLiteral("Pokaż użytkowników"), tresc);
     Button2->setObjectName(QStringLiteral("Button2"));
 
-    siatka->addWidget(naglowek(tresc, QStringLiteral("Grupy użytkowników")), 0, 0, 1, 3);
+    siatka->addWidget(EtykietaPogrubiona(QStringLiteral("Grupy użytkowników"), tresc, 1.2), 0, 0, 1, 3);
     siatka->addWidget(new QLabel(QStringLiteral("Ilość grup w systemie:"), tresc), 1, 0);
     siatka->addWidget(Edit25, 1, 1);
     siatka->addWidget(Button1, 2, 0, Qt::AlignLeft);
     siatka->setRowMinimumHeight(3, 24);
-    siatka->addWidget(naglowek(tresc, QStringLiteral("Użytkownicy")), 4, 0, 1, 3);
+    siatka->addWidget(EtykietaPogrubiona(QStringLiteral("Użytkownicy"), tresc, 1.2), 4, 0, 1, 3);
     siatka->addWidget(new QLabel(QStringLiteral("Ilość użytkowników w systemie:"), tresc), 5, 0);
     siatka->addWidget(Edit1, 5, 1);
     siatka->addWidget(Button2, 6, 0, Qt::AlignLeft);
@@ -124,16 +112,7 @@ void TFormOknoDostepu::WyswietlDane()
 
 void TFormOknoDostepu::RzToolButton1Click()
 {
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka)
-        return;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne ? FormSerwerOknoGlowne : window());
-    AktualneZadanie = TKodZadania::PobraneKonta;
-    kolejka->PobierzListeGrup();
-    kolejka->PobierzListeKont();
-    kolejka->PobierzPrzypisanieObiektow();
-    kolejka->PobierzSubGrupyPrzegladarkoweObiektowUzytkownika();
+    PobierzGrupyIKonta(this, TKodZadania::PobraneKonta);
 }
 
 void TFormOknoDostepu::Button1Click() { PokazKarteGrupy(); }

@@ -8,43 +8,20 @@
 // the action never touches another account. The account in the first table
 // position is never deleted from here.
 
-#include <QWidget>
+#include "StronaKont.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QShowEvent;
-class QStackedWidget;
-class QToolButton;
-class TListViewEx;
-
-class TFormSerwerKonfiguratorKont : public QWidget {
+class TFormSerwerKonfiguratorKont : public TStronaKont {
     Q_OBJECT
 public:
     // Registers the page with the completion step.
     explicit TFormSerwerKonfiguratorKont(QWidget *parent = nullptr);
     ~TFormSerwerKonfiguratorKont() override;
 
-    // Header-click sorting: the user has sorted, by which column, ascending.
-    bool CzySortowanieWlaczone = false;
-    int ColumnToSort = 0;
-    bool SortType = false;
-
     // Deletes the account at that table index after the question (not the first one).
     void UsunKonto(int IndeksElementu);
     // Deletes the accounts of the selected rows after one question (never the first one).
     void UsunKilkaKont(TListViewEx *SortListView);
 
-    QWidget *Panel7 = nullptr;
-    QWidget *Panel8 = nullptr;
-    QToolButton *RzToolButton1 = nullptr; // "Odśwież"
-    QToolButton *RzToolButton2 = nullptr; // "Dodaj"
-    QToolButton *RzToolButton3 = nullptr; // "Edytuj", on Panel7
-    QToolButton *RzToolButton4 = nullptr; // "Usuń", on Panel8
-    QStackedWidget *PanelListy = nullptr; // the list, or PanelBrak in front
-    TListViewEx *ListViewEx1 = nullptr;
-    QWidget *PanelBrak = nullptr;
-    QLabel *LabelBrak = nullptr;
     QMenu *PopupMenuListaUzytkownikow = nullptr;
     QAction *Dodajkonto1 = nullptr;
     QAction *Edytujkonto1 = nullptr;
@@ -55,21 +32,20 @@ public slots:
     // Redraws the list from DB.
     void WyswietlKontaNaLiscie();
     // Wait window, task 5 and the fetches of the accounts with what they show.
-    void RzToolButton1Click();
-    void RzToolButton2Click();
-    void RzToolButton3Click();
-    void RzToolButton4Click();
+    void RzToolButton1Click() override;
+    void RzToolButton2Click() override;
+    void RzToolButton3Click() override;
+    void RzToolButton4Click() override;
     void Usunkonto1Click();
     void Usunwybranekonta1Click();
-    void ListViewEx1DblClick();
+    void ListViewEx1DblClick() override;
     // Shows Panel7 and Panel8 as the selection allows.
-    void ListViewEx1Click();
+    void ListViewEx1Click() override;
     // Shows the popup items that the selection allows.
     void PopupMenuListaUzytkownikowPopup();
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The table index of the account of a row, looked up by its IdUser; -1 when
@@ -79,7 +55,6 @@ private:
     int IndeksWybranegoKonta();
     // The account dialog over the main window.
     void PokazOknoKonta(const QString &Tryb, int IndeksElementu);
-    void PoKliknieciuNaglowka(int Column);
 
     bool m_pokazana = false;
 };

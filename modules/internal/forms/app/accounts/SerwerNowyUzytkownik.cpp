@@ -1,15 +1,13 @@
 #include "SerwerNowyUzytkownik.h"
 
-#include "KodyZapytan.h"
 #include "app/objects/ListaObiektow.h"
-#include "Centrowanie.h"
-#include "KursorOczekiwania.h"
-
 #include "AvatarBox.h"
 #include "Communication.h"
-#include "FileChooser.h"
+#include "KodyZapytan.h"
+#include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "PobieranieAvatara.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerKonfiguratorKont.h"
@@ -17,6 +15,7 @@
 #include "SerwerOknoGlowne.h"
 #include "SerwerUzytkownikZmianaHasla.h"
 #include "StanProgramu.h"
+#include "StronaKont.h"
 #include "ZakonczenieZadania.h"
 
 #include <QApplication>
@@ -30,7 +29,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -42,21 +40,6 @@ namespace {
 constexpr int MinimalnaDlugoscHasla = 8;
 constexpr int DlugoscOpisu = 500;
 
-QLineEdit *pole(QWidget *rodzic, const char *nazwa, const QString &podpowiedz, int dlugosc)
-{
-    auto *e = new QLineEdit(rodzic);
-    e->setObjectName(QString::fromLatin1(nazwa));
-    e->setToolTip(podpowiedz);
-    e->setPlaceholderText(podpowiedz);
-    e->setMaxLength(dlugosc);
-    return e;
-}
-
-void maskuj(QLineEdit *e, bool Maskuj)
-{
-    e->setEchoMode(Maskuj ? QLineEdit::Password : QLineEdit::Normal);
-}
-
 boost::json::string tekst(const QString &t) { return Json::toJsonString(t); }
 
 } // namespace
@@ -65,25 +48,11 @@ TFormSerwerNowyUzytkownik::TFormSerwerNowyUzytkownik()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("FormSerwerNowyUzytkownik"));
-    setAttribute(Qt::WA_QuitOnClose, false);
-
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(16, 12, 16, 12);
-    uklad->setSpacing(10);
-
-    Label2 = new QLabel(QStringLiteral("Zdefiniowane grupy użytkowników"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    QFont gruby = Label2->font();
-    gruby.setBold(true);
-    gruby.setPointSizeF(gruby.pointSizeF() * 1.15);
-    Label2->setFont(gruby);
+    QVBoxLayout *uklad = UkladDialogu(this, "FormSerwerNowyUzytkownik", 10);
+    Label2 = NaglowekDialogu(this, QStringLiteral("Zdefiniowane grupy użytkowników"), 1.15);
     uklad->addWidget(Label2);
 
-    auto *srodek = new QHBoxLayout;
-    srodek->setSpacing(16);
-    PanelAvatara = new TAvatarBox(this);
+    QHBoxLayout *srodek = RzadZAvatarem(this, PanelAvatara);
     PanelAvatara->TekstNieobslugiwanegoFormatu = QStringLiteral("Nie obsługiwany format plików graficznych");
     PanelAvatara->StylNieobslugiwanegoFormatu = MB_OK | MB_ICONWARNING;
     PanelAvatara->FiltrZapisu = QStringLiteral(
@@ -91,25 +60,21 @@ TFormSerwerNowyUzytkownik::TFormSerwerNowyUzytkownik()
         "Scalable Vector Graphics (*.svg);;GIF Image (*.gif);;Portable Network Graphics (*.png);;"
         "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;"
         "Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;TIFF Images (*.tif);;TIFF Images (*.tiff)");
-    auto *lewa = new QVBoxLayout;
-    lewa->addWidget(PanelAvatara);
-    lewa->addStretch(1);
-    srodek->addLayout(lewa);
 
     auto *siatka = new QGridLayout;
     siatka->setHorizontalSpacing(8);
     siatka->setVerticalSpacing(6);
-    Edit5 = pole(this, "Edit5", QStringLiteral("Nazwa wyświetlana"), 50);
-    Edit1 = pole(this, "Edit1", QStringLiteral("Login"), 50);
-    Edit12 = pole(this, "Edit12", QStringLiteral("Hasło"), 32);
-    Edit2 = pole(this, "Edit2", QStringLiteral("Hasło"), 32);
-    Edit3 = pole(this, "Edit3", QStringLiteral("Adres E-Mail"), 150);
-    Edit4 = pole(this, "Edit4", QStringLiteral("Stanowisko"), 150);
-    Edit6 = pole(this, "Edit6", QStringLiteral("Biuro"), 25);
-    Edit7 = pole(this, "Edit7", QStringLiteral("Telefon"), 20);
+    Edit5 = PoleTekstowe(this, "Edit5", QStringLiteral("Nazwa wyświetlana"), 50);
+    Edit1 = PoleTekstowe(this, "Edit1", QStringLiteral("Login"), 50);
+    Edit12 = PoleTekstowe(this, "Edit12", QStringLiteral("Hasło"), 32);
+    Edit2 = PoleTekstowe(this, "Edit2", QStringLiteral("Hasło"), 32);
+    Edit3 = PoleTekstowe(this, "Edit3", QStringLiteral("Adres E-Mail"), 150);
+    Edit4 = PoleTekstowe(this, "Edit4", QStringLiteral("Stanowisko"), 150);
+    Edit6 = PoleTekstowe(this, "Edit6", QStringLiteral("Biuro"), 25);
+    Edit7 = PoleTekstowe(this, "Edit7", QStringLiteral("Telefon"), 20);
     Edit7->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit7));
     for (QLineEdit *e : {Edit12, Edit2}) {
-        maskuj(e, true);
+        MaskujHaslo(e, true);
         e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
     }
     ComboBox1 = new QComboBox(this);
@@ -196,28 +161,25 @@ TFormSerwerNowyUzytkownik::TFormSerwerNowyUzytkownik()
     connect(Button3, &QPushButton::clicked, this, &TFormSerwerNowyUzytkownik::Button3Click);
     connect(PanelAvatara, &TAvatarBox::Klikniety, this, &TFormSerwerNowyUzytkownik::Image1Click);
 
-    TimerAvatara_ = new QTimer(this);
-    TimerAvatara_->setSingleShot(true);
-    TimerAvatara_->setInterval(100);
-    connect(TimerAvatara_, &QTimer::timeout, this, [this] {
-        if (!isVisible() || TrybDodawania() || CzekajacyAvatar_ != IDEdytowanego.toInt())
-            return;
-        PobierzAvatar(CzekajacyAvatar_);
-    });
+    Avatar_ = new TPobieranieAvatara(
+        PanelAvatara,
+        {TKodZadania::AvatarKonta, TKodZapytania::PobierzAvatarUzytkownika,
+         QStringLiteral("Pobieranie avatara użytkownika")},
+        [this](qint32 Id) { return isVisible() && !TrybDodawania() && Id == IDEdytowanego.toInt(); },
+        [this] {
+            // A thumbnail that comes after the dialog closed or changed mode is not drawn;
+            // the account is found by its id, the table may have been fetched anew.
+            if (isVisible() && !TrybDodawania())
+                WczytajObrazekZListyIWyswietlWImage(TServerFunctions::getIndexInArrayOfIdUser(IDEdytowanego.toInt()));
+        },
+        this);
 
     CeleZakonczenia.FormSerwerNowyUzytkownik = TCelSerwerNowyUzytkownik{
         .WynikOperacji = [this] { return WynikOperacji; },
         .UstawWynikOperacji = [this](int Wynik) { WynikOperacji = Wynik; },
         .Close = [this] { close(); },
         .IndeksEdytowanego = [this] { return IndeksEdytowanego; },
-        .WczytajObrazekZListyIWyswietlWImage =
-            [this](int) {
-                PobieranieTrwa_ = false;
-                // A thumbnail that comes after the dialog closed or changed mode is not drawn;
-                // the account is found by its id, the table may have been fetched anew.
-                if (isVisible() && !TrybDodawania())
-                    WczytajObrazekZListyIWyswietlWImage(TServerFunctions::getIndexInArrayOfIdUser(IDEdytowanego.toInt()));
-            },
+        .WczytajObrazekZListyIWyswietlWImage = [this](int) { Avatar_->Nadeszlo(); },
     };
     // The group pages of "Powiązania" open the dialog through this hook.
     OknoNowegoUzytkownika.PokazOknoNowyUzytkownik = [this](QWidget *Opener, const QString &Tryb, int Indeks,
@@ -236,6 +198,7 @@ TFormSerwerNowyUzytkownik::~TFormSerwerNowyUzytkownik()
 
 QString TFormSerwerNowyUzytkownik::Base64Obrazka() const { return PanelAvatara->Base64Obrazka; }
 QString TFormSerwerNowyUzytkownik::Base64Znacznik() const { return PanelAvatara->Base64Znacznik; }
+void TFormSerwerNowyUzytkownik::PobierzAvatar(qint32 ID) { Avatar_->Pobierz(ID); }
 
 bool TFormSerwerNowyUzytkownik::TrybDodawania() const
 {
@@ -263,22 +226,12 @@ void TFormSerwerNowyUzytkownik::PokazOknoNowyUzytkownik(QWidget *FormaZKtorejPok
 {
     KursorOczekiwania kursor;
     try {
-        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
-        Otwierajacy_ = forma;
-        setEnabled(true);
-        show();
-        raise();
-        activateWindow();
+        Otwierajacy_.Przejmij(this, FormaZKtorejPokazuje);
+        OknoDialogowe::PokazNaWierzchu(this);
         Edit12->clear();
         Edit2->clear();
         WynikOperacji = 0;
-        PobranyAvatar_ = -1;
-        CzekajacyAvatar_ = -1;
-        TimerAvatara_->stop();
+        Avatar_->Zacznij();
         // Each opening starts from the placeholder: nothing of an earlier account stays.
         PanelAvatara->Wyczysc();
         PanelAvatara->PokazZastepczy();
@@ -356,46 +309,10 @@ void TFormSerwerNowyUzytkownik::PokazOknoNowyUzytkownik(QWidget *FormaZKtorejPok
 
 void TFormSerwerNowyUzytkownik::WczytajObrazekZListyIWyswietlWImage(int IndeksElementuZListy)
 {
-    try {
-        if (!DB || IndeksElementuZListy < 0 || IndeksElementuZListy >= DB->SerwerTablicaKont.size())
-            return;
+    if (DB && IndeksElementuZListy >= 0 && IndeksElementuZListy < DB->SerwerTablicaKont.size()) {
         const TUser &konto = DB->SerwerTablicaKont.at(IndeksElementuZListy);
-        const qint32 id = konto.IdUser;
-        // A thumbnail asked for once in this opening and still not held is not asked again.
-        if (konto.Avatar.isEmpty() && (PobranyAvatar_ == id || PobieranieTrwa_)) {
-            if (!PobieranieTrwa_)
-                PanelAvatara->PokazZastepczy();
-            return;
-        }
-        if (PanelAvatara->PokazZapisany(konto.Avatar) == TAvatarBox::TZapisany::Pobierz)
-            PobierzAvatar(id);
-    } catch (...) {
-        DodajBladDoLogu(QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
+        Avatar_->Pokaz(konto.IdUser, konto.Avatar);
     }
-}
-
-void TFormSerwerNowyUzytkownik::PobierzAvatar(qint32 ID)
-{
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka) {
-        PanelAvatara->PokazZastepczy();
-        return;
-    }
-    // A thumbnail never takes the place of a task that is still pending: it waits.
-    if (AktualneZadanie != 0 && AktualneZadanie != TKodZadania::AvatarKonta) {
-        CzekajacyAvatar_ = ID;
-        TimerAvatara_->start();
-        return;
-    }
-    CzekajacyAvatar_ = -1;
-    PobranyAvatar_ = ID;
-    PobieranieTrwa_ = true;
-    AktualneZadanie = TKodZadania::AvatarKonta;
-    Json::Array argv;
-    argv.push_back(ID);
-    kolejka->DodajDoKolejki(QStringLiteral("Pobieranie avatara użytkownika"),
-                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(TKodZapytania::PobierzAvatarUzytkownika, Json::Value(std::move(argv))));
 }
 
 void TFormSerwerNowyUzytkownik::Edit5Change()
@@ -410,18 +327,13 @@ void TFormSerwerNowyUzytkownik::Edit5Change()
 
 void TFormSerwerNowyUzytkownik::CheckBox1Click()
 {
-    maskuj(Edit12, !CheckBox1->isChecked());
-    maskuj(Edit2, !CheckBox1->isChecked());
+    MaskujHaslo(Edit12, !CheckBox1->isChecked());
+    MaskujHaslo(Edit2, !CheckBox1->isChecked());
 }
 
 void TFormSerwerNowyUzytkownik::Image1Click()
 {
-    const QString plik = FileChoosers::service()->openFile(
-        this, QStringLiteral("Wybierz avatar"),
-        QStringLiteral("Graphics (*.png *.gif *.svg *.bmp);;Portable Network Graphics (*.png);;Bitmap (*.bmp);;"
-                       "Graphics Interchange Format (*.gif);;All Files (*)"));
-    if (!plik.isEmpty())
-        PanelAvatara->WczytajObrazekZDyskuIWyswietlWImage(plik);
+    WybierzAvatar(this, PanelAvatara);
 }
 
 void TFormSerwerNowyUzytkownik::Button1Click()
@@ -452,8 +364,7 @@ void TFormSerwerNowyUzytkownik::Dodaj()
     const int grupa = ComboBox1->currentIndex();
     if (!DB || grupa < 0 || grupa >= DB->SerwerTablicaGrupUzytkownikow.size())
         return;
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka)
+    if (!SerwerWatekKolejkaZapytan)
         return;
     // Without the suffix the server would keep a hash that no login matches.
     const QString skrot = TServerFunctions::PasswordHash(Edit12->text());
@@ -482,12 +393,8 @@ void TFormSerwerNowyUzytkownik::Dodaj()
     lista.push_back(std::move(konto));
 
     WynikOperacji = 0;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = TKodZadania::DodanieKonta;
-    kolejka->DodajDoKolejki(QStringLiteral("Dodawanie użytkownika"),
-                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(TKodZapytania::DodajUzytkownikow, Json::Value(std::move(lista))));
+    WyslijDoBazyZCzekaniem(this, TKodZadania::DodanieKonta, QStringLiteral("Dodawanie użytkownika"),
+                           TKodZapytania::DodajUzytkownikow, Json::Value(std::move(lista)));
 }
 
 void TFormSerwerNowyUzytkownik::Zapisz()
@@ -531,18 +438,11 @@ void TFormSerwerNowyUzytkownik::Zapisz()
         close();
         return;
     }
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka)
-        return;
     Json::Array argv;
     argv.push_back(tekst(IDEdytowanego));
     argv.push_back(std::move(zmiany));
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = TKodZadania::EdycjaKonta;
-    kolejka->DodajDoKolejki(QStringLiteral("Edycja użytkownika"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                            QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujUzytkownika, Json::Value(std::move(argv))));
+    WyslijDoBazyZCzekaniem(this, TKodZadania::EdycjaKonta, QStringLiteral("Edycja użytkownika"),
+                           TKodZapytania::EdytujUzytkownika, Json::Value(std::move(argv)));
 }
 
 void TFormSerwerNowyUzytkownik::Button2Click()
@@ -573,9 +473,7 @@ void TFormSerwerNowyUzytkownik::closeEvent(QCloseEvent *event)
     // The passwords do not stay in the closed window.
     Edit12->clear();
     Edit2->clear();
-    if (Otwierajacy_)
-        Otwierajacy_->setEnabled(true);
-    Otwierajacy_ = nullptr;
+    Otwierajacy_.Oddaj();
     if (FormSerwerOknoGlowne)
         FormSerwerOknoGlowne->setEnabled(true);
     if (FormSerwerKonfiguratorKont) {
@@ -587,12 +485,8 @@ void TFormSerwerNowyUzytkownik::closeEvent(QCloseEvent *event)
 
 void TFormSerwerNowyUzytkownik::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!ZamknijPoEscape(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 bool TFormSerwerNowyUzytkownik::eventFilter(QObject *watched, QEvent *event)

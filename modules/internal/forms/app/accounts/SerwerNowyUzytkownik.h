@@ -8,18 +8,18 @@
 // again by that id when "Zapisz zmiany" is clicked. The avatar box shows the
 // stored avatar, fetching its thumbnail once per opening when it is not held.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 class TAvatarBox;
+class TPobieranieAvatara;
 
 class TFormSerwerNowyUzytkownik : public QWidget {
     Q_OBJECT
@@ -85,13 +85,8 @@ private:
     void Dodaj();
     void Zapisz();
 
-    QPointer<QWidget> Otwierajacy_;
-    // The account whose thumbnail was asked for in this opening: asked once only.
-    qint32 PobranyAvatar_ = -1;
-    bool PobieranieTrwa_ = false;
-    // While another task is pending the thumbnail waits for the queue to be free.
-    QTimer *TimerAvatara_ = nullptr;
-    qint32 CzekajacyAvatar_ = -1;
+    TOtwierajacy Otwierajacy_;
+    TPobieranieAvatara *Avatar_ = nullptr;
 };
 
 extern TFormSerwerNowyUzytkownik *FormSerwerNowyUzytkownik;

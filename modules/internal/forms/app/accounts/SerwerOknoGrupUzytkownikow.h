@@ -7,42 +7,21 @@
 // id when it runs. The group in the first table position is never deleted from
 // here.
 
-#include <QWidget>
+#include "StronaKont.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QStackedWidget;
-class QToolButton;
-class TListViewEx;
-
-class TFormSerwerOknoGrupUzytkownikow : public QWidget {
+class TFormSerwerOknoGrupUzytkownikow : public TStronaKont {
     Q_OBJECT
 public:
     // Registers the page with the completion step.
     explicit TFormSerwerOknoGrupUzytkownikow(QWidget *parent = nullptr);
     ~TFormSerwerOknoGrupUzytkownikow() override;
 
-    // Header-click sorting of both lists.
-    bool CzySortowanieWlaczone = false;
-    int ColumnToSort = 0;
-    bool SortType = false;
-
     // The users of the group at that table index in the users list.
     void WyswietlUzytkownikowZTejGrupy(int IndeksGrupy);
     // Deletes the group with that id after the question (never the first group).
     void UsunGrupe(qint32 ID);
 
-    QWidget *Panel7 = nullptr;
-    QWidget *Panel8 = nullptr;
-    QToolButton *RzToolButton1 = nullptr; // "Odśwież"
-    QToolButton *RzToolButton2 = nullptr; // "Dodaj"
-    QToolButton *RzToolButton3 = nullptr; // "Edytuj", on Panel7
-    QToolButton *RzToolButton4 = nullptr; // "Usuń", on Panel8
-    QStackedWidget *PanelListy = nullptr; // the groups list, or PanelBrak in front
-    TListViewEx *ListViewEx1 = nullptr;   // groups
-    QWidget *PanelBrak = nullptr;
-    QLabel *LabelBrak = nullptr;
+    // ListViewEx1 holds the groups; sorting serves both lists.
     QStackedWidget *PanelPrawy = nullptr; // Panel9, or PanelBrakUzytkownikow in front
     QWidget *Panel9 = nullptr;
     QLabel *LabelWybierzGrupe = nullptr;
@@ -59,13 +38,13 @@ public slots:
     // Redraws the groups list from DB.
     void WyswietlGrupyNaLiscie();
     // Wait window, task 9 and the fetches of the groups with what they show.
-    void RzToolButton1Click();
-    void RzToolButton2Click();
-    void RzToolButton3Click();
-    void RzToolButton4Click();
+    void RzToolButton1Click() override;
+    void RzToolButton2Click() override;
+    void RzToolButton3Click() override;
+    void RzToolButton4Click() override;
     void Dodajuzytkownika1Click();
-    void ListViewEx1Click();
-    void ListViewEx1DblClick();
+    void ListViewEx1Click() override;
+    void ListViewEx1DblClick() override;
     void ListViewEx2DblClick();
     void PopupMenuGrupyPopup();
 
@@ -78,7 +57,6 @@ private:
     // when it is gone) otherwise.
     int IndeksWybranejGrupy();
     void PokazListeUzytkownikow(bool Pokaz);
-    void PoKliknieciuNaglowka(TListViewEx *Lista, int Column);
 };
 
 extern TFormSerwerOknoGrupUzytkownikow *FormSerwerOknoGrupUzytkownikow;

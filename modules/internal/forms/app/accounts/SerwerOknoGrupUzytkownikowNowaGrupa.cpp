@@ -1,13 +1,14 @@
 #include "SerwerOknoGrupUzytkownikowNowaGrupa.h"
 
 #include "AvatarBox.h"
-#include "Centrowanie.h"
+#include "PobieranieAvatara.h"
+#include "StronaKont.h"
 #include "Communication.h"
-#include "FileChooser.h"
 #include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "PrzyciskiDialogu.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
@@ -24,68 +25,35 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 TFormSerwerOknoGrupUzytkownikowNowaGrupa *FormSerwerOknoGrupUzytkownikowNowaGrupa = nullptr;
-
-namespace {
-
-
-
-} // namespace
 
 TFormSerwerOknoGrupUzytkownikowNowaGrupa::TFormSerwerOknoGrupUzytkownikowNowaGrupa()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("FormSerwerOknoGrupUzytkownikowNowaGrupa"));
-    setAttribute(Qt::WA_QuitOnClose, false);
-
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(16, 12, 16, 12);
-    uklad->setSpacing(10);
-
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    QFont gruby = Label2->font();
-    gruby.setBold(true);
-    gruby.setPointSizeF(gruby.pointSizeF() * 1.15);
-    Label2->setFont(gruby);
+    QVBoxLayout *uklad = UkladDialogu(this, "FormSerwerOknoGrupUzytkownikowNowaGrupa", 10);
+    Label2 = NaglowekDialogu(this, QString(), 1.15);
     uklad->addWidget(Label2);
 
-    auto *srodek = new QHBoxLayout;
-    srodek->setSpacing(16);
-    PanelAvatara = new TAvatarBox(this);
+    QHBoxLayout *srodek = RzadZAvatarem(this, PanelAvatara);
     PanelAvatara->TekstNieobslugiwanegoFormatu = QStringLiteral(
         "Nie obsługiwany format plików graficznych. Obecnie jako avatar można użyć tylko formatu .PNG lub .BMP.");
     PanelAvatara->StylNieobslugiwanegoFormatu = MB_OK | MB_ICONWARNING | MB_TOPMOST;
     PanelAvatara->FiltrZapisu =
         QStringLiteral("Obrazy (*.png *.bmp *.svg *.gif *.jpg *.jpeg);;Wszystkie pliki (*)");
-    auto *lewa = new QVBoxLayout;
-    lewa->addWidget(PanelAvatara);
-    lewa->addStretch(1);
-    srodek->addLayout(lewa);
 
     auto *siatka = new QGridLayout;
     siatka->setVerticalSpacing(6);
-    Edit5 = new QLineEdit(this);
-    Edit5->setObjectName(QStringLiteral("Edit5"));
-    Edit5->setToolTip(QStringLiteral("Nazwa grupy"));
-    Edit5->setPlaceholderText(QStringLiteral("Nazwa grupy"));
-    Edit5->setMaxLength(50);
+    Edit5 = PoleTekstowe(this, "Edit5", QStringLiteral("Nazwa grupy"), 50);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setToolTip(QStringLiteral("Poziom dostępu"));
     for (int i = 1; i <= 5; ++i)
         ComboBox1->addItem(QStringLiteral("Poziom dostępu %1").arg(i));
     ComboBox1->setCurrentIndex(-1);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setToolTip(QStringLiteral("Opis grupy"));
-    Edit1->setPlaceholderText(QStringLiteral("Opis grupy"));
-    Edit1->setMaxLength(50);
+    Edit1 = PoleTekstowe(this, "Edit1", QStringLiteral("Opis grupy"), 50);
     int wiersz = 0;
     for (const auto &[podpis, w] : {std::pair<QString, QWidget *>{QStringLiteral("Nazwa grupy:"), Edit5},
                                     {QStringLiteral("Poziom dostępu do obiektów rzeczywistych:"), ComboBox1},
@@ -99,16 +67,7 @@ TFormSerwerOknoGrupUzytkownikowNowaGrupa::TFormSerwerOknoGrupUzytkownikowNowaGru
     srodek->addLayout(siatka, 1);
     uklad->addLayout(srodek, 1);
 
-    auto *dol = new QHBoxLayout;
-    dol->addStretch(1);
-    Button1 = new QPushButton(QStringLiteral("Dodaj"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setEnabled(false);
-    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    dol->addWidget(Button1);
-    dol->addWidget(Button2);
-    uklad->addLayout(dol);
+    uklad->addLayout(RzadPrzyciskow(this, QStringLiteral("Dodaj"), Button1, Button2));
 
     resize(520, 280);
 
@@ -124,24 +83,21 @@ TFormSerwerOknoGrupUzytkownikowNowaGrupa::TFormSerwerOknoGrupUzytkownikowNowaGru
     connect(Button2, &QPushButton::clicked, this, &TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button2Click);
     connect(PanelAvatara, &TAvatarBox::Klikniety, this, &TFormSerwerOknoGrupUzytkownikowNowaGrupa::Image1Click);
 
-    TimerAvatara_ = new QTimer(this);
-    TimerAvatara_->setSingleShot(true);
-    TimerAvatara_->setInterval(100);
-    connect(TimerAvatara_, &QTimer::timeout, this, [this] {
-        if (!isVisible() || TrybDodawania() || CzekajacyAvatar_ != IDEdytowanego)
-            return;
-        PobierzAvatar(CzekajacyAvatar_);
-    });
+    Avatar_ = new TPobieranieAvatara(
+        PanelAvatara,
+        {TKodZadania::AvatarGrupy, TKodZapytania::PobierzAvatarGrupyUzytkownikow,
+         QStringLiteral("Pobieranie avatara grupy")},
+        [this](qint32 Id) { return isVisible() && !TrybDodawania() && Id == IDEdytowanego; },
+        [this] {
+            if (isVisible() && !TrybDodawania())
+                WczytajObrazekZListyIWyswietlWImage(TServerFunctions::getIndexInArrayOfIdGroup(IDEdytowanego));
+        },
+        this);
 
     CeleZakonczenia.FormSerwerOknoGrupUzytkownikowNowaGrupa = TCelSerwerOknoGrupUzytkownikowNowaGrupa{
         .Close = [this] { close(); },
         .IndeksEdytowanego = [this] { return IndeksEdytowanego; },
-        .WczytajObrazekZListyIWyswietlWImage =
-            [this](int) {
-                PobieranieTrwa_ = false;
-                if (isVisible() && !TrybDodawania())
-                    WczytajObrazekZListyIWyswietlWImage(TServerFunctions::getIndexInArrayOfIdGroup(IDEdytowanego));
-            },
+        .WczytajObrazekZListyIWyswietlWImage = [this](int) { Avatar_->Nadeszlo(); },
     };
 }
 
@@ -154,6 +110,7 @@ TFormSerwerOknoGrupUzytkownikowNowaGrupa::~TFormSerwerOknoGrupUzytkownikowNowaGr
 
 QString TFormSerwerOknoGrupUzytkownikowNowaGrupa::Base64Obrazka() const { return PanelAvatara->Base64Obrazka; }
 QString TFormSerwerOknoGrupUzytkownikowNowaGrupa::Base64Znacznik() const { return PanelAvatara->Base64Znacznik; }
+void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PobierzAvatar(qint32 ID) { Avatar_->Pobierz(ID); }
 QString TFormSerwerOknoGrupUzytkownikowNowaGrupa::RozszerzenieGrafiki() const
 {
     return PanelAvatara->RozszerzenieGrafiki;
@@ -171,19 +128,9 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PokazOknoNowaGrupa(QWidget *OknoZ
     try {
         PanelAvatara->Wyczysc();
         PanelAvatara->PokazZastepczy();
-        setEnabled(true);
-        QWidget *okno = OknoZKtoregoPokazuje == this ? nullptr : OknoZKtoregoPokazuje;
-        if (okno) {
-            WycentrujNad(this, okno);
-            okno->setEnabled(false);
-        }
-        Otwierajacy_ = okno;
-        show();
-        raise();
-        activateWindow();
-        PobranyAvatar_ = -1;
-        CzekajacyAvatar_ = -1;
-        TimerAvatara_->stop();
+        Otwierajacy_.Przejmij(this, OknoZKtoregoPokazuje);
+        OknoDialogowe::PokazNaWierzchu(this);
+        Avatar_->Zacznij();
 
         const QString serwer = DB ? DB->SerwerNastawy.Nazwa : QString();
         if (Tryb == QLatin1String("Dodaj")) {
@@ -225,45 +172,10 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PokazOknoNowaGrupa(QWidget *OknoZ
 
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::WczytajObrazekZListyIWyswietlWImage(int IndeksElementuZListy)
 {
-    try {
-        if (!DB || IndeksElementuZListy < 0 || IndeksElementuZListy >= DB->SerwerTablicaGrupUzytkownikow.size())
-            return;
+    if (DB && IndeksElementuZListy >= 0 && IndeksElementuZListy < DB->SerwerTablicaGrupUzytkownikow.size()) {
         const TGroup &grupa = DB->SerwerTablicaGrupUzytkownikow.at(IndeksElementuZListy);
-        // A thumbnail asked for once in this opening and still not held is not asked again.
-        if (grupa.Avatar.isEmpty() && (PobranyAvatar_ == grupa.ID || PobieranieTrwa_)) {
-            if (!PobieranieTrwa_)
-                PanelAvatara->PokazZastepczy();
-            return;
-        }
-        if (PanelAvatara->PokazZapisany(grupa.Avatar) == TAvatarBox::TZapisany::Pobierz)
-            PobierzAvatar(grupa.ID);
-    } catch (...) {
-        DodajBladDoLogu(QStringLiteral("Bład w wyświetlaniu obrazka wczytanego z bazy danych!"));
+        Avatar_->Pokaz(grupa.ID, grupa.Avatar);
     }
-}
-
-void TFormSerwerOknoGrupUzytkownikowNowaGrupa::PobierzAvatar(qint32 ID)
-{
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka) {
-        PanelAvatara->PokazZastepczy();
-        return;
-    }
-    // A thumbnail never takes the place of a task that is still pending: it waits.
-    if (AktualneZadanie != 0 && AktualneZadanie != TKodZadania::AvatarGrupy) {
-        CzekajacyAvatar_ = ID;
-        TimerAvatara_->start();
-        return;
-    }
-    CzekajacyAvatar_ = -1;
-    PobranyAvatar_ = ID;
-    PobieranieTrwa_ = true;
-    AktualneZadanie = TKodZadania::AvatarGrupy;
-    Json::Array argv;
-    argv.push_back(ID);
-    kolejka->DodajDoKolejki(QStringLiteral("Pobieranie avatara grupy"),
-                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(TKodZapytania::PobierzAvatarGrupyUzytkownikow, Json::Value(std::move(argv))));
 }
 
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Edit5Change()
@@ -273,12 +185,7 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Edit5Change()
 
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Image1Click()
 {
-    const QString plik = FileChoosers::service()->openFile(
-        this, QStringLiteral("Wybierz avatar"),
-        QStringLiteral("Graphics (*.png *.gif *.svg *.bmp);;Portable Network Graphics (*.png);;Bitmap (*.bmp);;"
-                       "Graphics Interchange Format (*.gif);;All Files (*)"));
-    if (!plik.isEmpty())
-        PanelAvatara->WczytajObrazekZDyskuIWyswietlWImage(plik);
+    WybierzAvatar(this, PanelAvatara);
 }
 
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button1Click()
@@ -287,8 +194,7 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button1Click()
         const int poziom = ComboBox1->currentIndex();
         if (Edit5->text().isEmpty() || poziom < 0)
             return;
-        TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-        if (!kolejka)
+        if (!SerwerWatekKolejkaZapytan)
             return;
         Json::Object grupa;
         grupa.emplace("display_name_user_group", Json::toJsonString(Edit5->text()));
@@ -298,9 +204,9 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button1Click()
 
         Json::Array argv;
         int kod = TKodZapytania::DodajGrupeUzytkownikow;
+        int zadanie = TKodZadania::DodanieGrupy;
         if (TrybDodawania()) {
             argv.push_back(std::move(grupa));
-            AktualneZadanie = TKodZadania::DodanieGrupy;
         } else {
             // The group is found again by its id: the table may have been fetched anew meanwhile.
             const int indeks = TServerFunctions::getIndexInArrayOfIdGroup(IDEdytowanego);
@@ -313,13 +219,9 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button1Click()
             argv.push_back(Json::toJsonString(QString::number(IDEdytowanego)));
             argv.push_back(std::move(grupa));
             kod = TKodZapytania::EdytujGrupeUzytkownikow;
-            AktualneZadanie = TKodZadania::EdycjaGrupy;
+            zadanie = TKodZadania::EdycjaGrupy;
         }
-        if (FormSerwerOknoCzekania)
-            FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-        kolejka->DodajDoKolejki(QStringLiteral("Grupy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                                QStringLiteral("DBForwarding"),
-                                kolejka->WygenerujZapytanie(kod, Json::Value(std::move(argv))));
+        WyslijDoBazyZCzekaniem(this, zadanie, QStringLiteral("Grupy"), kod, Json::Value(std::move(argv)));
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się wysłać grupy użytkowników!"));
     }
@@ -332,9 +234,7 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::Button2Click()
 
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::closeEvent(QCloseEvent *event)
 {
-    if (Otwierajacy_)
-        Otwierajacy_->setEnabled(true);
-    Otwierajacy_ = nullptr;
+    Otwierajacy_.Oddaj();
     if (FormSerwerOknoGlowne)
         FormSerwerOknoGlowne->setEnabled(true);
     event->accept();
@@ -342,10 +242,6 @@ void TFormSerwerOknoGrupUzytkownikowNowaGrupa::closeEvent(QCloseEvent *event)
 
 void TFormSerwerOknoGrupUzytkownikowNowaGrupa::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!ZamknijPoEscape(this, event))
+        QWidget::keyPressEvent(event);
 }

@@ -6,16 +6,16 @@
 // Editing sends all four values under the group's ID taken when the dialog
 // opened; the group is looked up again by that id when "Zapisz" is clicked.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
-class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class TAvatarBox;
+class TPobieranieAvatara;
 
 class TFormSerwerOknoGrupUzytkownikowNowaGrupa : public QWidget {
     Q_OBJECT
@@ -61,12 +61,8 @@ protected:
 private:
     bool TrybDodawania() const;
 
-    QPointer<QWidget> Otwierajacy_;
-    qint32 PobranyAvatar_ = -1;
-    bool PobieranieTrwa_ = false;
-    // While another task is pending the thumbnail waits for the queue to be free.
-    QTimer *TimerAvatara_ = nullptr;
-    qint32 CzekajacyAvatar_ = -1;
+    TOtwierajacy Otwierajacy_;
+    TPobieranieAvatara *Avatar_ = nullptr;
 };
 
 extern TFormSerwerOknoGrupUzytkownikowNowaGrupa *FormSerwerOknoGrupUzytkownikowNowaGrupa;

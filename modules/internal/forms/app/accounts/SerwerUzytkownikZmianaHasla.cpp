@@ -1,15 +1,16 @@
 #include "SerwerUzytkownikZmianaHasla.h"
 
-#include "Centrowanie.h"
 #include "Communication.h"
 #include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
+#include "PrzyciskiDialogu.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 #include "StanProgramu.h"
+#include "StronaKont.h"
 #include "ZakonczenieZadania.h"
 
 #include <QApplication>
@@ -52,21 +53,10 @@ TFormSerwerUzytkownikZmianaHasla::TFormSerwerUzytkownikZmianaHasla()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("FormSerwerUzytkownikZmianaHasla"));
-    setAttribute(Qt::WA_QuitOnClose, false);
-
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(16, 12, 16, 12);
-    uklad->setSpacing(8);
-
-    Label2 = new QLabel(QStringLiteral("Podaj nowe hasło"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
+    QVBoxLayout *uklad = UkladDialogu(this, "FormSerwerUzytkownikZmianaHasla", 8);
+    Label2 = NaglowekDialogu(this, QStringLiteral("Podaj nowe hasło"), 1);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
-    QFont gruby = Label2->font();
-    gruby.setBold(true);
-    Label2->setFont(gruby);
     uklad->addWidget(Label2);
 
     Edit12 = poleHasla(this, "Edit12", QStringLiteral("Hasło"));
@@ -78,16 +68,7 @@ TFormSerwerUzytkownikZmianaHasla::TFormSerwerUzytkownikZmianaHasla()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     uklad->addWidget(CheckBox1);
 
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    Button1 = new QPushButton(QStringLiteral("Zapisz"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setEnabled(false);
-    Button2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    przyciski->addWidget(Button1);
-    przyciski->addWidget(Button2);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(RzadPrzyciskow(this, QStringLiteral("Zapisz"), Button1, Button2));
 
     setFixedSize(340, 190);
 
@@ -117,19 +98,11 @@ void TFormSerwerUzytkownikZmianaHasla::PokazOkno(QWidget *FormaZKtorejPokazuje, 
 {
     KursorOczekiwania kursor;
     try {
-        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
-        setEnabled(true);
-        FormaZKtorejPokazalem = forma;
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         this->IndeksElementu = IndeksElementu;
         IdUzytkownika.reset();
         WynikOperacji = 0;
-        show();
-        raise();
-        activateWindow();
+        OknoDialogowe::PokazNaWierzchu(this);
         Edit12->clear();
         Edit2->clear();
 
@@ -165,9 +138,8 @@ void TFormSerwerUzytkownikZmianaHasla::Edit12KeyPressEnter()
 
 void TFormSerwerUzytkownikZmianaHasla::CheckBox1Click()
 {
-    const QLineEdit::EchoMode tryb = CheckBox1->isChecked() ? QLineEdit::Normal : QLineEdit::Password;
-    Edit12->setEchoMode(tryb);
-    Edit2->setEchoMode(tryb);
+    MaskujHaslo(Edit12, !CheckBox1->isChecked());
+    MaskujHaslo(Edit2, !CheckBox1->isChecked());
 }
 
 void TFormSerwerUzytkownikZmianaHasla::Button1Click()
@@ -184,8 +156,7 @@ void TFormSerwerUzytkownikZmianaHasla::Button1Click()
         }
         if (IndeksElementu < 0 || !IdUzytkownika)
             return;
-        TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-        if (!kolejka)
+        if (!SerwerWatekKolejkaZapytan)
             return;
         // Without the suffix the server would receive a hash it cannot match.
         const QString skrot = TServerFunctions::PasswordHash(haslo);
@@ -204,12 +175,8 @@ void TFormSerwerUzytkownikZmianaHasla::Button1Click()
         argv.push_back(std::move(zmiana));
 
         WynikOperacji = 0;
-        if (FormSerwerOknoCzekania)
-            FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-        AktualneZadanie = TKodZadania::ZmianaHasla;
-        kolejka->DodajDoKolejki(QStringLiteral("Edycja hasła użytkownika"),
-                                TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                                kolejka->WygenerujZapytanie(TKodZapytania::EdytujUzytkownika, Json::Value(std::move(argv))));
+        WyslijDoBazyZCzekaniem(this, TKodZadania::ZmianaHasla, QStringLiteral("Edycja hasła użytkownika"),
+                               TKodZapytania::EdytujUzytkownika, Json::Value(std::move(argv)));
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się wysłać zmiany hasła!"));
     }
@@ -225,8 +192,6 @@ void TFormSerwerUzytkownikZmianaHasla::closeEvent(QCloseEvent *event)
     // The passwords do not stay in the closed window.
     Edit12->clear();
     Edit2->clear();
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
-    FormaZKtorejPokazalem = nullptr;
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }

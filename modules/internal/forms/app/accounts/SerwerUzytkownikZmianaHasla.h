@@ -8,13 +8,13 @@
 // completion step closes the dialog only when the server accepted the change,
 // so a refusal leaves what was typed; closing clears both boxes.
 
-#include <QPointer>
+#include "OknoDialogowe.h"
+
 #include <QWidget>
 
 #include <optional>
 
 class QCheckBox;
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,7 +27,7 @@ public:
     ~TFormSerwerUzytkownikZmianaHasla() override;
 
     // The window it was opened over; enabled again when this one closes.
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
     // Table index in DB->SerwerTablicaKont of the account, as given to PokazOkno.
     int IndeksElementu = -1;
     // IdUser of that account when the dialog opened; none for an index without an account.
