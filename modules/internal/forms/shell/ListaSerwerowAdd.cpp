@@ -3,7 +3,7 @@
 #include "ListaSerwerow.h"
 #include "Log.h"
 #include "OknoDialogowe.h"
-#include "PrzyciskiDialogu.h"
+#include "PolaFormularza.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,7 +47,8 @@ TFormListaSerwerowAdd::TFormListaSerwerowAdd()
     pola->addWidget(CheckBox1);
     uklad->addLayout(pola);
 
-    QHBoxLayout *przyciski = RzadPrzyciskow(this, QStringLiteral("Zapisz"), Button1, Button2);
+    QHBoxLayout *przyciski = PolaFormularza::PrzyciskiDialogu(this, QStringLiteral("Zapisz"), &Button1, &Button2);
+    Button1->setEnabled(false);
     przyciski->setContentsMargins(16, 4, 16, 0);
     uklad->addLayout(przyciski);
     setFixedSize(340, sizeHint().height());

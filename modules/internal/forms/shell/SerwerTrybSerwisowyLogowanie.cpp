@@ -3,7 +3,7 @@
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "OknoDialogowe.h"
-#include "PrzyciskiDialogu.h"
+#include "PolaFormularza.h"
 #include "SerwerDB.h"
 #include "SerwerDrzewoSystemu.h"
 #include "SerwerFunkcje.h"
@@ -57,7 +57,8 @@ TFormSerwerTrybSerwisowyLogowanie::TFormSerwerTrybSerwisowyLogowanie()
     pole->setContentsMargins(16, 12, 16, 8);
     pole->addWidget(Edit3);
     uklad->addLayout(pole);
-    QHBoxLayout *przyciski = RzadPrzyciskow(this, QStringLiteral("Zaloguj"), Button1, Button2);
+    QHBoxLayout *przyciski = PolaFormularza::PrzyciskiDialogu(this, QStringLiteral("Zaloguj"), &Button1, &Button2);
+    Button1->setEnabled(false);
     przyciski->setContentsMargins(16, 0, 16, 0);
     uklad->addLayout(przyciski);
     setFixedSize(340, sizeHint().height());

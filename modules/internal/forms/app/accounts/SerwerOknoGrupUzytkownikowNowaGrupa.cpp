@@ -8,7 +8,7 @@
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
-#include "PrzyciskiDialogu.h"
+#include "PolaFormularza.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
@@ -67,7 +67,8 @@ TFormSerwerOknoGrupUzytkownikowNowaGrupa::TFormSerwerOknoGrupUzytkownikowNowaGru
     srodek->addLayout(siatka, 1);
     uklad->addLayout(srodek, 1);
 
-    uklad->addLayout(RzadPrzyciskow(this, QStringLiteral("Dodaj"), Button1, Button2));
+    uklad->addLayout(PolaFormularza::PrzyciskiDialogu(this, QStringLiteral("Dodaj"), &Button1, &Button2));
+    Button1->setEnabled(false);
 
     resize(520, 280);
 

@@ -5,7 +5,7 @@
 #include "KursorOczekiwania.h"
 #include "Log.h"
 #include "MessageBoxService.h"
-#include "PrzyciskiDialogu.h"
+#include "PolaFormularza.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
@@ -68,7 +68,8 @@ TFormSerwerUzytkownikZmianaHasla::TFormSerwerUzytkownikZmianaHasla()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     uklad->addWidget(CheckBox1);
 
-    uklad->addLayout(RzadPrzyciskow(this, QStringLiteral("Zapisz"), Button1, Button2));
+    uklad->addLayout(PolaFormularza::PrzyciskiDialogu(this, QStringLiteral("Zapisz"), &Button1, &Button2));
+    Button1->setEnabled(false);
 
     setFixedSize(340, 190);
 
