@@ -5,7 +5,8 @@
 #include "app/map/DefaultSubGroupsEditorSave.h"
 #include "app/map/DefaultSubGroupsObjects.h"
 #include "app/map/KafelekObiektu.h"
-#include "Centrowanie.h"
+#include "BlokadaRysowania.h"
+#include "OknoDialogowe.h"
 
 #include "Communication.h"
 #include "Docking.h"
@@ -36,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 TFormDefaultSubGroupsEditor *FormDefaultSubGroupsEditor = nullptr;
 
@@ -99,16 +101,6 @@ protected:
             g.drawText(r, Qt::AlignCenter, tabText(i));
         }
     }
-};
-
-struct BlokadaRysowania {
-    explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(!w->testAttribute(Qt::WA_ForceUpdatesDisabled))
-    {
-        w->setUpdatesEnabled(false);
-    }
-    ~BlokadaRysowania() { okno->setUpdatesEnabled(bylo); }
-    QWidget *okno;
-    bool bylo;
 };
 
 } // namespace
@@ -219,20 +211,14 @@ void TFormDefaultSubGroupsEditor::UstawPrzyjmowanie(QWidget *w)
 
 void TFormDefaultSubGroupsEditor::Pokaz(QWidget *FormaZKtorejPokazuje, const QString &, int)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    KursorOczekiwania kursor;
     try {
-        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
-        FormaZKtorejPokazalem = forma;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
+        Otwierajacy.Przejmij(this, FormaZKtorejPokazuje);
         setEnabled(true);
         show();
     } catch (...) {
         DodajBladDoLogu(kKlasa + QStringLiteral("Pokaz"));
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void TFormDefaultSubGroupsEditor::showEvent(QShowEvent *event)
@@ -294,7 +280,7 @@ TColor TFormDefaultSubGroupsEditor::KolorKarty(int Index) const
 void TFormDefaultSubGroupsEditor::WyswietlZdefiniowaneSubGrupy()
 {
     try {
-        BlokadaRysowania blokada(this);
+        TBlokadaRysowania blokada(this);
         const QSignalBlocker cisza(RzPageControl1);
         RzPageControl1->setCurrentIndex(0);
         while (RzPageControl1->count() > 1)
@@ -355,9 +341,9 @@ void TFormDefaultSubGroupsEditor::ZwolnijWszystkieObiekty()
 void TFormDefaultSubGroupsEditor::DodajKafelObiektu(int Id, int IndexObiektu, bool CzyMamZatrzymacInterfejs,
                                                     const QString &NazwaObiektu)
 {
-    std::unique_ptr<BlokadaRysowania> blokada;
+    std::optional<TBlokadaRysowania> blokada;
     if (CzyMamZatrzymacInterfejs)
-        blokada = std::make_unique<BlokadaRysowania>(this);
+        blokada.emplace(this);
     auto *k = new TFormKafelekObiektu(ListaKafelkow);
     const QString nazwa = kKafel + QString::number(IloscKafli);
     k->setObjectName(nazwa);
@@ -391,7 +377,7 @@ void TFormDefaultSubGroupsEditor::WyswietlObiektySubGrupy(int IndeksSubGrupy)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
-        BlokadaRysowania blokada(this);
+        TBlokadaRysowania blokada(this);
         ZwolnijWszystkieObiekty();
         ListaKafelkow->resize(ScrollBox1->viewport()->width(), ListaKafelkow->height());
         if (DB) {
@@ -688,9 +674,7 @@ void TFormDefaultSubGroupsEditor::FormClose()
         TDocking(FormSerwerOknoGlowne).OdblokujZablokujFormy(true);
         m_zablokowalem = false;
     }
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
-    FormaZKtorejPokazalem = nullptr;
+    Otwierajacy.Oddaj();
     if (FormDefaultSubGroupsEditGroup)
         FormDefaultSubGroupsEditGroup->close();
     UkryjDyskietkeDoZapisu();

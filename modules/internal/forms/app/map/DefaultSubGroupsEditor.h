@@ -6,6 +6,7 @@
 // by "Edytuj grupy", freed when it closes. While it is open its opener, the
 // main window, the system tree and the help pane are disabled.
 
+#include "OknoDialogowe.h"
 #include "SerwerDB.h"
 
 #include <QMainWindow>
@@ -26,7 +27,7 @@ public:
     TFormDefaultSubGroupsEditor();
     ~TFormDefaultSubGroupsEditor() override;
 
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy Otwierajacy;
     int KliknietaKarta = -1;
     bool MakePopup = false;
     bool CzySaJakiesZmianyIMamZapytacOZapis = false;

@@ -1,6 +1,8 @@
 #include "app/map/DefaultSubGroupsObjects.h"
 
+#include "BlokadaRysowania.h"
 #include "ListViewEx.h"
+#include "WstrzymanieListy.h"
 #include "Log.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
@@ -154,17 +156,9 @@ void TFormDefaultSubGroupsObjects::showEvent(QShowEvent *event)
 void TFormDefaultSubGroupsObjects::WyswietlObiekty(bool)
 {
     try {
-        setUpdatesEnabled(false);
-        ListViewEx1->BeginUpdate();
+        TBlokadaRysowania blokada(this);
+        TWstrzymanieListy wstrzymanie(ListViewEx1);
         ListViewEx1->Clear();
-        struct Koniec {
-            TFormDefaultSubGroupsObjects *o;
-            ~Koniec()
-            {
-                o->ListViewEx1->EndUpdate();
-                o->setUpdatesEnabled(true);
-            }
-        } koniec{this};
         if (!DB || DB->SerwerTablicaUrzadzen.isEmpty()) {
             PanelListy->setCurrentWidget(PanelBrakUrzadzen);
             return;

@@ -3,6 +3,7 @@
 
 #include "OknoEdycjaMapy.h"
 
+#include "BlokadaRysowania.h"
 #include "Communication.h"
 #include "Json.h"
 #include "KodyZapytan.h"
@@ -20,7 +21,7 @@ void TFormOknoEdycjaMapy::WyswietlZdefiniowaneSubGrupy()
     if (!DB)
         return;
     try {
-        setUpdatesEnabled(false);
+        TBlokadaRysowania blokada(this);
         {
             const QSignalBlocker b(RzPageControl1);
             while (RzPageControl1->count() > 0)
@@ -41,9 +42,7 @@ void TFormOknoEdycjaMapy::WyswietlZdefiniowaneSubGrupy()
         }
         ZmienKolorOczka();
         UstawKolorBelki();
-        setUpdatesEnabled(true);
     } catch (const std::exception &) {
-        setUpdatesEnabled(true);
         Loguj("WyswietlZdefiniowaneSubGrupy");
     }
 }

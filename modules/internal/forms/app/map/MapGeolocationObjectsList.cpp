@@ -5,12 +5,15 @@
 
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
+#include "BlokadaRysowania.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "OtwieraczKarty.h"
+#include "PomocnikiStron.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
+#include "WstrzymanieListy.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
@@ -32,11 +35,6 @@ TFormMapGeolocationObjectsList *FormMapGeolocationObjectsList = nullptr;
 namespace {
 
 using Strona = TFormMapGeolocationObjectsList;
-
-QWidget *oknoGlowne(QWidget *Zapasowe)
-{
-    return FormSerwerOknoGlowne ? static_cast<QWidget *>(FormSerwerOknoGlowne) : Zapasowe->window();
-}
 
 QWidget *panelBraku(QWidget *rodzic, const char *nazwa, const QString &tekst, bool reka)
 {
@@ -68,17 +66,9 @@ TFormMapGeolocationObjectsList::TFormMapGeolocationObjectsList(QWidget *parent)
     auto *pasek = new QHBoxLayout;
     pasek->setContentsMargins(4, 2, 4, 2);
     pasek->setSpacing(2);
-    auto przycisk = [this](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        b->setToolTip(podpowiedz);
-        b->setIcon(style()->standardIcon(ikona));
-        b->setFixedSize(22, 22);
-        b->setAutoRaise(true);
-        return b;
-    };
-    RzToolButton1 = przycisk("RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
-    RzToolButton3 = przycisk("RzToolButton3", QStringLiteral("Pokaż obiekt na mapie"), QStyle::SP_DirHomeIcon);
+    RzToolButton1 = PrzyciskNarzedzia(this, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    RzToolButton3 =
+        PrzyciskNarzedzia(this, "RzToolButton3", QStringLiteral("Pokaż obiekt na mapie"), QStyle::SP_DirHomeIcon);
     pasek->addWidget(RzToolButton1);
     pasek->addWidget(RzToolButton3);
     pasek->addStretch(1);
@@ -159,21 +149,15 @@ void TFormMapGeolocationObjectsList::FormShow()
 void TFormMapGeolocationObjectsList::WyswietlObiekty(bool)
 {
     try {
-        setUpdatesEnabled(false);
-        ListViewEx1->BeginUpdate();
+        TBlokadaRysowania blokada(this);
+        TWstrzymanieListy wstrzymanie(ListViewEx1);
         ListViewEx1->Clear();
-        const auto koniec = [this] {
-            ListViewEx1->EndUpdate();
-            setUpdatesEnabled(true);
-        };
         if (!DB || DB->SerwerTablicaUrzadzen.isEmpty()) {
             PanelListy->setCurrentWidget(PanelBrak109);
-            koniec();
             return;
         }
         if (DB->SerwerTablicaObiektow.isEmpty()) {
             PanelListy->setCurrentWidget(PanelBrakObiektow);
-            koniec();
             return;
         }
         PanelListy->setCurrentWidget(ListViewEx1);
@@ -217,10 +201,7 @@ void TFormMapGeolocationObjectsList::WyswietlObiekty(bool)
         }
         if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
             ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
-        koniec();
     } catch (...) {
-        ListViewEx1->EndUpdate();
-        setUpdatesEnabled(true);
         DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów na liście!"));
     }
 }
@@ -250,7 +231,7 @@ void TFormMapGeolocationObjectsList::PokazObiektNaMapie()
                 return;
         }
         if (OknaEdytoraMapy.PokazEdytorMapy)
-            OknaEdytoraMapy.PokazEdytorMapy(oknoGlowne(this), indeks);
+            OknaEdytoraMapy.PokazEdytorMapy(OknoGlowne(this), indeks);
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie moge pokazac edytora mapy!"));
     }
@@ -262,7 +243,7 @@ void TFormMapGeolocationObjectsList::RzToolButton1Click()
     if (!kolejka)
         return;
     if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
+        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(OknoGlowne(this));
     AktualneZadanie = TKodZadania::PobraneLokalizacjeObiektow;
     kolejka->PobierzGeolokalizacjeObiektow();
 }

@@ -1,5 +1,6 @@
 #include "MapObjects.h"
 
+#include "BlokadaRysowania.h"
 #include "MapInfo.h"
 #include "ListViewEx.h"
 #include "Log.h"
@@ -74,13 +75,6 @@ const TDev *urzadzenie(qint32 IdDevice, qint32 IdConfig)
             return &d;
     return nullptr;
 }
-
-struct TBlokadaOkna {
-    QWidget *Okno;
-    bool Bylo;
-    explicit TBlokadaOkna(QWidget *o) : Okno(o), Bylo(o->updatesEnabled()) { o->setUpdatesEnabled(false); }
-    ~TBlokadaOkna() { Okno->setUpdatesEnabled(Bylo); }
-};
 
 } // namespace
 
@@ -180,7 +174,7 @@ void TFormMapObjects::WyswietlObiekty(bool)
     if (!DB)
         return;
     try {
-        TBlokadaOkna blokada(this);
+        TBlokadaRysowania blokada(this);
         ZmianaZProgramu_ = true;
         ListViewEx1->BeginUpdate();
         ListViewEx1->Clear();
@@ -253,7 +247,7 @@ void TFormMapObjects::OdswiezXYWszystkichObiektow()
 {
     if (!DB || DB->SerwerTablicaUrzadzen.isEmpty() || ListViewEx1->RowCount() == 0)
         return;
-    TBlokadaOkna blokada(this);
+    TBlokadaRysowania blokada(this);
     for (int r = 0; r < ListViewEx1->RowCount(); ++r)
         UstawXY(r);
 }
@@ -264,7 +258,7 @@ void TFormMapObjects::OdswiezXYObiektu(int Index)
         return;
     const int w = WierszObiektu(Index);
     if (w >= 0) {
-        TBlokadaOkna blokada(this);
+        TBlokadaRysowania blokada(this);
         UstawXY(w);
     }
 }
@@ -287,7 +281,7 @@ void TFormMapObjects::ZmienIdSubGrupy(int Index)
     const int w = WierszObiektu(Index);
     if (w < 0)
         return;
-    TBlokadaOkna blokada(this);
+    TBlokadaRysowania blokada(this);
     const int g = DB->SerwerTablicaObiektow.at(Index).IdSubGrupyRejonu;
     ListViewEx1->SetText(w, KolumnaIDSubGrupy, QString::number(g));
     ListViewEx1->SetText(w, KolumnaGrupa, nazwaGrupy(g));

@@ -1,6 +1,5 @@
 #include "OknoEdycjaMapy.h"
 
-#include "Centrowanie.h"
 #include "Communication.h"
 #include "Docking.h"
 #include "Json.h"
@@ -18,6 +17,7 @@
 #include "MapSearch.h"
 #include "MessageBoxService.h"
 #include "PobierzLokalizacjeObiektow.h"
+#include "PomocnikiStron.h"
 #include "SerwerFunkcje.h"
 #include "SerwerObrazowWarstw.h"
 #include "SerwerOknoCzekania.h"
@@ -74,10 +74,7 @@ TFormOknoEdycjaMapy::TFormOknoEdycjaMapy() : QMainWindow(nullptr)
     auto *pasekNarzedzi = new QToolBar(srodek);
     pasekNarzedzi->setObjectName(QStringLiteral("RzToolbar1"));
     auto przycisk = [&](QToolButton *&b, const char *Nazwa, const QString &Podpowiedz, QStyle::StandardPixmap Ikona) {
-        b = new QToolButton(pasekNarzedzi);
-        b->setObjectName(QString::fromLatin1(Nazwa));
-        b->setToolTip(Podpowiedz);
-        b->setIcon(style()->standardIcon(Ikona));
+        b = PrzyciskNarzedzia(pasekNarzedzi, Nazwa, Podpowiedz, Ikona);
         pasekNarzedzi->addWidget(b);
     };
     przycisk(RzToolButton1, "RzToolButton1", QStringLiteral("Pokaż wszystkie obiekty"), QStyle::SP_DesktopIcon);
@@ -197,8 +194,7 @@ TFormOknoEdycjaMapy::~TFormOknoEdycjaMapy()
     }
     delete FormMapSearch;
     delete FormMapEditGroup;
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
+    Otwierajacy.Oddaj();
     // The panes live in the editor's docks and go with them.
 }
 
@@ -248,11 +244,7 @@ void TFormOknoEdycjaMapy::Pokaz(QWidget *FormaZKtorejPokazuje, const QString &, 
 {
     try {
         KursorOczekiwania k;
-        FormaZKtorejPokazalem = FormaZKtorejPokazuje;
-        if (FormaZKtorejPokazuje) {
-            WycentrujNad(this, FormaZKtorejPokazuje);
-            FormaZKtorejPokazuje->setEnabled(false);
-        }
+        Otwierajacy.Przejmij(this, FormaZKtorejPokazuje);
         setEnabled(true);
         if (IndexMarkeraKtoryMamPokaza >= 0) {
             PokazObiektPoUruchomieniu = true;

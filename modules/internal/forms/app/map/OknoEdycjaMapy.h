@@ -6,6 +6,7 @@
 
 #include "EdytorMapyZakladki.h"
 #include "MapaWeb.h"
+#include "OknoDialogowe.h"
 #include "SerwerDB.h"
 
 #include <QByteArray>
@@ -37,7 +38,7 @@ public:
     ~TFormOknoEdycjaMapy() override;
 
     // Fields.
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy Otwierajacy;
     int KliknietaKarta = -1;
     bool MakePopup = false;
     bool PokazObiektPoUruchomieniu = false;
