@@ -6,6 +6,7 @@
 #include "app/map/DefaultSubGroupsObjects.h"
 #include "app/map/KafelekObiektu.h"
 #include "BlokadaRysowania.h"
+#include "KartyGrup.h"
 #include "OknoDialogowe.h"
 
 #include "Communication.h"
@@ -45,7 +46,6 @@ namespace {
 
 const QString kKlasa = QStringLiteral("TFormDefaultSubGroupsEditor - ");
 const QString kKafel = QStringLiteral("Kafel_");
-const QString kKarta = QStringLiteral("TabSheetGroup_");
 constexpr TColor kNiebieski = TColor::fromRgb(0, 147, 255);
 
 QColor qKolor(TColor k)
@@ -160,18 +160,9 @@ TFormDefaultSubGroupsEditor::TFormDefaultSubGroupsEditor()
     RzPageControl1->setTabData(0, QVariantList{QStringLiteral("TabSheet1"), QVariant(kNiebieski.Value)});
     connect(RzPageControl1, &QTabBar::currentChanged, this, [this] { RzPageControl1PageChange(); });
 
-    PopupMenuTabs = new QMenu(this);
-    PopupMenuTabs->setObjectName(QStringLiteral("PopupMenuTabs"));
-    Dodajgrupe1 = PopupMenuTabs->addAction(QStringLiteral("Dodaj nową grupę"));
-    Dodajgrupe1->setObjectName(QStringLiteral("Dodajgrupe1"));
-    EdytujGrupe1 = PopupMenuTabs->addAction(QStringLiteral("Edytuj grupę"));
-    EdytujGrupe1->setObjectName(QStringLiteral("EdytujGrupe1"));
-    UsunGrupe1 = PopupMenuTabs->addAction(QStringLiteral("Usuń grupę"));
-    UsunGrupe1->setObjectName(QStringLiteral("UsunGrupe1"));
-    connect(PopupMenuTabs, &QMenu::aboutToShow, this, &TFormDefaultSubGroupsEditor::PopupMenuTabsPopup);
-    connect(Dodajgrupe1, &QAction::triggered, this, &TFormDefaultSubGroupsEditor::Dodajgrupe1Click);
-    connect(EdytujGrupe1, &QAction::triggered, this, &TFormDefaultSubGroupsEditor::EdytujGrupe1Click);
-    connect(UsunGrupe1, &QAction::triggered, this, &TFormDefaultSubGroupsEditor::UsunGrupe1Click);
+    UtworzMenuKart(
+        this, [this] { PopupMenuTabsPopup(); }, [this] { Dodajgrupe1Click(); }, [this] { EdytujGrupe1Click(); },
+        [this] { UsunGrupe1Click(); });
 
     resize(1366, 769);
 
@@ -287,18 +278,15 @@ void TFormDefaultSubGroupsEditor::WyswietlZdefiniowaneSubGrupy()
             RzPageControl1->removeTab(RzPageControl1->count() - 1);
         if (DB) {
             for (const TSubGrupa &g : DB->SerwerTablicaSubGrup) {
-                int n = RzPageControl1->count();
+                QStringList nazwy;
                 for (int i = 0; i < RzPageControl1->count(); ++i)
-                    if (RzPageControl1->tabData(i).toList().value(0).toString() == kKarta + QString::number(n))
-                        ++n;
+                    nazwy.append(RzPageControl1->tabData(i).toList().value(0).toString());
                 const int k = RzPageControl1->addTab(g.Name);
-                RzPageControl1->setTabData(k, QVariantList{kKarta + QString::number(n), QVariant(g.Color.Value)});
+                RzPageControl1->setTabData(k, QVariantList{KartyGrup::NazwaNowejKarty(nazwy), QVariant(g.Color.Value)});
             }
         }
         ZmienKolorOczka();
-        QPalette p = PanelBelkaDolnaKoloru->palette();
-        p.setColor(QPalette::Window, qKolor(KolorKarty(RzPageControl1->currentIndex())));
-        PanelBelkaDolnaKoloru->setPalette(p);
+        UstawKolorBelki();
     } catch (...) {
         DodajBladDoLogu(kKlasa + QStringLiteral("WyswietlZdefiniowaneSubGrupy"));
     }
@@ -314,6 +302,11 @@ void TFormDefaultSubGroupsEditor::RzPageControl1PageChange()
 {
     WyswietlObiektySubGrupy(RzPageControl1->currentIndex() - 1);
     ZmienKolorOczka();
+    UstawKolorBelki();
+}
+
+void TFormDefaultSubGroupsEditor::UstawKolorBelki()
+{
     QPalette p = PanelBelkaDolnaKoloru->palette();
     p.setColor(QPalette::Window, qKolor(KolorKarty(RzPageControl1->currentIndex())));
     PanelBelkaDolnaKoloru->setPalette(p);
@@ -550,13 +543,7 @@ void TFormDefaultSubGroupsEditor::OtworzMenuKart(int Karta, const QPoint &Global
 
 void TFormDefaultSubGroupsEditor::PopupMenuTabsPopup()
 {
-    Dodajgrupe1->setText(QStringLiteral("Dodaj nową grupę"));
-    EdytujGrupe1->setText(QStringLiteral("Edytuj grupę"));
-    UsunGrupe1->setText(QStringLiteral("Usuń grupę"));
-    const bool grupa = KliknietaKarta >= 0;
-    Dodajgrupe1->setVisible(true);
-    EdytujGrupe1->setVisible(grupa);
-    UsunGrupe1->setVisible(grupa);
+    PrzygotujMenuKart(KliknietaKarta);
 }
 
 void TFormDefaultSubGroupsEditor::Dodajgrupe1Click()
@@ -590,17 +577,10 @@ void TFormDefaultSubGroupsEditor::UsunGrupeKarte()
     if (KliknietaKarta < 0 || !DB || KliknietaKarta >= DB->SerwerTablicaSubGrup.size())
         return;
     const int id = DB->SerwerTablicaSubGrup.at(KliknietaKarta).ID;
-    const QString tekst = QStringLiteral("Czy na pewno chcesz usunąć tę grupę?\r\n\r\n") + NazwaKarty(KliknietaKarta + 1);
-    if (pytanie(tekst, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST) != MessageBoxAnswer::Ok)
+    if (pytanie(KartyGrup::PytanieOUsuniecie(NazwaKarty(KliknietaKarta + 1)), MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST)
+        != MessageBoxAnswer::Ok)
         return;
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka || TServerFunctions::getIndexInArrayOfIdSubGroup(id) < 0)
-        return;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = TKodZadania::UsunietaGrupaObiektow;
-    kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grupy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                            QStringLiteral("DBForwarding"), kolejka->WygenerujZapytanie(TKodZapytania::UsunGrupeDomyslna, Json::Value(Json::Array{id})));
+    KartyGrup::UsunGrupe(this, id, TKodZadania::UsunietaGrupaObiektow);
 }
 
 void TFormDefaultSubGroupsEditor::ZapiszZmiany()

@@ -6,6 +6,7 @@
 // by "Edytuj grupy", freed when it closes. While it is open its opener, the
 // main window, the system tree and the help pane are disabled.
 
+#include "KartyGrup.h"
 #include "OknoDialogowe.h"
 #include "SerwerDB.h"
 
@@ -21,7 +22,7 @@ class TFormDefaultSubGroupsEditorSave;
 class TFormDefaultSubGroupsObjects;
 class TFormKafelekObiektu;
 
-class TFormDefaultSubGroupsEditor : public QMainWindow {
+class TFormDefaultSubGroupsEditor : public QMainWindow, public TMenuKartGrup {
     Q_OBJECT
 public:
     TFormDefaultSubGroupsEditor();
@@ -77,10 +78,6 @@ public:
     QWidget *ListaKafelkow = nullptr;
     QWidget *PanelKafli = nullptr; // the tile area (the save button's place)
     QDockWidget *LewyPanel = nullptr;
-    QMenu *PopupMenuTabs = nullptr;
-    QAction *Dodajgrupe1 = nullptr;
-    QAction *EdytujGrupe1 = nullptr;
-    QAction *UsunGrupe1 = nullptr;
     TFormDefaultSubGroupsEditorSave *Zapis = nullptr;
 
 protected:
@@ -92,6 +89,7 @@ private:
     void FormShow();
     void FormClose();
     void RzPageControl1PageChange();
+    void UstawKolorBelki();
     void UlozKafle();
     void UstawPrzyjmowanie(QWidget *w);
     void UstawPozycjeZapisu();

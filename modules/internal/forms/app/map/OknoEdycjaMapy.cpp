@@ -123,18 +123,9 @@ TFormOknoEdycjaMapy::TFormOknoEdycjaMapy() : QMainWindow(nullptr)
     connect(Obiekty1, &QAction::triggered, this, [this] { PokazDostepneObiekty(); });
     connect(Info1, &QAction::triggered, this, [this] { PokazInfoIWarstwy(); });
 
-    PopupMenuTabs = new QMenu(this);
-    PopupMenuTabs->setObjectName(QStringLiteral("PopupMenuTabs"));
-    Dodajgrupe1 = PopupMenuTabs->addAction(QString());
-    Dodajgrupe1->setObjectName(QStringLiteral("Dodajgrupe1"));
-    EdytujGrupe1 = PopupMenuTabs->addAction(QString());
-    EdytujGrupe1->setObjectName(QStringLiteral("EdytujGrupe1"));
-    UsunGrupe1 = PopupMenuTabs->addAction(QString());
-    UsunGrupe1->setObjectName(QStringLiteral("UsunGrupe1"));
-    connect(PopupMenuTabs, &QMenu::aboutToShow, this, [this] { PopupMenuTabsPopup(); });
-    connect(Dodajgrupe1, &QAction::triggered, this, [this] { Dodajgrupe1Click(); });
-    connect(EdytujGrupe1, &QAction::triggered, this, [this] { EdytujGrupe1Click(); });
-    connect(UsunGrupe1, &QAction::triggered, this, [this] { UsunGrupe1Click(); });
+    UtworzMenuKart(
+        this, [this] { PopupMenuTabsPopup(); }, [this] { Dodajgrupe1Click(); }, [this] { EdytujGrupe1Click(); },
+        [this] { UsunGrupe1Click(); });
     connect(RzPageControl1, &QTabBar::currentChanged, this, [this] { RzPageControl1PageChange(); });
 
     TimerPokazaniaMapy = new QTimer(this);

@@ -5,6 +5,7 @@
 // only when the user saves.
 
 #include "EdytorMapyZakladki.h"
+#include "KartyGrup.h"
 #include "MapaWeb.h"
 #include "OknoDialogowe.h"
 #include "SerwerDB.h"
@@ -25,7 +26,7 @@ class QToolButton;
 class TFormOknoEdycjaMapy;
 class TPobierzLokalizacjeObiektow;
 
-class TFormOknoEdycjaMapy : public QMainWindow {
+class TFormOknoEdycjaMapy : public QMainWindow, public TMenuKartGrup {
     Q_OBJECT
 public:
     static inline const TColor KolorDomyslny = TColor::fromRgb(0, 147, 255);
@@ -67,10 +68,6 @@ public:
     QMenu *Widok1;
     QAction *Obiekty1;
     QAction *Info1;
-    QMenu *PopupMenuTabs;
-    QAction *Dodajgrupe1;
-    QAction *EdytujGrupe1;
-    QAction *UsunGrupe1;
     QTimer *TimerPokazaniaMapy;
     QTimer *TimerOffsetPobraniaWarstw;
     QPointer<QDockWidget> DokObiekty;
