@@ -3,6 +3,8 @@
 #include "Communication.h"
 #include "Json.h"
 #include "KodyZapytan.h"
+#include "ListViewEx.h"
+#include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 #include "StanProgramu.h"
@@ -70,6 +72,31 @@ bool UsunGrupe(QWidget *Okno, int IdGrupy, int Zadanie)
                             kolejka->WygenerujZapytanie(TKodZapytania::UsunGrupeDomyslna,
                                                         Json::Value(Json::Array{IdGrupy})));
     return true;
+}
+
+void WyslijPrzypisanie(TSerwerWatekKolejkaZapytan &Kolejka, const TListViewEx &Lista, int KolumnaGrupy)
+{
+    Json::Array przypisania;
+    if (Lista.RowCount() > 0)
+        for (const TTObject &o : DB->SerwerTablicaObiektow)
+            if (o.IdPrzypisaniaSubGrupy >= 0)
+                przypisania.emplace_back(o.IdPrzypisaniaSubGrupy);
+    Json::Object grupy;
+    for (int g = 0; g < DB->SerwerTablicaSubGrup.size(); ++g) {
+        Json::Array obiekty;
+        const QString pozycja = QString::number(g);
+        for (int r = 0; r < Lista.RowCount(); ++r)
+            if (Lista.Text(r, KolumnaGrupy) == pozycja)
+                obiekty.emplace_back(Lista.RecordId(r));
+        grupy.emplace(std::to_string(DB->SerwerTablicaSubGrup.at(g).ID), std::move(obiekty));
+    }
+    Json::Array argv;
+    argv.emplace_back(std::move(przypisania));
+    argv.emplace_back(std::move(grupy));
+    argv.emplace_back(Json::Array());
+    Kolejka.DodajDoKolejki(QStringLiteral("Edycja przypisania obiektów do grup"),
+                           TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
+                           Kolejka.WygenerujZapytanie(TKodZapytania::EdytujObiektyDomyslne, Json::Value(std::move(argv))));
 }
 
 } // namespace KartyGrup

@@ -9,6 +9,8 @@
 #include <functional>
 
 class QAction;
+class TListViewEx;
+class TSerwerWatekKolejkaZapytan;
 class QMenu;
 class QWidget;
 
@@ -39,5 +41,11 @@ QString PytanieOUsuniecie(const QString &PodpisKarty);
 // Queues the delete of group IdGrupy (while it is still in the model) under
 // the wait window over Okno, with task Zadanie; false when nothing was queued.
 bool UsunGrupe(QWidget *Okno, int IdGrupy, int Zadanie);
+
+// Queues the save of the group assignments from an objects pane whose rows
+// carry the object ids and, in column KolumnaGrupy, the position of their
+// group: [the objects' assignment records (none when the pane has no rows),
+// {group id: [the ids of that group's rows]}, []].
+void WyslijPrzypisanie(TSerwerWatekKolejkaZapytan &Kolejka, const TListViewEx &Lista, int KolumnaGrupy);
 
 } // namespace KartyGrup

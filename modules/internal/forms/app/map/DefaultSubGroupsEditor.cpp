@@ -599,27 +599,7 @@ void TFormDefaultSubGroupsEditor::ZapiszPrzypisanie()
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!panel || !kolejka || !DB)
         return;
-    TListViewEx *lista = panel->ListViewEx1;
-    Json::Array przypisania;
-    if (lista->RowCount() > 0)
-        for (const TTObject &o : DB->SerwerTablicaObiektow)
-            if (o.IdPrzypisaniaSubGrupy >= 0)
-                przypisania.emplace_back(o.IdPrzypisaniaSubGrupy);
-    Json::Object grupy;
-    for (int g = 0; g < DB->SerwerTablicaSubGrup.size(); ++g) {
-        Json::Array ids;
-        for (int r = 0; r < lista->RowCount(); ++r)
-            if (lista->Text(r, TFormDefaultSubGroupsObjects::KolumnaIdSubGrupy) == QString::number(g))
-                ids.emplace_back(lista->RecordId(r));
-        grupy.emplace(std::to_string(DB->SerwerTablicaSubGrup.at(g).ID), std::move(ids));
-    }
-    Json::Array argv;
-    argv.emplace_back(std::move(przypisania));
-    argv.emplace_back(std::move(grupy));
-    argv.emplace_back(Json::Array());
-    kolejka->DodajDoKolejki(QStringLiteral("Edycja przypisania obiektów do grup"),
-                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujObiektyDomyslne, Json::Value(std::move(argv))));
+    KartyGrup::WyslijPrzypisanie(*kolejka, *panel->ListViewEx1, TFormDefaultSubGroupsObjects::KolumnaIdSubGrupy);
 }
 
 void TFormDefaultSubGroupsEditor::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "BlokadaRysowania.h"
 #include "ListViewEx.h"
+#include "ListaObiektowUrzadzen.h"
 #include "WstrzymanieListy.h"
 #include "Log.h"
 #include "SerwerDB.h"
@@ -49,18 +50,6 @@ QString nazwaGrupy(int Pozycja)
     return n.isEmpty() ? QStringLiteral("---") : n;
 }
 
-QWidget *panelBraku(QWidget *rodzic, const char *nazwa, const QString &tekst)
-{
-    auto *p = new QWidget(rodzic);
-    p->setObjectName(QString::fromLatin1(nazwa));
-    auto *u = new QVBoxLayout(p);
-    auto *l = new QLabel(tekst, p);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    u->addWidget(l);
-    return p;
-}
-
 } // namespace
 
 TFormDefaultSubGroupsObjects::TFormDefaultSubGroupsObjects(QWidget *parent)
@@ -90,19 +79,14 @@ TFormDefaultSubGroupsObjects::TFormDefaultSubGroupsObjects(QWidget *parent)
     ListViewEx1->AddColumn(QStringLiteral("Grupa"), TListViewEx::AutoWidth);
     ListViewEx1->SetIdColumn(KolumnaIdObject);
     ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListViewEx1->OnColumnClick = [this](int c) {
-        CzySortowanieWlaczone = true;
-        SortType = SortType == 1 ? 0 : 1;
-        ColumnToSort = c;
-        ListViewEx1->Sort(c, SortType == 1 ? soUp : soDown);
-    };
+    ListViewEx1->OnColumnClick = [this](int c) { SortujPoKolumnie(ListViewEx1, c); };
     ListViewEx1->viewport()->installEventFilter(this);
     PanelListy->addWidget(ListViewEx1);
-    PanelBrakUrzadzen = panelBraku(
+    PanelBrakUrzadzen = ListaObiektowUrzadzen::PanelBraku(
         PanelListy, "PanelBrak109",
         QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"));
     PanelListy->addWidget(PanelBrakUrzadzen);
-    PanelBrakObiektow = panelBraku(PanelListy, "PanelBrakObiektow",
+    PanelBrakObiektow = ListaObiektowUrzadzen::PanelBraku(PanelListy, "PanelBrakObiektow",
                                    QStringLiteral("Brak obiektów w systemie. Proszę sprawdzić konfigurację urządzeń "
                                                   "lub dodać nowe urządzenie"));
     PanelListy->addWidget(PanelBrakObiektow);
@@ -159,23 +143,11 @@ void TFormDefaultSubGroupsObjects::WyswietlObiekty(bool)
         TBlokadaRysowania blokada(this);
         TWstrzymanieListy wstrzymanie(ListViewEx1);
         ListViewEx1->Clear();
-        if (!DB || DB->SerwerTablicaUrzadzen.isEmpty()) {
-            PanelListy->setCurrentWidget(PanelBrakUrzadzen);
+        if (!ListaObiektowUrzadzen::PokazListeLubBrak(PanelListy, ListViewEx1, PanelBrakUrzadzen, PanelBrakObiektow))
             return;
-        }
-        if (DB->SerwerTablicaObiektow.isEmpty()) {
-            PanelListy->setCurrentWidget(PanelBrakObiektow);
-            return;
-        }
-        PanelListy->setCurrentWidget(ListViewEx1);
         const auto &obiekty = DB->SerwerTablicaObiektow;
         int grupa = 0;
-        auto otworzGrupe = [&](const TDev &u) {
-            ++grupa;
-            ListViewEx1->AddGroup(grupa, u.NazwaWyswietlana + QStringLiteral(" - ") + u.Opis,
-                                  u.Typ + QStringLiteral(" - ") + u.NumerSeryjny + QStringLiteral(" - ") + u.AdresMAC,
-                                  true);
-        };
+        auto otworzGrupe = [&](const TDev &u) { ListaObiektowUrzadzen::OtworzGrupeUrzadzenia(ListViewEx1, ++grupa, u); };
         auto dodaj = [&](int i) {
             const TTObject &o = obiekty.at(i);
             ListViewEx1->AddRow({QString::number(i + 1), QString::number(o.IdObject),
@@ -204,8 +176,7 @@ void TFormDefaultSubGroupsObjects::WyswietlObiekty(bool)
             kluczDevice = o.IdDevice;
             kluczConfig = o.IdConfig;
         }
-        if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
-            ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
+        SortujPonownie(ListViewEx1);
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));
     }

@@ -38,9 +38,16 @@ Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc)
     return Json::Value(std::move(tresc));
 }
 
-int IndeksWarstwyDoZapisu(int IndeksElementu, int IdWarstwy)
+TSerwerWatekKolejkaZapytan *KolejkaZapisuStylu(QWidget *Dialog, int &IndeksElementu, int IdWarstwy)
 {
-    return IndeksElementu < 0 ? -1 : TServerFunctions::getIndexInArrayOfIdLayer(IdWarstwy);
+    const int indeks = IndeksElementu < 0 ? -1 : TServerFunctions::getIndexInArrayOfIdLayer(IdWarstwy);
+    if (indeks < 0) {
+        Dialog->close();
+        return nullptr;
+    }
+    if (SerwerWatekKolejkaZapytan)
+        IndeksElementu = indeks;
+    return SerwerWatekKolejkaZapytan;
 }
 
 void WyslijStylWarstwy(TSerwerWatekKolejkaZapytan &Kolejka, int Indeks, const TKontrolkiStyluWarstwy &Styl)
@@ -198,19 +205,13 @@ void TFormEditLayer::PokazPodglad(const QByteArray &Obraz)
 void TFormEditLayer::ZapiszZmiany()
 {
     // The layer shown when the dialog opened, wherever a reload has put it since.
-    const int indeks = IndeksWarstwyDoZapisu(IndeksElementu, IdWarstwy);
-    if (indeks < 0) {
-        close();
-        return;
-    }
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    TSerwerWatekKolejkaZapytan *kolejka = KolejkaZapisuStylu(this, IndeksElementu, IdWarstwy);
     if (!kolejka)
         return;
-    IndeksElementu = indeks;
     AktualneZadanie = TKodZadania::ZapisStyluWarstwy;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    WyslijStylWarstwy(*kolejka, indeks, *this);
+    WyslijStylWarstwy(*kolejka, IndeksElementu, *this);
 }
 
 void TFormEditLayer::Button1Click()

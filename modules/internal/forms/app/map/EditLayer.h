@@ -23,9 +23,10 @@ class TSerwerWatekKolejkaZapytan;
 // The body of "gis_edit_layer": {"id_layer", "styles": {"color", "width"}}.
 Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc);
 
-// The position now of the layer a style dialog shows (IdWarstwy), or -1 when
-// it is gone or the dialog shows none (IndeksElementu below 0).
-int IndeksWarstwyDoZapisu(int IndeksElementu, int IdWarstwy);
+// The queue for the save of a style dialog, with IndeksElementu moved to where
+// the layer shown (IdWarstwy) stands now. Null when nothing can be sent; when
+// the layer is gone, or none is shown (IndeksElementu below 0), the dialog closes.
+TSerwerWatekKolejkaZapytan *KolejkaZapisuStylu(QWidget *Dialog, int &IndeksElementu, int IdWarstwy);
 // Queues "gis_edit_layer" with the colour and width typed in Styl for the
 // layer at position Indeks.
 void WyslijStylWarstwy(TSerwerWatekKolejkaZapytan &Kolejka, int Indeks, const TKontrolkiStyluWarstwy &Styl);

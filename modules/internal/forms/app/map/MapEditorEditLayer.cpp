@@ -103,15 +103,9 @@ void TFormMapEditorEditLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QSt
 
 void TFormMapEditorEditLayer::ZapiszZmiany()
 {
-    const int indeks = IndeksWarstwyDoZapisu(IndeksElementu, IdWarstwy);
-    if (indeks < 0) {
-        close();
-        return;
-    }
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    TSerwerWatekKolejkaZapytan *kolejka = KolejkaZapisuStylu(this, IndeksElementu, IdWarstwy);
     if (!kolejka)
         return;
-    IndeksElementu = indeks;
     if (!m_kursor) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_kursor = true;
@@ -119,7 +113,7 @@ void TFormMapEditorEditLayer::ZapiszZmiany()
     Panele->setCurrentWidget(Panel4);
     ActivityIndicator1->setAnimate(true);
     AktualneZadanie = TKodZadania::ZapisStyluWarstwyZEdytora;
-    WyslijStylWarstwy(*kolejka, indeks, *this);
+    WyslijStylWarstwy(*kolejka, IndeksElementu, *this);
 }
 
 void TFormMapEditorEditLayer::Button1Click()

@@ -7,6 +7,7 @@
 #include "KartyOknaGlownego.h"
 #include "BlokadaRysowania.h"
 #include "ListViewEx.h"
+#include "ListaObiektowUrzadzen.h"
 #include "Log.h"
 #include "OtwieraczKarty.h"
 #include "PomocnikiStron.h"
@@ -35,21 +36,6 @@ TFormMapGeolocationObjectsList *FormMapGeolocationObjectsList = nullptr;
 namespace {
 
 using Strona = TFormMapGeolocationObjectsList;
-
-QWidget *panelBraku(QWidget *rodzic, const char *nazwa, const QString &tekst, bool reka)
-{
-    auto *p = new QWidget(rodzic);
-    p->setObjectName(QString::fromLatin1(nazwa));
-    auto *u = new QVBoxLayout(p);
-    auto *l = new QLabel(tekst, p);
-    l->setObjectName(QStringLiteral("Label") + QString::fromLatin1(nazwa));
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    if (reka)
-        l->setCursor(Qt::PointingHandCursor);
-    u->addWidget(l);
-    return p;
-}
 
 } // namespace
 
@@ -89,11 +75,11 @@ TFormMapGeolocationObjectsList::TFormMapGeolocationObjectsList(QWidget *parent)
     ListViewEx1->SetIdColumn(KolumnaIdObject);
     ListViewEx1->OnColumnClick = [this](int c) { ListViewEx1ColumnClick(c); };
     PanelListy->addWidget(ListViewEx1);
-    PanelBrak109 = panelBraku(PanelListy, "PanelBrak109",
+    PanelBrak109 = ListaObiektowUrzadzen::PanelBraku(PanelListy, "PanelBrak109",
                               QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"),
                               true);
     PanelListy->addWidget(PanelBrak109);
-    PanelBrakObiektow = panelBraku(PanelListy, "PanelBrakObiektow",
+    PanelBrakObiektow = ListaObiektowUrzadzen::PanelBraku(PanelListy, "PanelBrakObiektow",
                                    QStringLiteral("Brak obiektów w systemie. Proszę sprawdzić konfigurację urządzeń lub "
                                                   "dodać nowe urządzenie"),
                                    false);
@@ -152,23 +138,11 @@ void TFormMapGeolocationObjectsList::WyswietlObiekty(bool)
         TBlokadaRysowania blokada(this);
         TWstrzymanieListy wstrzymanie(ListViewEx1);
         ListViewEx1->Clear();
-        if (!DB || DB->SerwerTablicaUrzadzen.isEmpty()) {
-            PanelListy->setCurrentWidget(PanelBrak109);
+        if (!ListaObiektowUrzadzen::PokazListeLubBrak(PanelListy, ListViewEx1, PanelBrak109, PanelBrakObiektow))
             return;
-        }
-        if (DB->SerwerTablicaObiektow.isEmpty()) {
-            PanelListy->setCurrentWidget(PanelBrakObiektow);
-            return;
-        }
-        PanelListy->setCurrentWidget(ListViewEx1);
         const auto &obiekty = DB->SerwerTablicaObiektow;
         int grupa = 0;
-        auto otworzGrupe = [&](const TDev &u) {
-            ++grupa;
-            ListViewEx1->AddGroup(grupa, u.NazwaWyswietlana + QStringLiteral(" - ") + u.Opis,
-                                  u.Typ + QStringLiteral(" - ") + u.NumerSeryjny + QStringLiteral(" - ") + u.AdresMAC,
-                                  true);
-        };
+        auto otworzGrupe = [&](const TDev &u) { ListaObiektowUrzadzen::OtworzGrupeUrzadzenia(ListViewEx1, ++grupa, u); };
         auto dodaj = [&](int i) {
             const TTObject &o = obiekty.at(i);
             ListViewEx1->AddRow({QString::number(i + 1), QString::number(o.IdObject), QString::number(o.NrObiektu),
@@ -199,8 +173,7 @@ void TFormMapGeolocationObjectsList::WyswietlObiekty(bool)
             kluczDevice = o.IdDevice;
             kluczConfig = o.IdConfig;
         }
-        if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
-            ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
+        SortujPonownie(ListViewEx1);
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów na liście!"));
     }
@@ -208,10 +181,7 @@ void TFormMapGeolocationObjectsList::WyswietlObiekty(bool)
 
 void TFormMapGeolocationObjectsList::ListViewEx1ColumnClick(int Column)
 {
-    CzySortowanieWlaczone = true;
-    SortType = SortType == 1 ? 0 : 1;
-    ColumnToSort = Column;
-    ListViewEx1->Sort(Column, SortType == 1 ? soUp : soDown);
+    SortujPoKolumnie(ListViewEx1, Column);
 }
 
 void TFormMapGeolocationObjectsList::PopupMenuListaObiektowPopup()

@@ -575,28 +575,7 @@ bool TFormOknoEdycjaMapy::ZapiszPrzypisanie()
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka || !DB || !FormMapObjects)
         return false;
-    TListViewEx *lista = FormMapObjects->ListViewEx1;
-    Json::Array przypisania;
-    if (lista->RowCount() > 0)
-        for (const TTObject &o : DB->SerwerTablicaObiektow)
-            if (o.IdPrzypisaniaSubGrupy >= 0)
-                przypisania.emplace_back(o.IdPrzypisaniaSubGrupy);
-    Json::Object grupy;
-    for (int g = 0; g < DB->SerwerTablicaSubGrup.size(); ++g) {
-        Json::Array obiekty;
-        const QString pozycja = QString::number(g);
-        for (int r = 0; r < lista->RowCount(); ++r)
-            if (lista->Text(r, TFormMapObjects::KolumnaIDSubGrupy) == pozycja)
-                obiekty.emplace_back(lista->Text(r, TFormMapObjects::KolumnaIDObject).toInt());
-        grupy[std::to_string(DB->SerwerTablicaSubGrup.at(g).ID)] = std::move(obiekty);
-    }
-    Json::Array argv;
-    argv.emplace_back(std::move(przypisania));
-    argv.emplace_back(std::move(grupy));
-    argv.emplace_back(Json::Array());
-    kolejka->DodajDoKolejki(QStringLiteral("Edycja przypisania obiektów do grup"),
-                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujObiektyDomyslne, Json::Value(std::move(argv))));
+    KartyGrup::WyslijPrzypisanie(*kolejka, *FormMapObjects->ListViewEx1, TFormMapObjects::KolumnaIDSubGrupy);
     return true;
 }
 

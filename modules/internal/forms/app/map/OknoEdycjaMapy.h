@@ -131,6 +131,9 @@ public:
     // Helpers.
     // Shows object Index in the properties pane (when it exists).
     void PokazObiektWeWlasciwosciach(int Index);
+    // The object at Index in the properties pane and selected in the objects
+    // pane; below 0: the properties pane empty and no row selected.
+    void PokazObiektWPanelach(int Index);
     // The colour of tab Index (tab 0: the default colour).
     TColor KolorKarty(int Index) const;
     QString NazwaKomponentuKarty(int Index) const;
