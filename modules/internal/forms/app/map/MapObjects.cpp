@@ -3,6 +3,7 @@
 #include "BlokadaRysowania.h"
 #include "MapInfo.h"
 #include "ListViewEx.h"
+#include "ListaObiektowUrzadzen.h"
 #include "Log.h"
 #include "OknoEdycjaMapy.h"
 #include "SerwerDB.h"
@@ -196,10 +197,7 @@ void TFormMapObjects::WyswietlObiekty(bool)
                     const TDev *d = urzadzenie(o.IdDevice, o.IdConfig);
                     if (!d)
                         continue;
-                    ++grupa;
-                    ListViewEx1->AddGroup(grupa, d->NazwaWyswietlana + QStringLiteral(" - ") + d->Opis,
-                                          d->Typ + QStringLiteral(" - ") + d->NumerSeryjny + QStringLiteral(" - ")
-                                              + d->AdresMAC);
+                    ListaObiektowUrzadzen::OtworzGrupeUrzadzenia(ListViewEx1, ++grupa, *d);
                     otwarta = true;
                     dev = o.IdDevice;
                     cfg = o.IdConfig;
@@ -216,8 +214,7 @@ void TFormMapObjects::WyswietlObiekty(bool)
             ListViewEx1->setFixedWidth(ListViewEx1->width() + 1);
             ListViewEx1->setMinimumWidth(0);
             ListViewEx1->setMaximumWidth(QWIDGETSIZE_MAX);
-            if (CzySortowanieWlaczone)
-                ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
+            SortujPonownie(ListViewEx1);
         }
         ZmianaZProgramu_ = false;
         RzToolButtonPokaz->setVisible(false);
@@ -341,10 +338,7 @@ void TFormMapObjects::PokazObiektNaMapieClick()
 
 void TFormMapObjects::ListViewEx1ColumnClick(int Column)
 {
-    CzySortowanieWlaczone = true;
-    SortType = SortType == 1 ? 0 : 1;
-    ColumnToSort = Column;
-    ListViewEx1->Sort(Column, SortType == 1 ? soUp : soDown);
+    SortujPoKolumnie(ListViewEx1, Column);
 }
 
 bool TFormMapObjects::eventFilter(QObject *Obiekt, QEvent *Zdarzenie)
