@@ -2,6 +2,7 @@
 
 #include "ListViewEx.h"
 #include "SerwerDB.h"
+#include "SerwerFunkcje.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -42,6 +43,36 @@ void OtworzGrupeUrzadzenia(TListViewEx *Lista, int Numer, const TDev &U)
 {
     Lista->AddGroup(Numer, U.NazwaWyswietlana + QStringLiteral(" - ") + U.Opis,
                     U.Typ + QStringLiteral(" - ") + U.NumerSeryjny + QStringLiteral(" - ") + U.AdresMAC, true);
+}
+
+void WypelnijWedlugUrzadzen(TListViewEx *Lista, bool IdKonfiguracji, const std::function<void(int Indeks, int Grupa)> &Dodaj)
+{
+    const auto &obiekty = DB->SerwerTablicaObiektow;
+    const auto znaleziony = [IdKonfiguracji](const TDev &u) { return u.IdDevice != 0 && (!IdKonfiguracji || u.IdConfig != 0); };
+    int grupa = 1;
+    qint32 kluczDevice = obiekty.first().IdDevice;
+    qint32 kluczConfig = obiekty.first().IdConfig;
+    const TDev pierwsze = TServerFunctions::getDeviceInfo(kluczDevice, kluczConfig);
+    OtworzGrupeUrzadzenia(Lista, grupa, pierwsze);
+    bool kluczZnany = znaleziony(pierwsze);
+    for (int i = 0; i < obiekty.size(); ++i) {
+        const TTObject &o = obiekty.at(i);
+        if (o.IsVirtual != 0)
+            continue;
+        // The rows of a device not found never join the group before it.
+        if (kluczZnany && (o.IdDevice == kluczDevice || o.IdConfig == kluczConfig)) {
+            Dodaj(i, grupa);
+            continue;
+        }
+        const TDev u = TServerFunctions::getDeviceInfo(o.IdDevice, o.IdConfig);
+        kluczZnany = znaleziony(u);
+        if (kluczZnany) {
+            OtworzGrupeUrzadzenia(Lista, ++grupa, u);
+            Dodaj(i, grupa);
+        }
+        kluczDevice = o.IdDevice;
+        kluczConfig = o.IdConfig;
+    }
 }
 
 } // namespace ListaObiektowUrzadzen

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct TDev;
 class QStackedWidget;
 class QWidget;
@@ -22,6 +24,14 @@ bool PokazListeLubBrak(QStackedWidget *Panele, QWidget *Lista, QWidget *BrakUrza
 // Opens list group Numer for device U: the header NazwaWyswietlana " - " Opis,
 // the subtitle Typ " - " NumerSeryjny " - " AdresMAC, collapsible.
 void OtworzGrupeUrzadzenia(TListViewEx *Lista, int Numer, const TDev &U);
+
+// Lists the real objects of DB (there is at least one) in table order, one
+// list group per device: the first group is the first object's device; an
+// object with the IdDevice or the IdConfig of the last found device joins its
+// group; any other object opens the group of its own device, or is left out
+// when that device is not found (IdDevice 0; with IdKonfiguracji also
+// IdConfig 0). Dodaj(Indeks, Grupa) adds the row of object Indeks.
+void WypelnijWedlugUrzadzen(TListViewEx *Lista, bool IdKonfiguracji, const std::function<void(int Indeks, int Grupa)> &Dodaj);
 
 } // namespace ListaObiektowUrzadzen
 

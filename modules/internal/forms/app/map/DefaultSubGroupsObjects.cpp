@@ -145,37 +145,13 @@ void TFormDefaultSubGroupsObjects::WyswietlObiekty(bool)
         ListViewEx1->Clear();
         if (!ListaObiektowUrzadzen::PokazListeLubBrak(PanelListy, ListViewEx1, PanelBrakUrzadzen, PanelBrakObiektow))
             return;
-        const auto &obiekty = DB->SerwerTablicaObiektow;
-        int grupa = 0;
-        auto otworzGrupe = [&](const TDev &u) { ListaObiektowUrzadzen::OtworzGrupeUrzadzenia(ListViewEx1, ++grupa, u); };
-        auto dodaj = [&](int i) {
-            const TTObject &o = obiekty.at(i);
+        // Objects whose device is not in the table are not listed.
+        ListaObiektowUrzadzen::WypelnijWedlugUrzadzen(ListViewEx1, false, [this](int i, int grupa) {
+            const TTObject &o = DB->SerwerTablicaObiektow.at(i);
             ListViewEx1->AddRow({QString::number(i + 1), QString::number(o.IdObject),
                                  QString::number(o.IdSubGrupyRejonu), o.Nazwa, nazwaGrupy(o.IdSubGrupyRejonu)},
                                 o.IdObject, 0, grupa);
-        };
-        otworzGrupe(TServerFunctions::getDeviceInfo(obiekty.first().IdDevice, obiekty.first().IdConfig));
-        qint32 kluczDevice = obiekty.first().IdDevice;
-        qint32 kluczConfig = obiekty.first().IdConfig;
-        // Objects whose device is not in the table are not listed.
-        bool kluczZnany = TServerFunctions::getDeviceInfo(kluczDevice, kluczConfig).IdDevice != 0;
-        for (int i = 0; i < obiekty.size(); ++i) {
-            const TTObject &o = obiekty.at(i);
-            if (o.IsVirtual != 0)
-                continue;
-            if (kluczZnany && (o.IdDevice == kluczDevice || o.IdConfig == kluczConfig)) {
-                dodaj(i);
-                continue;
-            }
-            const TDev u = TServerFunctions::getDeviceInfo(o.IdDevice, o.IdConfig);
-            kluczZnany = u.IdDevice != 0;
-            if (kluczZnany) {
-                otworzGrupe(u);
-                dodaj(i);
-            }
-            kluczDevice = o.IdDevice;
-            kluczConfig = o.IdConfig;
-        }
+        });
         SortujPonownie(ListViewEx1);
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));

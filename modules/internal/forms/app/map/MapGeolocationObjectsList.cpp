@@ -140,39 +140,13 @@ void TFormMapGeolocationObjectsList::WyswietlObiekty(bool)
         ListViewEx1->Clear();
         if (!ListaObiektowUrzadzen::PokazListeLubBrak(PanelListy, ListViewEx1, PanelBrak109, PanelBrakObiektow))
             return;
-        const auto &obiekty = DB->SerwerTablicaObiektow;
-        int grupa = 0;
-        auto otworzGrupe = [&](const TDev &u) { ListaObiektowUrzadzen::OtworzGrupeUrzadzenia(ListViewEx1, ++grupa, u); };
-        auto dodaj = [&](int i) {
-            const TTObject &o = obiekty.at(i);
+        // A device counts as found when both its ids are non-zero.
+        ListaObiektowUrzadzen::WypelnijWedlugUrzadzen(ListViewEx1, true, [this](int i, int grupa) {
+            const TTObject &o = DB->SerwerTablicaObiektow.at(i);
             ListViewEx1->AddRow({QString::number(i + 1), QString::number(o.IdObject), QString::number(o.NrObiektu),
                                  o.Nazwa, Json::formatNumberText(o.geoY), Json::formatNumberText(o.geoX)},
                                 o.IdObject, -1, grupa);
-        };
-        otworzGrupe(TServerFunctions::getDeviceInfo(obiekty.first().IdDevice, obiekty.first().IdConfig));
-        qint32 kluczDevice = obiekty.first().IdDevice;
-        qint32 kluczConfig = obiekty.first().IdConfig;
-        // Objects whose device is not in the table get no row, nor do the ones
-        // that follow them with the same ids (they would land in the group before).
-        bool kluczZnany = TServerFunctions::getDeviceInfo(kluczDevice, kluczConfig).IdDevice != 0;
-        for (int i = 0; i < obiekty.size(); ++i) {
-            const TTObject &o = obiekty.at(i);
-            if (o.IsVirtual != 0)
-                continue;
-            if (o.IdDevice == kluczDevice || o.IdConfig == kluczConfig) {
-                if (kluczZnany)
-                    dodaj(i);
-                continue;
-            }
-            const TDev u = TServerFunctions::getDeviceInfo(o.IdDevice, o.IdConfig);
-            kluczZnany = u.IdDevice != 0 && u.IdConfig != 0;
-            if (kluczZnany) {
-                otworzGrupe(u);
-                dodaj(i);
-            }
-            kluczDevice = o.IdDevice;
-            kluczConfig = o.IdConfig;
-        }
+        });
         SortujPonownie(ListViewEx1);
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów na liście!"));
