@@ -65,15 +65,10 @@ TOknoGrupy::TOknoGrupy(const QString &Nazwa, Qt::WindowFlags Flagi, int ZadanieD
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
 }
 
-TOknoGrupy::~TOknoGrupy()
-{
-    Otwierajacy.Oddaj();
-}
-
 void TOknoGrupy::Pokaz(const QString &Co, QWidget *Forma, int Index)
 {
     show();
-    Otwierajacy.Przejmij(this, Forma);
+    FormaZKtorejPokazalem.Przejmij(this, Forma);
     CoRobie = Co;
     IdGrupy_ = -1;
     if (Co == QLatin1String("Edytuj")) {
@@ -155,7 +150,7 @@ void TOknoGrupy::keyPressEvent(QKeyEvent *event)
 void TOknoGrupy::closeEvent(QCloseEvent *event)
 {
     QWidget *okno = OknoPoZamknieciu();
-    Otwierajacy.Oddaj();
+    FormaZKtorejPokazalem.Oddaj();
     if (okno) {
         okno->activateWindow();
         okno->setFocus();

@@ -19,13 +19,12 @@ class TWyborKoloru;
 class TOknoGrupy : public QWidget {
     Q_OBJECT
 public:
-    ~TOknoGrupy() override;
-
     QString CoRobie;
     int IndexGrupy = -1;     // the editor's tab index of the group
     int KartaEdytowana = -1; // the tab to activate after an accepted edit
     // -1 while a request is under way, 100 when accepted, 0 after the completion step.
     int WynikOperacji = 0;
+    TOtwierajacy FormaZKtorejPokazalem; // the window the dialog was shown over
 
     // "Dodaj" or "Edytuj"; IndexGrupy is the editor's tab index of the group.
     virtual void Pokaz(const QString &CoRobie, QWidget *FormaZKtorejPokazalem, int IndexGrupy);
@@ -52,8 +51,6 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-
-    TOtwierajacy Otwierajacy;
 
 private:
     int ZadanieDodania_;

@@ -377,7 +377,7 @@ void TFormAddLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &, in
 {
     KursorOczekiwania kursor;
     try {
-        Otwierajacy.Przejmij(this, FormaZKtorejPokazuje);
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         WynikOperacji = 0;
         OknoDialogowe::PokazNaWierzchu(this);
         Label5->setEnabled(false);
@@ -421,7 +421,7 @@ void TFormAddLayer::closeEvent(QCloseEvent *event)
     Edit3->clear();
     GridPanel2->hide();
     RozmiarPliku = -1;
-    Otwierajacy.Oddaj();
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }
 

@@ -84,7 +84,7 @@ public:
     qint64 RozmiarPliku = -1;
     QString SummaryCount;
     QString SummaryBBOX;
-    TOtwierajacy Otwierajacy;
+    TOtwierajacy FormaZKtorejPokazalem;
     // The conversion running now, or null.
     QPointer<TKonwertujWarstwe> Konwersja;
 

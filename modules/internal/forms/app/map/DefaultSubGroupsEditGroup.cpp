@@ -43,5 +43,5 @@ bool TFormDefaultSubGroupsEditGroup::DaneKarty(int Index, QString &Nazwa, TColor
 
 QWidget *TFormDefaultSubGroupsEditGroup::OknoPoZamknieciu() const
 {
-    return Otwierajacy.Okno();
+    return FormaZKtorejPokazalem.Okno();
 }

@@ -204,7 +204,7 @@ void TFormDefaultSubGroupsEditor::Pokaz(QWidget *FormaZKtorejPokazuje, const QSt
 {
     KursorOczekiwania kursor;
     try {
-        Otwierajacy.Przejmij(this, FormaZKtorejPokazuje);
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         setEnabled(true);
         show();
     } catch (...) {
@@ -634,7 +634,7 @@ void TFormDefaultSubGroupsEditor::FormClose()
         TDocking(FormSerwerOknoGlowne).OdblokujZablokujFormy(true);
         m_zablokowalem = false;
     }
-    Otwierajacy.Oddaj();
+    FormaZKtorejPokazalem.Oddaj();
     if (FormDefaultSubGroupsEditGroup)
         FormDefaultSubGroupsEditGroup->close();
     UkryjDyskietkeDoZapisu();

@@ -28,7 +28,7 @@ public:
     TFormDefaultSubGroupsEditor();
     ~TFormDefaultSubGroupsEditor() override;
 
-    TOtwierajacy Otwierajacy;
+    TOtwierajacy FormaZKtorejPokazalem;
     int KliknietaKarta = -1;
     bool MakePopup = false;
     bool CzySaJakiesZmianyIMamZapytacOZapis = false;

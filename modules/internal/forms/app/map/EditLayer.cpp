@@ -140,7 +140,7 @@ void TFormEditLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Try
 {
     KursorOczekiwania kursor;
     try {
-        Otwierajacy.Przejmij(this, FormaZKtorejPokazuje);
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         WynikOperacji = 0;
         OknoDialogowe::PokazNaWierzchu(this);
         ActivityIndicator1->setAnimate(false);
@@ -238,6 +238,6 @@ void TFormEditLayer::UpDown1Click(bool Gora)
 void TFormEditLayer::closeEvent(QCloseEvent *event)
 {
     Label4->clear();
-    Otwierajacy.Oddaj();
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }

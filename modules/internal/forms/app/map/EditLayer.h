@@ -72,7 +72,7 @@ public:
     // ID of that layer when the dialog opened; the save looks it up again.
     int IdWarstwy = -1;
     int WynikOperacji = 0;
-    TOtwierajacy Otwierajacy;
+    TOtwierajacy FormaZKtorejPokazalem;
 
     virtual void PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Tryb, int IndeksElementu);
     virtual void PobierzWarstwe(int Index);

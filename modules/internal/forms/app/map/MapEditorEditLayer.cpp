@@ -81,7 +81,7 @@ void TFormMapEditorEditLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QSt
     KursorOczekiwania kursor;
     try {
         // Centred over the opener, then moved to the point when one is given.
-        Otwierajacy.Przejmij(this, FormaZKtorejPokazuje);
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         if (X >= 0 && Y >= 0)
             move(X, Y);
         setEnabled(true);
@@ -145,6 +145,6 @@ void TFormMapEditorEditLayer::closeEvent(QCloseEvent *event)
         m_kursor = false;
     }
     ActivityIndicator1->setAnimate(false);
-    Otwierajacy.Oddaj();
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }

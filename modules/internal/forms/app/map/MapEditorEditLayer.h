@@ -22,7 +22,7 @@ public:
     int IndeksElementu = -1;
     int IdWarstwy = -1;
     int WynikOperacji = 0;
-    TOtwierajacy Otwierajacy;
+    TOtwierajacy FormaZKtorejPokazalem;
 
     // X or Y below 0 centres the dialog over the opener; otherwise its top-left
     // corner goes to (X, Y).

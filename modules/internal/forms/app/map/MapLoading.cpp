@@ -64,7 +64,7 @@ void TFormMapLoading::Pokaz(QWidget *FormaZKtorejPokazuj)
     ZamknacCzyNie = false;
     show();
     // Centred once shown, when its frame is known.
-    Otwierajacy.Przejmij(this, FormaZKtorejPokazuj);
+    NaCzymPokazalem.Przejmij(this, FormaZKtorejPokazuj);
     raise();
 }
 
@@ -162,7 +162,7 @@ void TFormMapLoading::closeEvent(QCloseEvent *e)
     Maksimum_ = 0;
     Pozycja_ = 0;
     UstawPasek();
-    Otwierajacy.Oddaj();
+    NaCzymPokazalem.Oddaj();
     TimerLicznik->stop();
     Licznik = 1;
     QWidget::closeEvent(e);

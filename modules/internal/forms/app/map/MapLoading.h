@@ -22,7 +22,7 @@ public:
 
     bool ZamknacCzyNie = false;
     int Licznik = 1;
-    TOtwierajacy Otwierajacy;
+    TOtwierajacy NaCzymPokazalem;
 
     QLabel *LabelTytul;
     QLabel *LabelStatus;

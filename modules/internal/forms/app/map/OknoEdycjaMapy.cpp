@@ -185,7 +185,7 @@ TFormOknoEdycjaMapy::~TFormOknoEdycjaMapy()
     }
     delete FormMapSearch;
     delete FormMapEditGroup;
-    Otwierajacy.Oddaj();
+    FormaZKtorejPokazalem.Oddaj();
     // The panes live in the editor's docks and go with them.
 }
 
@@ -235,7 +235,7 @@ void TFormOknoEdycjaMapy::Pokaz(QWidget *FormaZKtorejPokazuje, const QString &, 
 {
     try {
         KursorOczekiwania k;
-        Otwierajacy.Przejmij(this, FormaZKtorejPokazuje);
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         setEnabled(true);
         if (IndexMarkeraKtoryMamPokaza >= 0) {
             PokazObiektPoUruchomieniu = true;

@@ -39,7 +39,7 @@ public:
     ~TFormOknoEdycjaMapy() override;
 
     // Fields.
-    TOtwierajacy Otwierajacy;
+    TOtwierajacy FormaZKtorejPokazalem;
     int KliknietaKarta = -1;
     bool MakePopup = false;
     bool PokazObiektPoUruchomieniu = false;
