@@ -368,7 +368,7 @@ void TFormDefaultSubGroupsEditor::DodajKafelObiektu(int Id, int IndexObiektu, bo
 
 void TFormDefaultSubGroupsEditor::WyswietlObiektySubGrupy(int IndeksSubGrupy)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    KursorOczekiwania kursor;
     {
         TBlokadaRysowania blokada(this);
         ZwolnijWszystkieObiekty();
@@ -381,7 +381,6 @@ void TFormDefaultSubGroupsEditor::WyswietlObiektySubGrupy(int IndeksSubGrupy)
         }
     }
     UstawWysokoscListy();
-    QApplication::restoreOverrideCursor();
 }
 
 int TFormDefaultSubGroupsEditor::WysokoscListy(int Szerokosc, int IloscKafli)

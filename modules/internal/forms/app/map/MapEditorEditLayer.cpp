@@ -70,8 +70,6 @@ TFormMapEditorEditLayer::TFormMapEditorEditLayer()
 TFormMapEditorEditLayer::~TFormMapEditorEditLayer()
 {
     CeleZakonczenia.FormMapEditorEditLayer.reset();
-    if (m_kursor)
-        QApplication::restoreOverrideCursor();
     if (FormMapEditorEditLayer == this)
         FormMapEditorEditLayer = nullptr;
 }
@@ -106,10 +104,8 @@ void TFormMapEditorEditLayer::ZapiszZmiany()
     TSerwerWatekKolejkaZapytan *kolejka = KolejkaZapisuStylu(this, IndeksElementu, IdWarstwy);
     if (!kolejka)
         return;
-    if (!m_kursor) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_kursor = true;
-    }
+    if (!m_kursor)
+        m_kursor.emplace();
     Panele->setCurrentWidget(Panel4);
     ActivityIndicator1->setAnimate(true);
     AktualneZadanie = TKodZadania::ZapisStyluWarstwyZEdytora;
@@ -140,10 +136,7 @@ void TFormMapEditorEditLayer::Edit6Change()
 void TFormMapEditorEditLayer::closeEvent(QCloseEvent *event)
 {
     Label4->clear();
-    if (m_kursor) {
-        QApplication::restoreOverrideCursor();
-        m_kursor = false;
-    }
+    m_kursor.reset();
     ActivityIndicator1->setAnimate(false);
     FormaZKtorejPokazalem.Oddaj();
     event->accept();

@@ -4,11 +4,14 @@
 // stay-on-top, without preview. While the request runs a busy panel covers the
 // settings.
 
+#include "KursorOczekiwania.h"
 #include "OknoDialogowe.h"
 #include "StylWarstwy.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QStackedWidget;
 class TActivityIndicator;
@@ -44,7 +47,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool m_kursor = false;
+    // The hour-glass while the save runs.
+    std::optional<KursorOczekiwania> m_kursor;
 };
 
 extern TFormMapEditorEditLayer *FormMapEditorEditLayer;
