@@ -2,14 +2,13 @@
 // The tab page "Pliki": the number of graphics files on the server, and the
 // way to the graphics page.
 
-#include <QWidget>
+#include "StronaPodsumowania.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
-class TFormOknoPliki : public QWidget {
+class TFormOknoPliki : public TStronaPodsumowania {
     Q_OBJECT
 public:
     explicit TFormOknoPliki(QWidget *parent = nullptr);
@@ -22,7 +21,6 @@ public:
     QLabel *StaticText3 = nullptr;
     QLineEdit *Edit25 = nullptr;
     QPushButton *Button1 = nullptr;
-    QToolButton *RzToolButton1 = nullptr; // "Odśwież"
 
 public slots:
     void Button1Click();

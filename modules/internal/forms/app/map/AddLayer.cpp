@@ -2,15 +2,14 @@
 
 #include "KodyZapytan.h"
 #include "app/map/OknaEdytoraMapy.h"
-#include "Centrowanie.h"
+#include "OknoDialogowe.h"
+#include "StylWarstwy.h"
 #include "KursorOczekiwania.h"
-#include "StrzalkiUpDown.h"
 #include "WyborKoloru.h"
 
 #include "Communication.h"
 #include "Log.h"
 #include "MessageBoxService.h"
-#include "NumberEdits.h"
 #include "ProgramFolder.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
@@ -28,7 +27,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -318,29 +316,12 @@ TFormAddLayer::TFormAddLayer()
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setMaxLength(250);
     wiersz(QStringLiteral("Opis warstwy:"), Edit3);
-    RzColorEdit1 = new TWyborKoloru(ustawienia);
-    RzColorEdit1->setObjectName(QStringLiteral("RzColorEdit1"));
-    auto *kolor = new QWidget(ustawienia);
-    auto *ukladKoloru = new QHBoxLayout(kolor);
-    ukladKoloru->setContentsMargins(0, 0, 0, 0);
-    ukladKoloru->addWidget(RzColorEdit1);
-    ukladKoloru->addStretch(1);
-    wiersz(QStringLiteral("Kolor warstwy:"), kolor);
-    auto *grubosc = new QWidget(ustawienia);
-    auto *ukladGrubosci = new QHBoxLayout(grubosc);
-    ukladGrubosci->setContentsMargins(0, 0, 0, 0);
-    ukladGrubosci->setSpacing(0);
-    Edit6 = new QLineEdit(grubosc);
-    Edit6->setObjectName(QStringLiteral("Edit6"));
-    Edit6->setMaxLength(2);
-    Edit6->setValidator(new QIntValidator(0, 99, Edit6));
-    Edit6->setFixedWidth(40);
-    UpDown1 = new TUpDown(grubosc);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    ukladGrubosci->addWidget(Edit6);
-    ukladGrubosci->addWidget(UpDown1);
-    ukladGrubosci->addStretch(1);
-    wiersz(QStringLiteral("Grubość linii:"), grubosc);
+    const TPolaStyluWarstwy styl(ustawienia);
+    RzColorEdit1 = styl.RzColorEdit1;
+    Edit6 = styl.Edit6;
+    UpDown1 = styl.UpDown1;
+    wiersz(QStringLiteral("Kolor warstwy:"), styl.WierszKoloru);
+    wiersz(QStringLiteral("Grubość linii:"), styl.WierszGrubosci);
     RzCheckList1 = new QListWidget(ustawienia);
     RzCheckList1->setObjectName(QStringLiteral("RzCheckList1"));
     RzCheckList1->setMinimumHeight(90);
@@ -364,8 +345,6 @@ TFormAddLayer::TFormAddLayer()
     connect(Button1, &QPushButton::clicked, this, &TFormAddLayer::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormAddLayer::Button2Click);
     connect(Button4, &QPushButton::clicked, this, &TFormAddLayer::Button4Click);
-    connect(UpDown1, &TUpDown::Click, this,
-            [this](TPrzyciskStrzalki b) { UpDown1Click(b == TPrzyciskStrzalki::Gora); });
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit6})
         connect(e, &QLineEdit::textChanged, this, &TFormAddLayer::SprawdzCzyOdblokowacButton);
     for (QComboBox *c : {ComboBox1, ComboBox3})
@@ -398,17 +377,9 @@ void TFormAddLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &, in
 {
     KursorOczekiwania kursor;
     try {
-        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
-        FormaZKtorejPokazalem = forma;
-        setEnabled(true);
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         WynikOperacji = 0;
-        show();
-        raise();
-        activateWindow();
+        OknoDialogowe::PokazNaWierzchu(this);
         Label5->setEnabled(false);
         ComboBox1->setEnabled(false);
         RozmiarPliku = -1;
@@ -450,9 +421,7 @@ void TFormAddLayer::closeEvent(QCloseEvent *event)
     Edit3->clear();
     GridPanel2->hide();
     RozmiarPliku = -1;
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
-    FormaZKtorejPokazalem = nullptr;
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }
 
@@ -559,7 +528,7 @@ void TFormAddLayer::Button2Click()
 
 void TFormAddLayer::UpDown1Click(bool Gora)
 {
-    ZmienLiczbeStrzalka(Gora ? TPrzyciskStrzalki::Gora : TPrzyciskStrzalki::Dol, Edit6, 1, 10);
+    TPolaStyluWarstwy::KrokGrubosci(Edit6, Gora);
 }
 
 void TFormAddLayer::DodajWarstwe()

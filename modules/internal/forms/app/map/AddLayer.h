@@ -10,6 +10,8 @@
 // file names are arguments of their own, given as absolute paths. The
 // conversion writes into a fresh folder under "dat/tmp", removed when it ends.
 
+#include "OknoDialogowe.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -82,7 +84,7 @@ public:
     qint64 RozmiarPliku = -1;
     QString SummaryCount;
     QString SummaryBBOX;
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
     // The conversion running now, or null.
     QPointer<TKonwertujWarstwe> Konwersja;
 

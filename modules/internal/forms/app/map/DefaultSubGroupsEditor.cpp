@@ -5,7 +5,9 @@
 #include "app/map/DefaultSubGroupsEditorSave.h"
 #include "app/map/DefaultSubGroupsObjects.h"
 #include "app/map/KafelekObiektu.h"
-#include "Centrowanie.h"
+#include "BlokadaRysowania.h"
+#include "KartyGrup.h"
+#include "OknoDialogowe.h"
 
 #include "Communication.h"
 #include "Docking.h"
@@ -36,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 TFormDefaultSubGroupsEditor *FormDefaultSubGroupsEditor = nullptr;
 
@@ -43,7 +46,6 @@ namespace {
 
 const QString kKlasa = QStringLiteral("TFormDefaultSubGroupsEditor - ");
 const QString kKafel = QStringLiteral("Kafel_");
-const QString kKarta = QStringLiteral("TabSheetGroup_");
 constexpr TColor kNiebieski = TColor::fromRgb(0, 147, 255);
 
 QColor qKolor(TColor k)
@@ -99,16 +101,6 @@ protected:
             g.drawText(r, Qt::AlignCenter, tabText(i));
         }
     }
-};
-
-struct BlokadaRysowania {
-    explicit BlokadaRysowania(QWidget *w) : okno(w), bylo(!w->testAttribute(Qt::WA_ForceUpdatesDisabled))
-    {
-        w->setUpdatesEnabled(false);
-    }
-    ~BlokadaRysowania() { okno->setUpdatesEnabled(bylo); }
-    QWidget *okno;
-    bool bylo;
 };
 
 } // namespace
@@ -168,18 +160,9 @@ TFormDefaultSubGroupsEditor::TFormDefaultSubGroupsEditor()
     RzPageControl1->setTabData(0, QVariantList{QStringLiteral("TabSheet1"), QVariant(kNiebieski.Value)});
     connect(RzPageControl1, &QTabBar::currentChanged, this, [this] { RzPageControl1PageChange(); });
 
-    PopupMenuTabs = new QMenu(this);
-    PopupMenuTabs->setObjectName(QStringLiteral("PopupMenuTabs"));
-    Dodajgrupe1 = PopupMenuTabs->addAction(QStringLiteral("Dodaj nową grupę"));
-    Dodajgrupe1->setObjectName(QStringLiteral("Dodajgrupe1"));
-    EdytujGrupe1 = PopupMenuTabs->addAction(QStringLiteral("Edytuj grupę"));
-    EdytujGrupe1->setObjectName(QStringLiteral("EdytujGrupe1"));
-    UsunGrupe1 = PopupMenuTabs->addAction(QStringLiteral("Usuń grupę"));
-    UsunGrupe1->setObjectName(QStringLiteral("UsunGrupe1"));
-    connect(PopupMenuTabs, &QMenu::aboutToShow, this, &TFormDefaultSubGroupsEditor::PopupMenuTabsPopup);
-    connect(Dodajgrupe1, &QAction::triggered, this, &TFormDefaultSubGroupsEditor::Dodajgrupe1Click);
-    connect(EdytujGrupe1, &QAction::triggered, this, &TFormDefaultSubGroupsEditor::EdytujGrupe1Click);
-    connect(UsunGrupe1, &QAction::triggered, this, &TFormDefaultSubGroupsEditor::UsunGrupe1Click);
+    UtworzMenuKart(
+        this, [this] { PopupMenuTabsPopup(); }, [this] { Dodajgrupe1Click(); }, [this] { EdytujGrupe1Click(); },
+        [this] { UsunGrupe1Click(); });
 
     resize(1366, 769);
 
@@ -219,20 +202,14 @@ void TFormDefaultSubGroupsEditor::UstawPrzyjmowanie(QWidget *w)
 
 void TFormDefaultSubGroupsEditor::Pokaz(QWidget *FormaZKtorejPokazuje, const QString &, int)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    KursorOczekiwania kursor;
     try {
-        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
-        FormaZKtorejPokazalem = forma;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         setEnabled(true);
         show();
     } catch (...) {
         DodajBladDoLogu(kKlasa + QStringLiteral("Pokaz"));
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void TFormDefaultSubGroupsEditor::showEvent(QShowEvent *event)
@@ -294,25 +271,22 @@ TColor TFormDefaultSubGroupsEditor::KolorKarty(int Index) const
 void TFormDefaultSubGroupsEditor::WyswietlZdefiniowaneSubGrupy()
 {
     try {
-        BlokadaRysowania blokada(this);
+        TBlokadaRysowania blokada(this);
         const QSignalBlocker cisza(RzPageControl1);
         RzPageControl1->setCurrentIndex(0);
         while (RzPageControl1->count() > 1)
             RzPageControl1->removeTab(RzPageControl1->count() - 1);
         if (DB) {
             for (const TSubGrupa &g : DB->SerwerTablicaSubGrup) {
-                int n = RzPageControl1->count();
+                QStringList nazwy;
                 for (int i = 0; i < RzPageControl1->count(); ++i)
-                    if (RzPageControl1->tabData(i).toList().value(0).toString() == kKarta + QString::number(n))
-                        ++n;
+                    nazwy.append(RzPageControl1->tabData(i).toList().value(0).toString());
                 const int k = RzPageControl1->addTab(g.Name);
-                RzPageControl1->setTabData(k, QVariantList{kKarta + QString::number(n), QVariant(g.Color.Value)});
+                RzPageControl1->setTabData(k, QVariantList{KartyGrup::NazwaNowejKarty(nazwy), QVariant(g.Color.Value)});
             }
         }
         ZmienKolorOczka();
-        QPalette p = PanelBelkaDolnaKoloru->palette();
-        p.setColor(QPalette::Window, qKolor(KolorKarty(RzPageControl1->currentIndex())));
-        PanelBelkaDolnaKoloru->setPalette(p);
+        UstawKolorBelki();
     } catch (...) {
         DodajBladDoLogu(kKlasa + QStringLiteral("WyswietlZdefiniowaneSubGrupy"));
     }
@@ -328,6 +302,11 @@ void TFormDefaultSubGroupsEditor::RzPageControl1PageChange()
 {
     WyswietlObiektySubGrupy(RzPageControl1->currentIndex() - 1);
     ZmienKolorOczka();
+    UstawKolorBelki();
+}
+
+void TFormDefaultSubGroupsEditor::UstawKolorBelki()
+{
     QPalette p = PanelBelkaDolnaKoloru->palette();
     p.setColor(QPalette::Window, qKolor(KolorKarty(RzPageControl1->currentIndex())));
     PanelBelkaDolnaKoloru->setPalette(p);
@@ -355,9 +334,9 @@ void TFormDefaultSubGroupsEditor::ZwolnijWszystkieObiekty()
 void TFormDefaultSubGroupsEditor::DodajKafelObiektu(int Id, int IndexObiektu, bool CzyMamZatrzymacInterfejs,
                                                     const QString &NazwaObiektu)
 {
-    std::unique_ptr<BlokadaRysowania> blokada;
+    std::optional<TBlokadaRysowania> blokada;
     if (CzyMamZatrzymacInterfejs)
-        blokada = std::make_unique<BlokadaRysowania>(this);
+        blokada.emplace(this);
     auto *k = new TFormKafelekObiektu(ListaKafelkow);
     const QString nazwa = kKafel + QString::number(IloscKafli);
     k->setObjectName(nazwa);
@@ -389,9 +368,9 @@ void TFormDefaultSubGroupsEditor::DodajKafelObiektu(int Id, int IndexObiektu, bo
 
 void TFormDefaultSubGroupsEditor::WyswietlObiektySubGrupy(int IndeksSubGrupy)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    KursorOczekiwania kursor;
     {
-        BlokadaRysowania blokada(this);
+        TBlokadaRysowania blokada(this);
         ZwolnijWszystkieObiekty();
         ListaKafelkow->resize(ScrollBox1->viewport()->width(), ListaKafelkow->height());
         if (DB) {
@@ -402,7 +381,6 @@ void TFormDefaultSubGroupsEditor::WyswietlObiektySubGrupy(int IndeksSubGrupy)
         }
     }
     UstawWysokoscListy();
-    QApplication::restoreOverrideCursor();
 }
 
 int TFormDefaultSubGroupsEditor::WysokoscListy(int Szerokosc, int IloscKafli)
@@ -564,13 +542,7 @@ void TFormDefaultSubGroupsEditor::OtworzMenuKart(int Karta, const QPoint &Global
 
 void TFormDefaultSubGroupsEditor::PopupMenuTabsPopup()
 {
-    Dodajgrupe1->setText(QStringLiteral("Dodaj nową grupę"));
-    EdytujGrupe1->setText(QStringLiteral("Edytuj grupę"));
-    UsunGrupe1->setText(QStringLiteral("Usuń grupę"));
-    const bool grupa = KliknietaKarta >= 0;
-    Dodajgrupe1->setVisible(true);
-    EdytujGrupe1->setVisible(grupa);
-    UsunGrupe1->setVisible(grupa);
+    PrzygotujMenuKart(KliknietaKarta);
 }
 
 void TFormDefaultSubGroupsEditor::Dodajgrupe1Click()
@@ -604,17 +576,10 @@ void TFormDefaultSubGroupsEditor::UsunGrupeKarte()
     if (KliknietaKarta < 0 || !DB || KliknietaKarta >= DB->SerwerTablicaSubGrup.size())
         return;
     const int id = DB->SerwerTablicaSubGrup.at(KliknietaKarta).ID;
-    const QString tekst = QStringLiteral("Czy na pewno chcesz usunąć tę grupę?\r\n\r\n") + NazwaKarty(KliknietaKarta + 1);
-    if (pytanie(tekst, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST) != MessageBoxAnswer::Ok)
+    if (pytanie(KartyGrup::PytanieOUsuniecie(NazwaKarty(KliknietaKarta + 1)), MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST)
+        != MessageBoxAnswer::Ok)
         return;
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka || TServerFunctions::getIndexInArrayOfIdSubGroup(id) < 0)
-        return;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = TKodZadania::UsunietaGrupaObiektow;
-    kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grupy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                            QStringLiteral("DBForwarding"), kolejka->WygenerujZapytanie(TKodZapytania::UsunGrupeDomyslna, Json::Value(Json::Array{id})));
+    KartyGrup::UsunGrupe(this, id, TKodZadania::UsunietaGrupaObiektow);
 }
 
 void TFormDefaultSubGroupsEditor::ZapiszZmiany()
@@ -633,27 +598,7 @@ void TFormDefaultSubGroupsEditor::ZapiszPrzypisanie()
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!panel || !kolejka || !DB)
         return;
-    TListViewEx *lista = panel->ListViewEx1;
-    Json::Array przypisania;
-    if (lista->RowCount() > 0)
-        for (const TTObject &o : DB->SerwerTablicaObiektow)
-            if (o.IdPrzypisaniaSubGrupy >= 0)
-                przypisania.emplace_back(o.IdPrzypisaniaSubGrupy);
-    Json::Object grupy;
-    for (int g = 0; g < DB->SerwerTablicaSubGrup.size(); ++g) {
-        Json::Array ids;
-        for (int r = 0; r < lista->RowCount(); ++r)
-            if (lista->Text(r, TFormDefaultSubGroupsObjects::KolumnaIdSubGrupy) == QString::number(g))
-                ids.emplace_back(lista->RecordId(r));
-        grupy.emplace(std::to_string(DB->SerwerTablicaSubGrup.at(g).ID), std::move(ids));
-    }
-    Json::Array argv;
-    argv.emplace_back(std::move(przypisania));
-    argv.emplace_back(std::move(grupy));
-    argv.emplace_back(Json::Array());
-    kolejka->DodajDoKolejki(QStringLiteral("Edycja przypisania obiektów do grup"),
-                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujObiektyDomyslne, Json::Value(std::move(argv))));
+    KartyGrup::WyslijPrzypisanie(*kolejka, *panel->ListViewEx1, TFormDefaultSubGroupsObjects::KolumnaIdSubGrupy);
 }
 
 void TFormDefaultSubGroupsEditor::closeEvent(QCloseEvent *event)
@@ -688,9 +633,7 @@ void TFormDefaultSubGroupsEditor::FormClose()
         TDocking(FormSerwerOknoGlowne).OdblokujZablokujFormy(true);
         m_zablokowalem = false;
     }
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
-    FormaZKtorejPokazalem = nullptr;
+    FormaZKtorejPokazalem.Oddaj();
     if (FormDefaultSubGroupsEditGroup)
         FormDefaultSubGroupsEditGroup->close();
     UkryjDyskietkeDoZapisu();

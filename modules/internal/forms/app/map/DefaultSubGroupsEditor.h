@@ -6,6 +6,8 @@
 // by "Edytuj grupy", freed when it closes. While it is open its opener, the
 // main window, the system tree and the help pane are disabled.
 
+#include "KartyGrup.h"
+#include "OknoDialogowe.h"
 #include "SerwerDB.h"
 
 #include <QMainWindow>
@@ -20,13 +22,13 @@ class TFormDefaultSubGroupsEditorSave;
 class TFormDefaultSubGroupsObjects;
 class TFormKafelekObiektu;
 
-class TFormDefaultSubGroupsEditor : public QMainWindow {
+class TFormDefaultSubGroupsEditor : public QMainWindow, public TMenuKartGrup {
     Q_OBJECT
 public:
     TFormDefaultSubGroupsEditor();
     ~TFormDefaultSubGroupsEditor() override;
 
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
     int KliknietaKarta = -1;
     bool MakePopup = false;
     bool CzySaJakiesZmianyIMamZapytacOZapis = false;
@@ -76,10 +78,6 @@ public:
     QWidget *ListaKafelkow = nullptr;
     QWidget *PanelKafli = nullptr; // the tile area (the save button's place)
     QDockWidget *LewyPanel = nullptr;
-    QMenu *PopupMenuTabs = nullptr;
-    QAction *Dodajgrupe1 = nullptr;
-    QAction *EdytujGrupe1 = nullptr;
-    QAction *UsunGrupe1 = nullptr;
     TFormDefaultSubGroupsEditorSave *Zapis = nullptr;
 
 protected:
@@ -91,6 +89,7 @@ private:
     void FormShow();
     void FormClose();
     void RzPageControl1PageChange();
+    void UstawKolorBelki();
     void UlozKafle();
     void UstawPrzyjmowanie(QWidget *w);
     void UstawPozycjeZapisu();

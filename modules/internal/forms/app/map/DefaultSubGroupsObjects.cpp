@@ -1,6 +1,9 @@
 #include "app/map/DefaultSubGroupsObjects.h"
 
+#include "BlokadaRysowania.h"
 #include "ListViewEx.h"
+#include "ListaObiektowUrzadzen.h"
+#include "WstrzymanieListy.h"
 #include "Log.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
@@ -47,18 +50,6 @@ QString nazwaGrupy(int Pozycja)
     return n.isEmpty() ? QStringLiteral("---") : n;
 }
 
-QWidget *panelBraku(QWidget *rodzic, const char *nazwa, const QString &tekst)
-{
-    auto *p = new QWidget(rodzic);
-    p->setObjectName(QString::fromLatin1(nazwa));
-    auto *u = new QVBoxLayout(p);
-    auto *l = new QLabel(tekst, p);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    u->addWidget(l);
-    return p;
-}
-
 } // namespace
 
 TFormDefaultSubGroupsObjects::TFormDefaultSubGroupsObjects(QWidget *parent)
@@ -88,19 +79,14 @@ TFormDefaultSubGroupsObjects::TFormDefaultSubGroupsObjects(QWidget *parent)
     ListViewEx1->AddColumn(QStringLiteral("Grupa"), TListViewEx::AutoWidth);
     ListViewEx1->SetIdColumn(KolumnaIdObject);
     ListViewEx1->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListViewEx1->OnColumnClick = [this](int c) {
-        CzySortowanieWlaczone = true;
-        SortType = SortType == 1 ? 0 : 1;
-        ColumnToSort = c;
-        ListViewEx1->Sort(c, SortType == 1 ? soUp : soDown);
-    };
+    ListViewEx1->OnColumnClick = [this](int c) { SortujPoKolumnie(ListViewEx1, c); };
     ListViewEx1->viewport()->installEventFilter(this);
     PanelListy->addWidget(ListViewEx1);
-    PanelBrakUrzadzen = panelBraku(
+    PanelBrakUrzadzen = ListaObiektowUrzadzen::PanelBraku(
         PanelListy, "PanelBrak109",
         QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"));
     PanelListy->addWidget(PanelBrakUrzadzen);
-    PanelBrakObiektow = panelBraku(PanelListy, "PanelBrakObiektow",
+    PanelBrakObiektow = ListaObiektowUrzadzen::PanelBraku(PanelListy, "PanelBrakObiektow",
                                    QStringLiteral("Brak obiektów w systemie. Proszę sprawdzić konfigurację urządzeń "
                                                   "lub dodać nowe urządzenie"));
     PanelListy->addWidget(PanelBrakObiektow);
@@ -154,64 +140,19 @@ void TFormDefaultSubGroupsObjects::showEvent(QShowEvent *event)
 void TFormDefaultSubGroupsObjects::WyswietlObiekty(bool)
 {
     try {
-        setUpdatesEnabled(false);
-        ListViewEx1->BeginUpdate();
+        TBlokadaRysowania blokada(this);
+        TWstrzymanieListy wstrzymanie(ListViewEx1);
         ListViewEx1->Clear();
-        struct Koniec {
-            TFormDefaultSubGroupsObjects *o;
-            ~Koniec()
-            {
-                o->ListViewEx1->EndUpdate();
-                o->setUpdatesEnabled(true);
-            }
-        } koniec{this};
-        if (!DB || DB->SerwerTablicaUrzadzen.isEmpty()) {
-            PanelListy->setCurrentWidget(PanelBrakUrzadzen);
+        if (!ListaObiektowUrzadzen::PokazListeLubBrak(PanelListy, ListViewEx1, PanelBrakUrzadzen, PanelBrakObiektow))
             return;
-        }
-        if (DB->SerwerTablicaObiektow.isEmpty()) {
-            PanelListy->setCurrentWidget(PanelBrakObiektow);
-            return;
-        }
-        PanelListy->setCurrentWidget(ListViewEx1);
-        const auto &obiekty = DB->SerwerTablicaObiektow;
-        int grupa = 0;
-        auto otworzGrupe = [&](const TDev &u) {
-            ++grupa;
-            ListViewEx1->AddGroup(grupa, u.NazwaWyswietlana + QStringLiteral(" - ") + u.Opis,
-                                  u.Typ + QStringLiteral(" - ") + u.NumerSeryjny + QStringLiteral(" - ") + u.AdresMAC,
-                                  true);
-        };
-        auto dodaj = [&](int i) {
-            const TTObject &o = obiekty.at(i);
+        // Objects whose device is not in the table are not listed.
+        ListaObiektowUrzadzen::WypelnijWedlugUrzadzen(ListViewEx1, false, [this](int i, int grupa) {
+            const TTObject &o = DB->SerwerTablicaObiektow.at(i);
             ListViewEx1->AddRow({QString::number(i + 1), QString::number(o.IdObject),
                                  QString::number(o.IdSubGrupyRejonu), o.Nazwa, nazwaGrupy(o.IdSubGrupyRejonu)},
                                 o.IdObject, 0, grupa);
-        };
-        otworzGrupe(TServerFunctions::getDeviceInfo(obiekty.first().IdDevice, obiekty.first().IdConfig));
-        qint32 kluczDevice = obiekty.first().IdDevice;
-        qint32 kluczConfig = obiekty.first().IdConfig;
-        // Objects whose device is not in the table are not listed.
-        bool kluczZnany = TServerFunctions::getDeviceInfo(kluczDevice, kluczConfig).IdDevice != 0;
-        for (int i = 0; i < obiekty.size(); ++i) {
-            const TTObject &o = obiekty.at(i);
-            if (o.IsVirtual != 0)
-                continue;
-            if (kluczZnany && (o.IdDevice == kluczDevice || o.IdConfig == kluczConfig)) {
-                dodaj(i);
-                continue;
-            }
-            const TDev u = TServerFunctions::getDeviceInfo(o.IdDevice, o.IdConfig);
-            kluczZnany = u.IdDevice != 0;
-            if (kluczZnany) {
-                otworzGrupe(u);
-                dodaj(i);
-            }
-            kluczDevice = o.IdDevice;
-            kluczConfig = o.IdConfig;
-        }
-        if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
-            ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
+        });
+        SortujPonownie(ListViewEx1);
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów rzeczywistych na liście!"));
     }

@@ -5,6 +5,8 @@
 // position in DB.SerwerTablicaObiektow + 1; a changed row shows the changed
 // icon until the list is filled again.
 
+#include "ListaObiektowUrzadzen.h"
+
 #include <QWidget>
 
 class QAction;
@@ -13,7 +15,7 @@ class QMenu;
 class QStackedWidget;
 class TListViewEx;
 
-class TFormDefaultSubGroupsObjects : public QWidget {
+class TFormDefaultSubGroupsObjects : public QWidget, public TSortowanieListy {
     Q_OBJECT
 public:
     enum Kolumna { KolumnaNr, KolumnaIdObject, KolumnaIdSubGrupy, KolumnaNazwa, KolumnaGrupa };
@@ -25,9 +27,6 @@ public:
 
     // Position in DB.SerwerTablicaObiektow of the object being dragged; -1 for none.
     int IndexCiagnietegoObiektu = -1;
-    bool CzySortowanieWlaczone = false;
-    quint8 SortType = 0;
-    int ColumnToSort = 0;
     bool Dock = false;
 
     virtual void Docked();

@@ -1,14 +1,13 @@
 #include "app/map/EditLayer.h"
 
-#include "Centrowanie.h"
 #include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
-#include "StrzalkiUpDown.h"
+#include "OknoDialogowe.h"
+#include "StylWarstwy.h"
 #include "WyborKoloru.h"
 
 #include "Communication.h"
 #include "Log.h"
-#include "NumberEdits.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 #include "StanProgramu.h"
@@ -19,7 +18,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -28,11 +26,6 @@
 #include <QVBoxLayout>
 
 TFormEditLayer *FormEditLayer = nullptr;
-
-namespace {
-
-
-} // namespace
 
 Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc)
 {
@@ -43,6 +36,28 @@ Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc)
     tresc.emplace("id_layer", IdWarstwy);
     tresc.emplace("styles", std::move(style));
     return Json::Value(std::move(tresc));
+}
+
+TSerwerWatekKolejkaZapytan *KolejkaZapisuStylu(QWidget *Dialog, int &IndeksElementu, int IdWarstwy)
+{
+    const int indeks = IndeksElementu < 0 ? -1 : TServerFunctions::getIndexInArrayOfIdLayer(IdWarstwy);
+    if (indeks < 0) {
+        Dialog->close();
+        return nullptr;
+    }
+    if (SerwerWatekKolejkaZapytan)
+        IndeksElementu = indeks;
+    return SerwerWatekKolejkaZapytan;
+}
+
+void WyslijStylWarstwy(TSerwerWatekKolejkaZapytan &Kolejka, int Indeks, const TKontrolkiStyluWarstwy &Styl)
+{
+    const TLayer &w = DB->SerwerTablicaWarstw.at(Indeks);
+    Kolejka.DodajDoKolejki(QStringLiteral("Edycja warstwy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
+                           QStringLiteral("gis_edit_layer"),
+                           Kolejka.WygenerujZapytanie(TKodZapytania::EdytujWarstwe,
+                                                      TrescEdycjiWarstwy(w.ID, Styl.RzColorEdit1->Kolor(),
+                                                                         Styl.Edit6->text().toInt())));
 }
 
 // --- preview
@@ -91,63 +106,14 @@ TFormEditLayer::TFormEditLayer()
     ukladLewy->addWidget(ActivityIndicator1, 0, 0, Qt::AlignCenter);
     lewy->setMinimumSize(376, 462);
 
-    auto *prawy = new QWidget(podzial);
-    auto *ukladPrawy = new QVBoxLayout(prawy);
-    ukladPrawy->setContentsMargins(16, 12, 16, 12);
-    LabelTytul = new QLabel(QStringLiteral("Edytuj warstwę"), prawy);
-    LabelTytul->setObjectName(QStringLiteral("Label1"));
-    QFont gruby = LabelTytul->font();
-    gruby.setBold(true);
-    gruby.setPointSizeF(gruby.pointSizeF() * 1.3);
-    LabelTytul->setFont(gruby);
-    ukladPrawy->addWidget(LabelTytul);
-    auto *siatka = new QGridLayout;
-    siatka->setVerticalSpacing(10);
-    siatka->addWidget(new QLabel(QStringLiteral("Nazwa warstwy:"), prawy), 0, 0);
-    Label4 = new QLabel(prawy);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setTextFormat(Qt::PlainText);
-    siatka->addWidget(Label4, 0, 1);
-    siatka->addWidget(new QLabel(QStringLiteral("Kolor warstwy:"), prawy), 1, 0);
-    RzColorEdit1 = new TWyborKoloru(prawy);
-    RzColorEdit1->setObjectName(QStringLiteral("RzColorEdit1"));
-    siatka->addWidget(RzColorEdit1, 1, 1, Qt::AlignLeft);
-    siatka->addWidget(new QLabel(QStringLiteral("Grubość linii:"), prawy), 2, 0);
-    auto *grubosc = new QHBoxLayout;
-    grubosc->setSpacing(0);
-    Edit6 = new QLineEdit(prawy);
-    Edit6->setObjectName(QStringLiteral("Edit6"));
-    Edit6->setMaxLength(2);
-    Edit6->setValidator(new QIntValidator(0, 99, Edit6));
-    Edit6->setFixedWidth(40);
-    UpDown1 = new TUpDown(prawy);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    grubosc->addWidget(Edit6);
-    grubosc->addWidget(UpDown1);
-    grubosc->addStretch(1);
-    siatka->addLayout(grubosc, 2, 1);
-    siatka->setColumnStretch(1, 1);
-    ukladPrawy->addLayout(siatka);
-    ukladPrawy->addStretch(1);
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    Button2 = new QPushButton(QStringLiteral("Anuluj"), prawy);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button1 = new QPushButton(QStringLiteral("Zapisz"), prawy);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    przyciski->addWidget(Button2);
-    przyciski->addWidget(Button1);
-    ukladPrawy->addLayout(przyciski);
+    Panel = new TPanelStyluWarstwy(podzial);
+    LabelTytul = Panel->LabelTytul;
+    TKontrolkiStyluWarstwy::operator=(*Panel);
     podzial->setStretchFactor(1, 1);
     resize(760, 480);
 
-    // An empty width would go out as 0: saving needs one.
-    Button1->setEnabled(false);
-    connect(Edit6, &QLineEdit::textChanged, this, &TFormEditLayer::Edit6Change);
     connect(Button1, &QPushButton::clicked, this, &TFormEditLayer::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormEditLayer::Button2Click);
-    connect(UpDown1, &TUpDown::Click, this,
-            [this](TPrzyciskStrzalki b) { UpDown1Click(b == TPrzyciskStrzalki::Gora); });
 
     CeleZakonczenia.FormEditLayer = TCelEditLayer{
         .WynikOperacji = [this] { return WynikOperacji; },
@@ -174,17 +140,9 @@ void TFormEditLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Try
 {
     KursorOczekiwania kursor;
     try {
-        QWidget *forma = FormaZKtorejPokazuje == this ? nullptr : FormaZKtorejPokazuje;
-        if (forma) {
-            WycentrujNad(this, forma);
-            forma->setEnabled(false);
-        }
-        FormaZKtorejPokazalem = forma;
-        setEnabled(true);
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         WynikOperacji = 0;
-        show();
-        raise();
-        activateWindow();
+        OknoDialogowe::PokazNaWierzchu(this);
         ActivityIndicator1->setAnimate(false);
         ActivityIndicator1->hide();
         Image1->hide();
@@ -194,9 +152,7 @@ void TFormEditLayer::PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Try
             PobierzWarstwe(Indeks);
             const TLayer &w = DB->SerwerTablicaWarstw.at(Indeks);
             IdWarstwy = w.ID;
-            Label4->setText(w.FileName);
-            RzColorEdit1->UstawKolor(w.Color);
-            Edit6->setText(QString::number(w.StrokeWidth));
+            PokazStyl(w);
         }
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Bład w pokazywaniu okna edycji warstwy"));
@@ -249,23 +205,13 @@ void TFormEditLayer::PokazPodglad(const QByteArray &Obraz)
 void TFormEditLayer::ZapiszZmiany()
 {
     // The layer shown when the dialog opened, wherever a reload has put it since.
-    const int indeks = IndeksElementu < 0 ? -1 : TServerFunctions::getIndexInArrayOfIdLayer(IdWarstwy);
-    if (indeks < 0) {
-        close();
-        return;
-    }
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
+    TSerwerWatekKolejkaZapytan *kolejka = KolejkaZapisuStylu(this, IndeksElementu, IdWarstwy);
     if (!kolejka)
         return;
-    IndeksElementu = indeks;
-    const TLayer &w = DB->SerwerTablicaWarstw.at(indeks);
     AktualneZadanie = TKodZadania::ZapisStyluWarstwy;
     if (FormSerwerOknoCzekania)
         FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    kolejka->DodajDoKolejki(QStringLiteral("Edycja warstwy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                            QStringLiteral("gis_edit_layer"),
-                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujWarstwe, TrescEdycjiWarstwy(w.ID, RzColorEdit1->Kolor(),
-                                                                                            Edit6->text().toInt())));
+    WyslijStylWarstwy(*kolejka, IndeksElementu, *this);
 }
 
 void TFormEditLayer::Button1Click()
@@ -276,7 +222,7 @@ void TFormEditLayer::Button1Click()
 
 void TFormEditLayer::Edit6Change()
 {
-    Button1->setEnabled(!Edit6->text().isEmpty());
+    Panel->SprawdzGrubosc();
 }
 
 void TFormEditLayer::Button2Click()
@@ -286,14 +232,12 @@ void TFormEditLayer::Button2Click()
 
 void TFormEditLayer::UpDown1Click(bool Gora)
 {
-    ZmienLiczbeStrzalka(Gora ? TPrzyciskStrzalki::Gora : TPrzyciskStrzalki::Dol, Edit6, 1, 10);
+    TPolaStyluWarstwy::KrokGrubosci(Edit6, Gora);
 }
 
 void TFormEditLayer::closeEvent(QCloseEvent *event)
 {
     Label4->clear();
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
-    FormaZKtorejPokazalem = nullptr;
+    FormaZKtorejPokazalem.Oddaj();
     event->accept();
 }

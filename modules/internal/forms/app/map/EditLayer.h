@@ -5,7 +5,9 @@
 // open the window it was opened over is disabled.
 
 #include "Json.h"
+#include "OknoDialogowe.h"
 #include "SerwerDB.h"
+#include "StylWarstwy.h"
 #include "ZapytanieWarstwy.h"
 
 #include <QByteArray>
@@ -15,14 +17,19 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class TActivityIndicator;
-class TUpDown;
-class TWyborKoloru;
+class TSerwerWatekKolejkaZapytan;
 
 // The body of "gis_edit_layer": {"id_layer", "styles": {"color", "width"}}.
 Json::Value TrescEdycjiWarstwy(int IdWarstwy, TColor Kolor, int Grubosc);
+
+// The queue for the save of a style dialog, with IndeksElementu moved to where
+// the layer shown (IdWarstwy) stands now. Null when nothing can be sent; when
+// the layer is gone, or none is shown (IndeksElementu below 0), the dialog closes.
+TSerwerWatekKolejkaZapytan *KolejkaZapisuStylu(QWidget *Dialog, int &IndeksElementu, int IdWarstwy);
+// Queues "gis_edit_layer" with the colour and width typed in Styl for the
+// layer at position Indeks.
+void WyslijStylWarstwy(TSerwerWatekKolejkaZapytan &Kolejka, int Indeks, const TKontrolkiStyluWarstwy &Styl);
 
 // The map editor has a fetch of the same name (WarstwyMapy.h); this one lives
 // in its module's namespace.
@@ -55,7 +62,7 @@ protected:
 
 } // namespace EditLayer
 
-class TFormEditLayer : public QWidget {
+class TFormEditLayer : public QWidget, public TKontrolkiStyluWarstwy {
     Q_OBJECT
 public:
     TFormEditLayer();
@@ -65,7 +72,7 @@ public:
     // ID of that layer when the dialog opened; the save looks it up again.
     int IdWarstwy = -1;
     int WynikOperacji = 0;
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
 
     virtual void PokazOkno(QWidget *FormaZKtorejPokazuje, const QString &Tryb, int IndeksElementu);
     virtual void PobierzWarstwe(int Index);
@@ -75,14 +82,9 @@ public:
     QPointer<EditLayer::TPobierzWarstweZSerwera> Podglad;
 
     QLabel *Image1 = nullptr;
+    TPanelStyluWarstwy *Panel = nullptr; // the settings, whose boxes this dialog shares
     TActivityIndicator *ActivityIndicator1 = nullptr;
     QLabel *LabelTytul = nullptr;
-    QLabel *Label4 = nullptr;
-    TWyborKoloru *RzColorEdit1 = nullptr;
-    QLineEdit *Edit6 = nullptr;
-    TUpDown *UpDown1 = nullptr;
-    QPushButton *Button1 = nullptr; // "Zapisz"
-    QPushButton *Button2 = nullptr; // "Anuluj"
 
 public slots:
     void Button1Click();

@@ -3,6 +3,8 @@
 
 #include "OknoEdycjaMapy.h"
 
+#include "BlokadaRysowania.h"
+#include "KartyGrup.h"
 #include "Communication.h"
 #include "Json.h"
 #include "KodyZapytan.h"
@@ -20,7 +22,7 @@ void TFormOknoEdycjaMapy::WyswietlZdefiniowaneSubGrupy()
     if (!DB)
         return;
     try {
-        setUpdatesEnabled(false);
+        TBlokadaRysowania blokada(this);
         {
             const QSignalBlocker b(RzPageControl1);
             while (RzPageControl1->count() > 0)
@@ -30,32 +32,24 @@ void TFormOknoEdycjaMapy::WyswietlZdefiniowaneSubGrupy()
             RzPageControl1->setTabToolTip(0, QString());
             Karty_.append({QStringLiteral("TabSheet1"), KolorDomyslny});
             for (const TSubGrupa &g : DB->SerwerTablicaSubGrup) {
-                int n = RzPageControl1->count();
+                QStringList nazwy;
                 for (const TKarta &k : Karty_)
-                    if (k.Nazwa == QStringLiteral("TabSheetGroup_") + QString::number(n))
-                        ++n;
+                    nazwy.append(k.Nazwa);
                 RzPageControl1->addTab(g.Name);
-                Karty_.append({QStringLiteral("TabSheetGroup_") + QString::number(n), g.Color});
+                Karty_.append({KartyGrup::NazwaNowejKarty(nazwy), g.Color});
             }
             RzPageControl1->setCurrentIndex(0);
         }
         ZmienKolorOczka();
         UstawKolorBelki();
-        setUpdatesEnabled(true);
     } catch (const std::exception &) {
-        setUpdatesEnabled(true);
         Loguj("WyswietlZdefiniowaneSubGrupy");
     }
 }
 
 void TFormOknoEdycjaMapy::PopupMenuTabsPopup()
 {
-    Dodajgrupe1->setText(QStringLiteral("Dodaj nową grupę"));
-    EdytujGrupe1->setText(QStringLiteral("Edytuj grupę"));
-    UsunGrupe1->setText(QStringLiteral("Usuń grupę"));
-    const bool grupa = KliknietaKarta >= 0;
-    EdytujGrupe1->setVisible(grupa);
-    UsunGrupe1->setVisible(grupa);
+    PrzygotujMenuKart(KliknietaKarta);
 }
 
 void TFormOknoEdycjaMapy::Dodajgrupe1Click()
@@ -79,25 +73,13 @@ void TFormOknoEdycjaMapy::UsunGrupe1Click() { UsunGrupeKarte(); }
 
 void TFormOknoEdycjaMapy::UsunGrupeKarte()
 {
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (KliknietaKarta < 0 || !DB || !kolejka || KliknietaKarta >= DB->SerwerTablicaSubGrup.size())
+    if (KliknietaKarta < 0 || !DB || !SerwerWatekKolejkaZapytan || KliknietaKarta >= DB->SerwerTablicaSubGrup.size())
         return;
     // The table may be refilled while the question is open: the id is taken first.
     const qint32 id = DB->SerwerTablicaSubGrup.at(KliknietaKarta).ID;
     if (!TServerFunctions::Komunikat(QStringLiteral("Pytanie"),
-                                     QStringLiteral("Czy na pewno chcesz usunąć tę grupę?\r\n\r\n")
-                                         + RzPageControl1->tabText(KliknietaKarta + 1),
+                                     KartyGrup::PytanieOUsuniecie(RzPageControl1->tabText(KliknietaKarta + 1)),
                                      MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST))
         return;
-    kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka)
-        return;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(this);
-    AktualneZadanie = TKodZadania::UsunietaGrupaMapy;
-    Json::Array parametry;
-    parametry.emplace_back(id);
-    kolejka->DodajDoKolejki(QStringLiteral("Usuwanie grupy"), TSerwerWatekZapytanieDoBazyDanych::staticMetaObject,
-                            QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(TKodZapytania::UsunGrupeDomyslna, Json::Value(std::move(parametry))));
+    KartyGrup::UsunGrupe(this, id, TKodZadania::UsunietaGrupaMapy);
 }

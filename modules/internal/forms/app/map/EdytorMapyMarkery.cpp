@@ -172,15 +172,20 @@ void TFormOknoEdycjaMapy::GMMarker1Click(int m)
         if (m >= 0)
             KolorZaznaczonyMarkera(m, false);
         WybranyMarker = -1;
+    }
+    PokazObiektWPanelach(i);
+}
+
+void TFormOknoEdycjaMapy::PokazObiektWPanelach(int Index)
+{
+    if (Index < 0) {
         if (FormMapInfo)
             FormMapInfo->StanInformacji(false);
-        if (FormMapObjects)
-            FormMapObjects->ZaznaczObiektNaLiscie(-1);
-        return;
+    } else {
+        PokazObiektWeWlasciwosciach(Index);
     }
-    PokazObiektWeWlasciwosciach(i);
     if (FormMapObjects)
-        FormMapObjects->ZaznaczObiektNaLiscie(i);
+        FormMapObjects->ZaznaczObiektNaLiscie(Index < 0 ? -1 : Index);
 }
 
 void TFormOknoEdycjaMapy::GMMarker1DragStart(int m)
@@ -190,17 +195,7 @@ void TFormOknoEdycjaMapy::GMMarker1DragStart(int m)
     KolorZaznaczonyMarkera(WybranyMarker, false);
     WybranyMarker = m;
     KolorZaznaczonyMarkera(m, true);
-    const int i = TServerFunctions::getIndexOfObjectByMarkerId(m);
-    if (i < 0) {
-        if (FormMapInfo)
-            FormMapInfo->StanInformacji(false);
-        if (FormMapObjects)
-            FormMapObjects->ZaznaczObiektNaLiscie(-1);
-        return;
-    }
-    PokazObiektWeWlasciwosciach(i);
-    if (FormMapObjects)
-        FormMapObjects->ZaznaczObiektNaLiscie(i);
+    PokazObiektWPanelach(TServerFunctions::getIndexOfObjectByMarkerId(m));
 }
 
 void TFormOknoEdycjaMapy::GMMarker1DragEnd(int m, double Lat, double Lon)

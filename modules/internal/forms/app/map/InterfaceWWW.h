@@ -2,13 +2,12 @@
 // The tab page "Interfejs WWW": how many object groups the web interface has,
 // and the way into the object groups editor.
 
-#include <QWidget>
+#include "StronaPodsumowania.h"
 
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
-class TFormInterfaceWWW : public QWidget {
+class TFormInterfaceWWW : public TStronaPodsumowania {
     Q_OBJECT
 public:
     explicit TFormInterfaceWWW(QWidget *parent = nullptr);
@@ -17,7 +16,6 @@ public:
     // The count from DB.SerwerStatystyki.IloscSubGrup.
     void WyswietlDane();
 
-    QToolButton *RzToolButton1 = nullptr; // "Odśwież"
     QLineEdit *Edit25 = nullptr;
     QPushButton *Button1 = nullptr;       // "Edytuj grupy"
 

@@ -4,18 +4,19 @@
 // stay-on-top, without preview. While the request runs a busy panel covers the
 // settings.
 
+#include "KursorOczekiwania.h"
+#include "OknoDialogowe.h"
+#include "StylWarstwy.h"
+
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <optional>
+
 class QStackedWidget;
 class TActivityIndicator;
-class TUpDown;
-class TWyborKoloru;
 
-class TFormMapEditorEditLayer : public QWidget {
+class TFormMapEditorEditLayer : public QWidget, public TKontrolkiStyluWarstwy {
     Q_OBJECT
 public:
     TFormMapEditorEditLayer();
@@ -24,7 +25,7 @@ public:
     int IndeksElementu = -1;
     int IdWarstwy = -1;
     int WynikOperacji = 0;
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
 
     // X or Y below 0 centres the dialog over the opener; otherwise its top-left
     // corner goes to (X, Y).
@@ -35,12 +36,6 @@ public:
     QWidget *Panel3 = nullptr; // settings
     QWidget *Panel4 = nullptr; // busy
     TActivityIndicator *ActivityIndicator1 = nullptr;
-    QLabel *Label4 = nullptr;
-    TWyborKoloru *RzColorEdit1 = nullptr;
-    QLineEdit *Edit6 = nullptr;
-    TUpDown *UpDown1 = nullptr;
-    QPushButton *Button1 = nullptr; // "Zapisz"
-    QPushButton *Button2 = nullptr; // "Anuluj"
 
 public slots:
     void Button1Click();
@@ -52,7 +47,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool m_kursor = false;
+    // The hour-glass while the save runs.
+    std::optional<KursorOczekiwania> m_kursor;
 };
 
 extern TFormMapEditorEditLayer *FormMapEditorEditLayer;

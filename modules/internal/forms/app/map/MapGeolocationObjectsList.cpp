@@ -5,12 +5,16 @@
 
 #include "Communication.h"
 #include "KartyOknaGlownego.h"
+#include "BlokadaRysowania.h"
 #include "ListViewEx.h"
+#include "ListaObiektowUrzadzen.h"
 #include "Log.h"
 #include "OtwieraczKarty.h"
+#include "PomocnikiStron.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
+#include "WstrzymanieListy.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
@@ -33,26 +37,6 @@ namespace {
 
 using Strona = TFormMapGeolocationObjectsList;
 
-QWidget *oknoGlowne(QWidget *Zapasowe)
-{
-    return FormSerwerOknoGlowne ? static_cast<QWidget *>(FormSerwerOknoGlowne) : Zapasowe->window();
-}
-
-QWidget *panelBraku(QWidget *rodzic, const char *nazwa, const QString &tekst, bool reka)
-{
-    auto *p = new QWidget(rodzic);
-    p->setObjectName(QString::fromLatin1(nazwa));
-    auto *u = new QVBoxLayout(p);
-    auto *l = new QLabel(tekst, p);
-    l->setObjectName(QStringLiteral("Label") + QString::fromLatin1(nazwa));
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    if (reka)
-        l->setCursor(Qt::PointingHandCursor);
-    u->addWidget(l);
-    return p;
-}
-
 } // namespace
 
 TFormMapGeolocationObjectsList::TFormMapGeolocationObjectsList(QWidget *parent)
@@ -68,17 +52,9 @@ TFormMapGeolocationObjectsList::TFormMapGeolocationObjectsList(QWidget *parent)
     auto *pasek = new QHBoxLayout;
     pasek->setContentsMargins(4, 2, 4, 2);
     pasek->setSpacing(2);
-    auto przycisk = [this](const char *nazwa, const QString &podpowiedz, QStyle::StandardPixmap ikona) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        b->setToolTip(podpowiedz);
-        b->setIcon(style()->standardIcon(ikona));
-        b->setFixedSize(22, 22);
-        b->setAutoRaise(true);
-        return b;
-    };
-    RzToolButton1 = przycisk("RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
-    RzToolButton3 = przycisk("RzToolButton3", QStringLiteral("Pokaż obiekt na mapie"), QStyle::SP_DirHomeIcon);
+    RzToolButton1 = PrzyciskNarzedzia(this, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    RzToolButton3 =
+        PrzyciskNarzedzia(this, "RzToolButton3", QStringLiteral("Pokaż obiekt na mapie"), QStyle::SP_DirHomeIcon);
     pasek->addWidget(RzToolButton1);
     pasek->addWidget(RzToolButton3);
     pasek->addStretch(1);
@@ -99,11 +75,11 @@ TFormMapGeolocationObjectsList::TFormMapGeolocationObjectsList(QWidget *parent)
     ListViewEx1->SetIdColumn(KolumnaIdObject);
     ListViewEx1->OnColumnClick = [this](int c) { ListViewEx1ColumnClick(c); };
     PanelListy->addWidget(ListViewEx1);
-    PanelBrak109 = panelBraku(PanelListy, "PanelBrak109",
+    PanelBrak109 = ListaObiektowUrzadzen::PanelBraku(PanelListy, "PanelBrak109",
                               QStringLiteral("Brak urządzeń w systemie. Kliknij tutaj aby dodać pierwsze urządzenie"),
                               true);
     PanelListy->addWidget(PanelBrak109);
-    PanelBrakObiektow = panelBraku(PanelListy, "PanelBrakObiektow",
+    PanelBrakObiektow = ListaObiektowUrzadzen::PanelBraku(PanelListy, "PanelBrakObiektow",
                                    QStringLiteral("Brak obiektów w systemie. Proszę sprawdzić konfigurację urządzeń lub "
                                                   "dodać nowe urządzenie"),
                                    false);
@@ -159,78 +135,27 @@ void TFormMapGeolocationObjectsList::FormShow()
 void TFormMapGeolocationObjectsList::WyswietlObiekty(bool)
 {
     try {
-        setUpdatesEnabled(false);
-        ListViewEx1->BeginUpdate();
+        TBlokadaRysowania blokada(this);
+        TWstrzymanieListy wstrzymanie(ListViewEx1);
         ListViewEx1->Clear();
-        const auto koniec = [this] {
-            ListViewEx1->EndUpdate();
-            setUpdatesEnabled(true);
-        };
-        if (!DB || DB->SerwerTablicaUrzadzen.isEmpty()) {
-            PanelListy->setCurrentWidget(PanelBrak109);
-            koniec();
+        if (!ListaObiektowUrzadzen::PokazListeLubBrak(PanelListy, ListViewEx1, PanelBrak109, PanelBrakObiektow))
             return;
-        }
-        if (DB->SerwerTablicaObiektow.isEmpty()) {
-            PanelListy->setCurrentWidget(PanelBrakObiektow);
-            koniec();
-            return;
-        }
-        PanelListy->setCurrentWidget(ListViewEx1);
-        const auto &obiekty = DB->SerwerTablicaObiektow;
-        int grupa = 0;
-        auto otworzGrupe = [&](const TDev &u) {
-            ++grupa;
-            ListViewEx1->AddGroup(grupa, u.NazwaWyswietlana + QStringLiteral(" - ") + u.Opis,
-                                  u.Typ + QStringLiteral(" - ") + u.NumerSeryjny + QStringLiteral(" - ") + u.AdresMAC,
-                                  true);
-        };
-        auto dodaj = [&](int i) {
-            const TTObject &o = obiekty.at(i);
+        // A device counts as found when both its ids are non-zero.
+        ListaObiektowUrzadzen::WypelnijWedlugUrzadzen(ListViewEx1, true, [this](int i, int grupa) {
+            const TTObject &o = DB->SerwerTablicaObiektow.at(i);
             ListViewEx1->AddRow({QString::number(i + 1), QString::number(o.IdObject), QString::number(o.NrObiektu),
                                  o.Nazwa, Json::formatNumberText(o.geoY), Json::formatNumberText(o.geoX)},
                                 o.IdObject, -1, grupa);
-        };
-        otworzGrupe(TServerFunctions::getDeviceInfo(obiekty.first().IdDevice, obiekty.first().IdConfig));
-        qint32 kluczDevice = obiekty.first().IdDevice;
-        qint32 kluczConfig = obiekty.first().IdConfig;
-        // Objects whose device is not in the table get no row, nor do the ones
-        // that follow them with the same ids (they would land in the group before).
-        bool kluczZnany = TServerFunctions::getDeviceInfo(kluczDevice, kluczConfig).IdDevice != 0;
-        for (int i = 0; i < obiekty.size(); ++i) {
-            const TTObject &o = obiekty.at(i);
-            if (o.IsVirtual != 0)
-                continue;
-            if (o.IdDevice == kluczDevice || o.IdConfig == kluczConfig) {
-                if (kluczZnany)
-                    dodaj(i);
-                continue;
-            }
-            const TDev u = TServerFunctions::getDeviceInfo(o.IdDevice, o.IdConfig);
-            kluczZnany = u.IdDevice != 0 && u.IdConfig != 0;
-            if (kluczZnany) {
-                otworzGrupe(u);
-                dodaj(i);
-            }
-            kluczDevice = o.IdDevice;
-            kluczConfig = o.IdConfig;
-        }
-        if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
-            ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
-        koniec();
+        });
+        SortujPonownie(ListViewEx1);
     } catch (...) {
-        ListViewEx1->EndUpdate();
-        setUpdatesEnabled(true);
         DodajBladDoLogu(QStringLiteral("Nie udało mi się wyświetlić obiektów na liście!"));
     }
 }
 
 void TFormMapGeolocationObjectsList::ListViewEx1ColumnClick(int Column)
 {
-    CzySortowanieWlaczone = true;
-    SortType = SortType == 1 ? 0 : 1;
-    ColumnToSort = Column;
-    ListViewEx1->Sort(Column, SortType == 1 ? soUp : soDown);
+    SortujPoKolumnie(ListViewEx1, Column);
 }
 
 void TFormMapGeolocationObjectsList::PopupMenuListaObiektowPopup()
@@ -250,7 +175,7 @@ void TFormMapGeolocationObjectsList::PokazObiektNaMapie()
                 return;
         }
         if (OknaEdytoraMapy.PokazEdytorMapy)
-            OknaEdytoraMapy.PokazEdytorMapy(oknoGlowne(this), indeks);
+            OknaEdytoraMapy.PokazEdytorMapy(OknoGlowne(this), indeks);
     } catch (...) {
         DodajBladDoLogu(QStringLiteral("Nie moge pokazac edytora mapy!"));
     }
@@ -262,7 +187,7 @@ void TFormMapGeolocationObjectsList::RzToolButton1Click()
     if (!kolejka)
         return;
     if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(oknoGlowne(this));
+        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(OknoGlowne(this));
     AktualneZadanie = TKodZadania::PobraneLokalizacjeObiektow;
     kolejka->PobierzGeolokalizacjeObiektow();
 }

@@ -4,6 +4,8 @@
 // Each row carries its object's IdObject; the action looks the object up again
 // by that id.
 
+#include "ListaObiektowUrzadzen.h"
+
 #include <QWidget>
 
 class QAction;
@@ -15,7 +17,7 @@ class QStatusBar;
 class QToolButton;
 class TListViewEx;
 
-class TFormMapGeolocationObjectsList : public QWidget {
+class TFormMapGeolocationObjectsList : public QWidget, public TSortowanieListy {
     Q_OBJECT
 public:
     enum Kolumna { KolumnaNr, KolumnaIdObject, KolumnaNrObiektu, KolumnaNazwa, KolumnaSzerokosc, KolumnaDlugosc };
@@ -28,9 +30,6 @@ public:
     // Opens the map editor, on the selected row's object when there is one.
     virtual void PokazObiektNaMapie();
 
-    bool CzySortowanieWlaczone = false;
-    quint8 SortType = 0;
-    int ColumnToSort = 0;
 
     QToolButton *RzToolButton1 = nullptr; // "Odśwież"
     QToolButton *RzToolButton3 = nullptr; // "Pokaż obiekt na mapie"

@@ -1,5 +1,6 @@
 #include "MapLayersMapEditor.h"
 
+#include "BlokadaRysowania.h"
 #include "Log.h"
 #include "OknoEdycjaMapy.h"
 #include "SerwerDB.h"
@@ -126,7 +127,7 @@ void TFormMapLayersMapEditor::WyswietlWarstwy()
         return;
     try {
         Wypelnianie_ = true;
-        setUpdatesEnabled(false);
+        TBlokadaRysowania blokada(this);
         RzCheckList1->clear();
         if (DB->SerwerTablicaWarstw.isEmpty()) {
             Stos->setCurrentWidget(PanelBrakWarstw);
@@ -139,10 +140,8 @@ void TFormMapLayersMapEditor::WyswietlWarstwy()
                 item->setIcon(ikonaSVG(SVGProbki(TServerFunctions::ColorToHtml(DB->SerwerTablicaWarstw.at(i).Color))));
             }
         }
-        setUpdatesEnabled(true);
         Wypelnianie_ = false;
     } catch (const std::exception &) {
-        setUpdatesEnabled(true);
         Wypelnianie_ = false;
         logBlad();
     }

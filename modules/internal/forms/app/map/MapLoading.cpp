@@ -1,6 +1,5 @@
 #include "MapLoading.h"
 
-#include "Centrowanie.h"
 #include "Log.h"
 #include "MessageBoxService.h"
 #include "SerwerFunkcje.h"
@@ -63,13 +62,9 @@ TFormMapLoading::~TFormMapLoading()
 void TFormMapLoading::Pokaz(QWidget *FormaZKtorejPokazuj)
 {
     ZamknacCzyNie = false;
-    if (FormaZKtorejPokazuj)
-        FormaZKtorejPokazuj->setEnabled(false);
     show();
-    NaCzymPokazalem = FormaZKtorejPokazuj;
-    if (FormaZKtorejPokazuj) {
-        WycentrujNad(this, FormaZKtorejPokazuj);
-    }
+    // Centred once shown, when its frame is known.
+    NaCzymPokazalem.Przejmij(this, FormaZKtorejPokazuj);
     raise();
 }
 
@@ -167,8 +162,7 @@ void TFormMapLoading::closeEvent(QCloseEvent *e)
     Maksimum_ = 0;
     Pozycja_ = 0;
     UstawPasek();
-    if (NaCzymPokazalem)
-        NaCzymPokazalem->setEnabled(true);
+    NaCzymPokazalem.Oddaj();
     TimerLicznik->stop();
     Licznik = 1;
     QWidget::closeEvent(e);

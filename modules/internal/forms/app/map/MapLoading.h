@@ -2,6 +2,7 @@
 // The progress window of the object location search ("Operacja w toku").
 
 #include "KursorOczekiwania.h"
+#include "OknoDialogowe.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +22,7 @@ public:
 
     bool ZamknacCzyNie = false;
     int Licznik = 1;
-    QPointer<QWidget> NaCzymPokazalem;
+    TOtwierajacy NaCzymPokazalem;
 
     QLabel *LabelTytul;
     QLabel *LabelStatus;

@@ -1,7 +1,9 @@
 #include "MapObjects.h"
 
+#include "BlokadaRysowania.h"
 #include "MapInfo.h"
 #include "ListViewEx.h"
+#include "ListaObiektowUrzadzen.h"
 #include "Log.h"
 #include "OknoEdycjaMapy.h"
 #include "SerwerDB.h"
@@ -74,13 +76,6 @@ const TDev *urzadzenie(qint32 IdDevice, qint32 IdConfig)
             return &d;
     return nullptr;
 }
-
-struct TBlokadaOkna {
-    QWidget *Okno;
-    bool Bylo;
-    explicit TBlokadaOkna(QWidget *o) : Okno(o), Bylo(o->updatesEnabled()) { o->setUpdatesEnabled(false); }
-    ~TBlokadaOkna() { Okno->setUpdatesEnabled(Bylo); }
-};
 
 } // namespace
 
@@ -180,7 +175,7 @@ void TFormMapObjects::WyswietlObiekty(bool)
     if (!DB)
         return;
     try {
-        TBlokadaOkna blokada(this);
+        TBlokadaRysowania blokada(this);
         ZmianaZProgramu_ = true;
         ListViewEx1->BeginUpdate();
         ListViewEx1->Clear();
@@ -202,10 +197,7 @@ void TFormMapObjects::WyswietlObiekty(bool)
                     const TDev *d = urzadzenie(o.IdDevice, o.IdConfig);
                     if (!d)
                         continue;
-                    ++grupa;
-                    ListViewEx1->AddGroup(grupa, d->NazwaWyswietlana + QStringLiteral(" - ") + d->Opis,
-                                          d->Typ + QStringLiteral(" - ") + d->NumerSeryjny + QStringLiteral(" - ")
-                                              + d->AdresMAC);
+                    ListaObiektowUrzadzen::OtworzGrupeUrzadzenia(ListViewEx1, ++grupa, *d);
                     otwarta = true;
                     dev = o.IdDevice;
                     cfg = o.IdConfig;
@@ -222,8 +214,7 @@ void TFormMapObjects::WyswietlObiekty(bool)
             ListViewEx1->setFixedWidth(ListViewEx1->width() + 1);
             ListViewEx1->setMinimumWidth(0);
             ListViewEx1->setMaximumWidth(QWIDGETSIZE_MAX);
-            if (CzySortowanieWlaczone)
-                ListViewEx1->Sort(ColumnToSort, SortType == 1 ? soUp : soDown);
+            SortujPonownie(ListViewEx1);
         }
         ZmianaZProgramu_ = false;
         RzToolButtonPokaz->setVisible(false);
@@ -253,7 +244,7 @@ void TFormMapObjects::OdswiezXYWszystkichObiektow()
 {
     if (!DB || DB->SerwerTablicaUrzadzen.isEmpty() || ListViewEx1->RowCount() == 0)
         return;
-    TBlokadaOkna blokada(this);
+    TBlokadaRysowania blokada(this);
     for (int r = 0; r < ListViewEx1->RowCount(); ++r)
         UstawXY(r);
 }
@@ -264,7 +255,7 @@ void TFormMapObjects::OdswiezXYObiektu(int Index)
         return;
     const int w = WierszObiektu(Index);
     if (w >= 0) {
-        TBlokadaOkna blokada(this);
+        TBlokadaRysowania blokada(this);
         UstawXY(w);
     }
 }
@@ -287,7 +278,7 @@ void TFormMapObjects::ZmienIdSubGrupy(int Index)
     const int w = WierszObiektu(Index);
     if (w < 0)
         return;
-    TBlokadaOkna blokada(this);
+    TBlokadaRysowania blokada(this);
     const int g = DB->SerwerTablicaObiektow.at(Index).IdSubGrupyRejonu;
     ListViewEx1->SetText(w, KolumnaIDSubGrupy, QString::number(g));
     ListViewEx1->SetText(w, KolumnaGrupa, nazwaGrupy(g));
@@ -347,10 +338,7 @@ void TFormMapObjects::PokazObiektNaMapieClick()
 
 void TFormMapObjects::ListViewEx1ColumnClick(int Column)
 {
-    CzySortowanieWlaczone = true;
-    SortType = SortType == 1 ? 0 : 1;
-    ColumnToSort = Column;
-    ListViewEx1->Sort(Column, SortType == 1 ? soUp : soDown);
+    SortujPoKolumnie(ListViewEx1, Column);
 }
 
 bool TFormMapObjects::eventFilter(QObject *Obiekt, QEvent *Zdarzenie)

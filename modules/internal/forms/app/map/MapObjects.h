@@ -3,6 +3,7 @@
 // grouped by device, the source of the drags onto the map and the group tabs.
 
 #include "FormaDokowana.h"
+#include "ListaObiektowUrzadzen.h"
 
 #include <QIcon>
 
@@ -13,7 +14,7 @@ class QStackedWidget;
 class QToolButton;
 class TListViewEx;
 
-class TFormMapObjects : public TFormaDokowana {
+class TFormMapObjects : public TFormaDokowana, public TSortowanieListy {
     Q_OBJECT
 public:
     // Columns of ListViewEx1.
@@ -28,9 +29,6 @@ public:
     ~TFormMapObjects() override;
 
     int IndexCiagnietegoObiektu = -1;
-    bool CzySortowanieWlaczone = false;
-    int SortType = 0;
-    int ColumnToSort = 0;
 
     QStackedWidget *Stos;
     TListViewEx *ListViewEx1;

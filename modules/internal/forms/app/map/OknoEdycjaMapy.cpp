@@ -1,6 +1,5 @@
 #include "OknoEdycjaMapy.h"
 
-#include "Centrowanie.h"
 #include "Communication.h"
 #include "Docking.h"
 #include "Json.h"
@@ -18,6 +17,7 @@
 #include "MapSearch.h"
 #include "MessageBoxService.h"
 #include "PobierzLokalizacjeObiektow.h"
+#include "PomocnikiStron.h"
 #include "SerwerFunkcje.h"
 #include "SerwerObrazowWarstw.h"
 #include "SerwerOknoCzekania.h"
@@ -74,10 +74,7 @@ TFormOknoEdycjaMapy::TFormOknoEdycjaMapy() : QMainWindow(nullptr)
     auto *pasekNarzedzi = new QToolBar(srodek);
     pasekNarzedzi->setObjectName(QStringLiteral("RzToolbar1"));
     auto przycisk = [&](QToolButton *&b, const char *Nazwa, const QString &Podpowiedz, QStyle::StandardPixmap Ikona) {
-        b = new QToolButton(pasekNarzedzi);
-        b->setObjectName(QString::fromLatin1(Nazwa));
-        b->setToolTip(Podpowiedz);
-        b->setIcon(style()->standardIcon(Ikona));
+        b = PrzyciskNarzedzia(pasekNarzedzi, Nazwa, Podpowiedz, Ikona);
         pasekNarzedzi->addWidget(b);
     };
     przycisk(RzToolButton1, "RzToolButton1", QStringLiteral("Pokaż wszystkie obiekty"), QStyle::SP_DesktopIcon);
@@ -126,18 +123,9 @@ TFormOknoEdycjaMapy::TFormOknoEdycjaMapy() : QMainWindow(nullptr)
     connect(Obiekty1, &QAction::triggered, this, [this] { PokazDostepneObiekty(); });
     connect(Info1, &QAction::triggered, this, [this] { PokazInfoIWarstwy(); });
 
-    PopupMenuTabs = new QMenu(this);
-    PopupMenuTabs->setObjectName(QStringLiteral("PopupMenuTabs"));
-    Dodajgrupe1 = PopupMenuTabs->addAction(QString());
-    Dodajgrupe1->setObjectName(QStringLiteral("Dodajgrupe1"));
-    EdytujGrupe1 = PopupMenuTabs->addAction(QString());
-    EdytujGrupe1->setObjectName(QStringLiteral("EdytujGrupe1"));
-    UsunGrupe1 = PopupMenuTabs->addAction(QString());
-    UsunGrupe1->setObjectName(QStringLiteral("UsunGrupe1"));
-    connect(PopupMenuTabs, &QMenu::aboutToShow, this, [this] { PopupMenuTabsPopup(); });
-    connect(Dodajgrupe1, &QAction::triggered, this, [this] { Dodajgrupe1Click(); });
-    connect(EdytujGrupe1, &QAction::triggered, this, [this] { EdytujGrupe1Click(); });
-    connect(UsunGrupe1, &QAction::triggered, this, [this] { UsunGrupe1Click(); });
+    UtworzMenuKart(
+        this, [this] { PopupMenuTabsPopup(); }, [this] { Dodajgrupe1Click(); }, [this] { EdytujGrupe1Click(); },
+        [this] { UsunGrupe1Click(); });
     connect(RzPageControl1, &QTabBar::currentChanged, this, [this] { RzPageControl1PageChange(); });
 
     TimerPokazaniaMapy = new QTimer(this);
@@ -197,8 +185,7 @@ TFormOknoEdycjaMapy::~TFormOknoEdycjaMapy()
     }
     delete FormMapSearch;
     delete FormMapEditGroup;
-    if (FormaZKtorejPokazalem)
-        FormaZKtorejPokazalem->setEnabled(true);
+    FormaZKtorejPokazalem.Oddaj();
     // The panes live in the editor's docks and go with them.
 }
 
@@ -248,11 +235,7 @@ void TFormOknoEdycjaMapy::Pokaz(QWidget *FormaZKtorejPokazuje, const QString &, 
 {
     try {
         KursorOczekiwania k;
-        FormaZKtorejPokazalem = FormaZKtorejPokazuje;
-        if (FormaZKtorejPokazuje) {
-            WycentrujNad(this, FormaZKtorejPokazuje);
-            FormaZKtorejPokazuje->setEnabled(false);
-        }
+        FormaZKtorejPokazalem.Przejmij(this, FormaZKtorejPokazuje);
         setEnabled(true);
         if (IndexMarkeraKtoryMamPokaza >= 0) {
             PokazObiektPoUruchomieniu = true;
@@ -592,28 +575,7 @@ bool TFormOknoEdycjaMapy::ZapiszPrzypisanie()
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka || !DB || !FormMapObjects)
         return false;
-    TListViewEx *lista = FormMapObjects->ListViewEx1;
-    Json::Array przypisania;
-    if (lista->RowCount() > 0)
-        for (const TTObject &o : DB->SerwerTablicaObiektow)
-            if (o.IdPrzypisaniaSubGrupy >= 0)
-                przypisania.emplace_back(o.IdPrzypisaniaSubGrupy);
-    Json::Object grupy;
-    for (int g = 0; g < DB->SerwerTablicaSubGrup.size(); ++g) {
-        Json::Array obiekty;
-        const QString pozycja = QString::number(g);
-        for (int r = 0; r < lista->RowCount(); ++r)
-            if (lista->Text(r, TFormMapObjects::KolumnaIDSubGrupy) == pozycja)
-                obiekty.emplace_back(lista->Text(r, TFormMapObjects::KolumnaIDObject).toInt());
-        grupy[std::to_string(DB->SerwerTablicaSubGrup.at(g).ID)] = std::move(obiekty);
-    }
-    Json::Array argv;
-    argv.emplace_back(std::move(przypisania));
-    argv.emplace_back(std::move(grupy));
-    argv.emplace_back(Json::Array());
-    kolejka->DodajDoKolejki(QStringLiteral("Edycja przypisania obiektów do grup"),
-                            TSerwerWatekZapytanieDoBazyDanych::staticMetaObject, QStringLiteral("DBForwarding"),
-                            kolejka->WygenerujZapytanie(TKodZapytania::EdytujObiektyDomyslne, Json::Value(std::move(argv))));
+    KartyGrup::WyslijPrzypisanie(*kolejka, *FormMapObjects->ListViewEx1, TFormMapObjects::KolumnaIDSubGrupy);
     return true;
 }
 

@@ -5,7 +5,9 @@
 // only when the user saves.
 
 #include "EdytorMapyZakladki.h"
+#include "KartyGrup.h"
 #include "MapaWeb.h"
+#include "OknoDialogowe.h"
 #include "SerwerDB.h"
 
 #include <QByteArray>
@@ -24,7 +26,7 @@ class QToolButton;
 class TFormOknoEdycjaMapy;
 class TPobierzLokalizacjeObiektow;
 
-class TFormOknoEdycjaMapy : public QMainWindow {
+class TFormOknoEdycjaMapy : public QMainWindow, public TMenuKartGrup {
     Q_OBJECT
 public:
     static inline const TColor KolorDomyslny = TColor::fromRgb(0, 147, 255);
@@ -37,7 +39,7 @@ public:
     ~TFormOknoEdycjaMapy() override;
 
     // Fields.
-    QPointer<QWidget> FormaZKtorejPokazalem;
+    TOtwierajacy FormaZKtorejPokazalem;
     int KliknietaKarta = -1;
     bool MakePopup = false;
     bool PokazObiektPoUruchomieniu = false;
@@ -66,10 +68,6 @@ public:
     QMenu *Widok1;
     QAction *Obiekty1;
     QAction *Info1;
-    QMenu *PopupMenuTabs;
-    QAction *Dodajgrupe1;
-    QAction *EdytujGrupe1;
-    QAction *UsunGrupe1;
     QTimer *TimerPokazaniaMapy;
     QTimer *TimerOffsetPobraniaWarstw;
     QPointer<QDockWidget> DokObiekty;
@@ -133,6 +131,9 @@ public:
     // Helpers.
     // Shows object Index in the properties pane (when it exists).
     void PokazObiektWeWlasciwosciach(int Index);
+    // The object at Index in the properties pane and selected in the objects
+    // pane; below 0: the properties pane empty and no row selected.
+    void PokazObiektWPanelach(int Index);
     // The colour of tab Index (tab 0: the default colour).
     TColor KolorKarty(int Index) const;
     QString NazwaKomponentuKarty(int Index) const;

@@ -3,13 +3,12 @@
 // layers the server has, with the ways into the object location page, the
 // layer page and the map editor.
 
-#include <QWidget>
+#include "StronaPodsumowania.h"
 
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
-class TFormOknoMapy : public QWidget {
+class TFormOknoMapy : public TStronaPodsumowania {
     Q_OBJECT
 public:
     explicit TFormOknoMapy(QWidget *parent = nullptr);
@@ -18,7 +17,6 @@ public:
     // The two counts from DB.SerwerStatystyki.
     void WyswietlDane();
 
-    QToolButton *RzToolButton1 = nullptr; // "Odśwież"
     QPushButton *Button3 = nullptr;       // "Podgląd mapy"
     QLineEdit *Edit25 = nullptr;
     QPushButton *Button1 = nullptr;       // "Pokaż obiekty"
