@@ -1,11 +1,11 @@
 #include "GuiFixture.h"
+#include "GuiNavigation.h"
 
 #include "Communication.h"
 #include "PolaczenieInterfejsuSerwera.h"
 #include "ProgramFolder.h"
 #include "Screenshots.h"
 #include "SerwerDB.h"
-#include "SerwerDrzewoSystemu.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
@@ -15,59 +15,11 @@
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
 
-#include <QAction>
 #include <QCryptographicHash>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
 
-namespace {
-
-QString bezAmpersandow(QString t) { return t.remove(QLatin1Char('&')); }
-
-bool tenSamPodpis(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-// Every action under `w`, its menus and their submenus, leaves before the menus that hold them.
-QList<QAction *> akcje(QWidget *w)
-{
-    QList<QAction *> wynik;
-    QList<QAction *> menu;
-    const auto dodaj = [&](QAction *a) {
-        if (a->isSeparator() || wynik.contains(a) || menu.contains(a))
-            return;
-        (a->menu() ? menu : wynik) << a;
-    };
-    for (QAction *a : w->actions())
-        dodaj(a);
-    for (QAction *a : w->findChildren<QAction *>())
-        dodaj(a);
-    for (QMenu *m : w->findChildren<QMenu *>())
-        for (QAction *a : m->actions())
-            dodaj(a);
-    return wynik + menu;
-}
-
-// The leaf entry of that caption under a menu and its submenus.
-QAction *wpisMenu(const QMenu *m, const QString &podpis)
-{
-    for (QAction *a : m->actions()) {
-        if (a->isSeparator())
-            continue;
-        if (const QMenu *pod = a->menu()) {
-            if (QAction *x = wpisMenu(pod, podpis))
-                return x;
-        } else if (tenSamPodpis(bezAmpersandow(a->text()), podpis)) {
-            return a;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 GuiFixture::GuiFixture() = default;
 
@@ -180,68 +132,21 @@ bool GuiFixture::waitIdle(int ms) const
     return waitFor([this] { return idle(); }, ms);
 }
 
-QString GuiFixture::currentTab() const
-{
-    if (!w || w->RzPageControl1->currentIndex() < 0)
-        return {};
-    return w->RzPageControl1->tabText(w->RzPageControl1->currentIndex());
-}
+QString GuiFixture::currentTab() const { return GuiNavigation::currentTab(w); }
 
 bool GuiFixture::openPage(const QString &caption, bool wait)
 {
-    if (!w)
-        return false;
-    if (QAction *a = wpisMenu(w->Karty1, caption); a && a->isEnabled()) {
-        a->trigger();
-    } else {
-        if (!FormSerwerDrzewoSystemu || !FormSerwerDrzewoSystemu->isVisible())
-            w->DrzewoSystemu1->trigger();
-        if (!FormSerwerDrzewoSystemu || !FormSerwerDrzewoSystemu->isVisible())
-            return false;
-        QTreeWidget *tree = FormSerwerDrzewoSystemu->TreeView1;
-        const QList<QTreeWidgetItem *> found =
-            tree->findItems(caption, Qt::MatchFixedString | Qt::MatchRecursive);
-        if (found.isEmpty())
-            return false;
-        QTreeWidgetItem *node = found.first();
-        for (QTreeWidgetItem *p = node->parent(); p; p = p->parent())
-            p->setExpanded(true);
-        tree->scrollToItem(node);
-        const QRect r = tree->visualItemRect(node);
-        if (r.isEmpty())
-            return false;
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
-    }
-    // The tab is named as the entry, or is the start of its name ("Grupy" for
-    // "Grupy użytkowników", "Statystyki" for "Statystyki i diagnostyka").
-    const QString tab = currentTab();
-    if (tab.isEmpty() || !caption.startsWith(tab, Qt::CaseInsensitive))
-        return false;
-    return !wait || waitIdle();
+    return GuiNavigation::openPage(w, caption) && (!wait || waitIdle());
 }
 
 QAction *GuiFixture::action(const QString &name, QWidget *in) const
 {
-    QWidget *where = in ? in : static_cast<QWidget *>(w);
-    if (!where)
-        return nullptr;
-    const QList<QAction *> all = akcje(where);
-    for (QAction *a : all)
-        if (a->objectName() == name)
-            return a;
-    for (QAction *a : all)
-        if (bezAmpersandow(a->text()) == name)
-            return a;
-    return nullptr;
+    return GuiNavigation::action(in ? in : static_cast<QWidget *>(w), name);
 }
 
 bool GuiFixture::triggerAction(const QString &name, QWidget *in)
 {
-    QAction *a = action(name, in);
-    if (!a || !a->isEnabled())
-        return false;
-    a->trigger();
-    return true;
+    return GuiNavigation::triggerAction(in ? in : static_cast<QWidget *>(w), name);
 }
 
 QStringList GuiFixture::bodies(const QString &target) const

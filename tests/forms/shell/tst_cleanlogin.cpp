@@ -6,7 +6,7 @@
 #include "Communication.h"
 #include "FakeMessageBoxes.h"
 #include "Json.h"
-#include "KartyOknaGlownego.h"
+#include "GuiNavigation.h"
 #include "LogRecorder.h"
 #include "OknoWyboru.h"
 #include "PolaczenieInterfejsuSerwera.h"
@@ -184,27 +184,28 @@ private slots:
 
         // The first opening of each page: nothing is sent, nothing is awaited.
         // ("Statystyki" is fetched at each new tab by design, and the login fetches nothing for it.)
-        const QList<QPair<QString, std::function<void()>>> pages = {
-            {QStringLiteral("Ogólne"), PokazKarteOgolne},
-            {QStringLiteral("Komunikacja"), PokazKarteKomunikacja},
-            {QStringLiteral("Dostęp do systemu"), PokazKarteDostepDoSystemu},
-            {QStringLiteral("Użytkownicy"), PokazKarteUzytkownicy},
-            {QStringLiteral("Grupy"), PokazKarteGrupy},
-            {QStringLiteral("Urządzenia"), PokazKarteUrzadzenia},
-            {QStringLiteral("Powiązania"), PokazKartePowiazania},
-            {QStringLiteral("Obiekty rzeczywiste"), PokazKarteObiektyRzeczywiste},
-            {QStringLiteral("Obiekty wirtualne"), PokazKarteObiektyWirtualne},
-            {QStringLiteral("Pliki"), PokazKartePliki},
-            {QStringLiteral("Grafiki"), PokazKarteGrafiki},
-            {QStringLiteral("GIS"), PokazKarteGIS},
-            {QStringLiteral("Lokalizacja obiektów"), PokazKarteLokalizacjaObiektow},
-            {QStringLiteral("Warstwy"), PokazKarteWarstwy},
-            {QStringLiteral("Interfejs WWW"), PokazKarteInterfejsWWW},
+        // Each page as the user opens it: its entry in the menu or the tree, and its tab.
+        const QList<QPair<QString, QString>> pages = {
+            {QStringLiteral("Ogólne"), QStringLiteral("Ogólne")},
+            {QStringLiteral("Komunikacja"), QStringLiteral("Komunikacja")},
+            {QStringLiteral("Dostęp do systemu"), QStringLiteral("Dostęp do systemu")},
+            {QStringLiteral("Użytkownicy"), QStringLiteral("Użytkownicy")},
+            {QStringLiteral("Grupy użytkowników"), QStringLiteral("Grupy")},
+            {QStringLiteral("Urządzenia"), QStringLiteral("Urządzenia")},
+            {QStringLiteral("Powiązania"), QStringLiteral("Powiązania")},
+            {QStringLiteral("Obiekty rzeczywiste"), QStringLiteral("Obiekty rzeczywiste")},
+            {QStringLiteral("Obiekty wirtualne"), QStringLiteral("Obiekty wirtualne")},
+            {QStringLiteral("Pliki"), QStringLiteral("Pliki")},
+            {QStringLiteral("Grafiki"), QStringLiteral("Grafiki")},
+            {QStringLiteral("GIS"), QStringLiteral("GIS")},
+            {QStringLiteral("Lokalizacja obiektów"), QStringLiteral("Lokalizacja obiektów")},
+            {QStringLiteral("Warstwy"), QStringLiteral("Warstwy")},
+            {QStringLiteral("Interfejs WWW"), QStringLiteral("Interfejs WWW")},
         };
         QTabWidget *tabs = FormSerwerOknoGlowne->RzPageControl1;
-        for (const auto &[caption, open] : pages) {
+        for (const auto &[entry, caption] : pages) {
             server->clearRequests();
-            open();
+            QVERIFY2(GuiNavigation::openPage(FormSerwerOknoGlowne, entry), qPrintable(entry));
             QCOMPARE(tabs->tabText(tabs->currentIndex()), caption);
             QCOMPARE(AktualneZadanie, 0);
             QVERIFY2(!FormSerwerOknoCzekania->isVisible(), qPrintable(caption));
@@ -221,7 +222,7 @@ private slots:
         server->clearRequests();
         FormSerwerOknoGlowne->ZamknijWszystkieKarty();
         QVERIFY(!FormSerwerListaUrzadzen);
-        PokazKarteUrzadzenia();
+        QVERIFY(GuiNavigation::openPage(FormSerwerOknoGlowne, QStringLiteral("Urządzenia")));
         QVERIFY(FormSerwerListaUrzadzen);
         QVERIFY(waitFor([] { return idle(); }, 10000));
         QVERIFY(!server->requests().isEmpty());

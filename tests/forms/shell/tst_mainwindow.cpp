@@ -3,6 +3,7 @@
 #include "Communication.h"
 #include "Docking.h"
 #include "FakeMessageBoxes.h"
+#include "GuiNavigation.h"
 #include "KartyOknaGlownego.h"
 #include "KodyZapytan.h"
 #include "Log.h"
@@ -151,7 +152,6 @@ private slots:
     void screenshot();
 
 private:
-    QAction *action(const char *name) const { return w->findChild<QAction *>(QString::fromLatin1(name)); }
     QStringList captions() const
     {
         QStringList c;
@@ -261,8 +261,8 @@ void TestMainWindow::captionAfterLogin()
         QVERIFY(w->Panel(QString::fromLatin1(pane))->isVisible());
     }
 
-    PokazKarteGrupy();
-    w->Wyloguj();
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Grupy użytkowników")));
+    QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Wyloguj")));
     QVERIFY(!w->isVisible());
     logIn(QStringLiteral("serwer.example:443"));
     QVERIFY(w->isVisible());
@@ -391,8 +391,8 @@ void TestMainWindow::closingTabs()
 
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    PokazKarteGrupy();
-    PokazKarteUrzadzenia();
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Grupy użytkowników")));
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Urządzenia")));
     QList<QPointer<QWidget>> forms;
     for (int i = 0; i < 3; ++i)
         forms << QPointer<QWidget>(w->FormaKarty(i));
@@ -404,7 +404,7 @@ void TestMainWindow::closingTabs()
         clickTab(tab, Qt::RightButton);
         QVERIFY(w->PopupMenuZakladki->isVisible());
         QCOMPARE(current(), all.at(tab));
-        action(how.toLatin1().constData())->trigger();
+        QVERIFY(GuiNavigation::triggerAction(w, how));
         w->PopupMenuZakladki->hide();
     }
 
@@ -435,7 +435,7 @@ void TestMainWindow::tabMenuOffersMoreWithSeveralTabs()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     for (int tabs = 1; tabs <= 2; ++tabs) {
         if (tabs == 2)
-            PokazKarteGrupy();
+            QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Grupy użytkowników")));
         clickTab(0, Qt::RightButton);
         QVERIFY(w->PopupMenuZakladki->isVisible());
         QVERIFY(w->Zamknijkart1->isVisible());
@@ -530,7 +530,7 @@ void TestMainWindow::zakonczEndsAtOnce()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QByteArray cfg = settingsFile();
 
-    action("Zakoncz1")->trigger();
+    QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Zakoncz1")));
 
     QCOMPARE(ended, 1);
     QVERIFY(boxes->boxes().isEmpty());
@@ -559,7 +559,7 @@ void TestMainWindow::wylogujEndsSessionAndShowsLogin()
     QVERIFY(CeleZakonczenia.FormSerwerOknoGlowne);
     CeleZakonczenia.FormSerwerOknoGlowne->Show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    PokazKarteUrzadzenia();
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Urządzenia")));
     // The page's own fetch ends with the wait window closed, as its completion closes it.
     QVERIFY(waitFor([&] { return RequestRoad::idle(session); }));
     FormSerwerOknoCzekania->UkryjSerwerOknoCzekania();
@@ -568,7 +568,7 @@ void TestMainWindow::wylogujEndsSessionAndShowsLogin()
     if (toolButton)
         QTest::mouseClick(w->RzToolButton6, Qt::LeftButton);
     else
-        action("Wyloguj1")->trigger();
+        QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Wyloguj1")));
 
     QVERIFY(road.serverFuncs().contains(QStringLiteral("logout")));
     QVERIFY(!SerwerWatekKolejkaZapytan);
@@ -605,7 +605,7 @@ void TestMainWindow::wholeProjectRefresh()
     FormSerwerOknoCzekania->UkryjSerwerOknoCzekania(w);
     AktualneZadanie = 0;
 
-    action("Refresh1")->trigger();
+    QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Refresh1")));
 
     QCOMPARE(boxes->boxes().size(), unsavedGroups ? 1 : 0);
     if (unsavedGroups) {
@@ -649,7 +649,7 @@ void TestMainWindow::restoreAdministratorPassword()
     SerwerWatekKolejkaZapytan = session;
     boxes->answer(answer);
 
-    action("PrzywrocHasloAdministratora1")->trigger();
+    QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("PrzywrocHasloAdministratora1")));
 
     const FakeMessageBoxes::Box question = boxes->boxes().value(0);
     QCOMPARE(question.title, QStringLiteral("Pytanie"));
@@ -679,7 +679,7 @@ void TestMainWindow::restoreAdministratorPassword()
 void TestMainWindow::debugItemShowsDebugWindow()
 {
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();
-    action("Konsola1")->trigger();
+    QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Konsola1")));
     QVERIFY(FormSerwerZawartoscDebug->isVisible());
     delete FormSerwerZawartoscDebug;
     FormSerwerZawartoscDebug = nullptr;
@@ -694,9 +694,9 @@ void TestMainWindow::screenshot()
     DB->SerwerNastawy.Nazwa = QStringLiteral("Kotłownia Północ");
     logIn(QStringLiteral("ostrel.example:443"));
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    PokazKarteUrzadzenia();
-    PokazKarteGrupy();
-    PokazKarteOgolne();
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Urządzenia")));
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Grupy użytkowników")));
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Ogólne")));
     QTest::qWait(50);
     QVERIFY(w->grab().save(file));
 }

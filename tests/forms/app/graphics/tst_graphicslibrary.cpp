@@ -366,7 +366,7 @@ void TestGraphicsLibrary::tilesActOnTheirFileAfterARefill()
         if (Json::readInt(*it, "id_file") != 31)
             refilled.push_back(*it);
     rows = refilled;
-    f.w->OdswiezCalyProjekt();
+    QVERIFY(f.triggerAction(QStringLiteral("Odśwież cały projekt")));
     QVERIFY(f.waitIdle());
     QCOMPARE(DB->SerwerTablicaGrafik.first().ID, 33);
     QCOMPARE(tileCount(), 3);

@@ -174,8 +174,7 @@ void TestMapEditor::objectRefreshKeepsTheServersPositionsAndGroups()
     QVERIFY(!positions.isEmpty());
     QVERIFY(!groups.isEmpty());
 
-    PokazKarteObiektyWirtualne();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Obiekty wirtualne")));
     f.server().clearRequests();
     QVERIFY(FormSerwerObiektyWirtualne);
     FormSerwerObiektyWirtualne->RzToolButton2->click();
