@@ -4,18 +4,23 @@
 #include "Communication.h"
 #include "PolaczenieInterfejsuSerwera.h"
 #include "ProgramFolder.h"
+#include "ProgramStart.h"
 #include "Screenshots.h"
 #include "SerwerDB.h"
 #include "SerwerFunkcje.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
+#include "SerwerObrazowWarstw.h"
 #include "SerwerOknoLogowanie.h"
 #include "SerwerZaufanie.h"
 #include "ServiceConfig.h"
 #include "StanProgramu.h"
 #include "ZakonczenieZadania.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -78,8 +83,51 @@ bool GuiFixture::setUp(const std::function<void(SimulatedOstrelServer &)> &prepa
     return true;
 }
 
+bool GuiFixture::setUpProgramHome()
+{
+    wholeProgram_ = true;
+    home = std::make_unique<QTemporaryDir>();
+    if (!home->isValid())
+        return false;
+    ProgramFolder::setRoot(home->path());
+    server_ = std::make_unique<SimulatedOstrelServer>();
+    if (!server_->loadSeed(SimulatedOstrelServer::defaultSeedPath()) || !server_->start())
+        return false;
+    if (!QDir().mkpath(ProgramFolder::path(QStringLiteral("dat/cfg"))))
+        return false;
+    Json::Object secrets;
+    secrets.emplace("password_suffix", Json::toJsonString(server_->passwordSuffix()));
+    secrets.emplace("service_mode_code", Json::toJsonString(kServiceCode));
+    secrets.emplace("ca_file", Json::toJsonString(server_->caPath()));
+    QFile cfg(ProgramFolder::path(QStringLiteral("dat/cfg/service.cfg")));
+    if (!cfg.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    cfg.write(Json::writeUtf8(secrets));
+    cfg.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    cfg.close();
+    ServiceConfig::reload();
+    SerwerZaufanie::WyczyscPamiec();
+    boxes = std::make_unique<FakeMessageBoxes>();
+    log = std::make_unique<LogRecorder>();
+    // Other tests log in at the same time: the layer-image server takes any free port.
+    TSerwerObrazowWarstw::PortNowego = 0;
+    TrybSerwisowyAktywny = false;
+    FunkcjeSerwisoweWidoczne = false;
+    AktualneZadanie = 0;
+    return true;
+}
+
 void GuiFixture::tearDown()
 {
+    if (wholeProgram_) {
+        delete SerwerWatekKolejkaZapytan;
+        SerwerWatekKolejkaZapytan = nullptr;
+        SerwerTablicaKojekaZapytan.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ProgramStart::destroyWindows();
+        TSerwerObrazowWarstw::PortNowego = TSerwerObrazowWarstw::DomyslnyPort;
+        wholeProgram_ = false;
+    }
     delete w;
     w = nullptr;
     delete login;

@@ -37,6 +37,7 @@ class GuiFixture {
 public:
     static inline const QString kLogin = QStringLiteral("admin");
     static inline const QString kPassword = QStringLiteral("Admin.Test1");
+    static inline const QString kServiceCode = QStringLiteral("Zx8Qw2Lm5Rt7Vb3");
 
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<FakeMessageBoxes> boxes;
@@ -55,6 +56,12 @@ public:
     // Message boxes that no test scripted get `unscripted`.
     bool setUp(const std::function<void(SimulatedOstrelServer &)> &prepare = {},
                MessageBoxAnswer unscripted = MessageBoxAnswer::Closed);
+    // For the tests that start the whole program themselves
+    // (ProgramStart::createWindows()): a fresh folder whose dat/cfg/service.cfg
+    // holds the secrets as the installer leaves them (the password suffix,
+    // kServiceCode, the server's CA) and the running server; no window, no
+    // session. tearDown() then destroys the program's windows.
+    bool setUpProgramHome();
     void tearDown();
 
     SimulatedOstrelServer &server() { return *server_; }
@@ -105,4 +112,5 @@ public:
 
 private:
     std::unique_ptr<SimulatedOstrelServer> server_;
+    bool wholeProgram_ = false;
 };
