@@ -25,32 +25,50 @@
 #include <QPushButton>
 #include <QTest>
 
-
 GuiFixture::GuiFixture() = default;
 
 GuiFixture::~GuiFixture()
 {
-    if (server_)
+    if (home)
         tearDown();
 }
 
-bool GuiFixture::setUp(const std::function<void(SimulatedOstrelServer &)> &prepare, MessageBoxAnswer unscripted)
+bool GuiFixture::prepareHome()
 {
     home = std::make_unique<QTemporaryDir>();
     ProgramFolder::setRoot(home->path());
     ServiceConfig::reload();
     SerwerZaufanie::WyczyscPamiec();
-    server_ = std::make_unique<SimulatedOstrelServer>();
-    ServiceConfig::setForTest(ServiceConfig::Key::CaFile, server_->caPath());
     if (!TServerFunctions::makeDirAndFiles())
         return false;
     boxes = std::make_unique<FakeMessageBoxes>();
-    boxes->setDefaultAnswer(unscripted);
     files = std::make_unique<FakeFileChooser>();
     log = std::make_unique<LogRecorder>();
-    TrybSerwisowyAktywny = true; // the simulated server listens on another port than 443
+    TrybSerwisowyAktywny = false;
+    FunkcjeSerwisoweWidoczne = false;
     AktualneZadanie = 0;
     SerwerTablicaKojekaZapytan.clear();
+    return true;
+}
+
+bool GuiFixture::setUpWindows()
+{
+    if (!prepareHome())
+        return false;
+    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
+    w = new TFormSerwerOknoGlowne();
+    w->ZakonczAplikacje = [] {};
+    return DB != nullptr;
+}
+
+bool GuiFixture::setUp(const std::function<void(SimulatedOstrelServer &)> &prepare, MessageBoxAnswer unscripted)
+{
+    if (!prepareHome())
+        return false;
+    boxes->setDefaultAnswer(unscripted);
+    TrybSerwisowyAktywny = true; // the simulated server listens on another port than 443
+    server_ = std::make_unique<SimulatedOstrelServer>();
+    ServiceConfig::setForTest(ServiceConfig::Key::CaFile, server_->caPath());
     if (!server_->loadSeed(SimulatedOstrelServer::defaultSeedPath()))
         return false;
     if (prepare)
@@ -140,6 +158,7 @@ void GuiFixture::tearDown()
     q = nullptr;
     SerwerTablicaKojekaZapytan.clear();
     InterfejsSerwera = TInterfejsSerwera();
+    CeleZakonczenia.FormSerwerOknoLogowanie.reset();
     log.reset();
     files.reset();
     boxes.reset();

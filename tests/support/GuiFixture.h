@@ -56,6 +56,10 @@ public:
     // Message boxes that no test scripted get `unscripted`.
     bool setUp(const std::function<void(SimulatedOstrelServer &)> &prepare = {},
                MessageBoxAnswer unscripted = MessageBoxAnswer::Closed);
+    // For the tests of the main window and its panes without a server: the
+    // folder, the scripted boxes, the wait and the main window (not shown), no
+    // session.
+    bool setUpWindows();
     // For the tests that start the whole program themselves
     // (ProgramStart::createWindows()): a fresh folder whose dat/cfg/service.cfg
     // holds the secrets as the installer leaves them (the password suffix,
@@ -111,6 +115,8 @@ public:
     static void screenshot(QWidget *w, const QString &name);
 
 private:
+    bool prepareHome();
+
     std::unique_ptr<SimulatedOstrelServer> server_;
     bool wholeProgram_ = false;
 };

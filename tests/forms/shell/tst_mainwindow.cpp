@@ -2,7 +2,7 @@
 
 #include "Communication.h"
 #include "Docking.h"
-#include "FakeMessageBoxes.h"
+#include "GuiFixture.h"
 #include "GuiNavigation.h"
 #include "KartyOknaGlownego.h"
 #include "KodyZapytan.h"
@@ -189,48 +189,27 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<FakeMessageBoxes> boxes;
-    TFormSerwerOknoGlowne *w = nullptr;
+    GuiFixture f;
+    TFormSerwerOknoGlowne *w = nullptr; // f.w
     int ended = 0;
 };
 
 void TestMainWindow::init()
 {
-    home = std::make_unique<QTemporaryDir>();
-    ProgramFolder::setRoot(home->path());
-    ServiceConfig::reload();
-    QVERIFY(TServerFunctions::makeDirAndFiles());
-    boxes = std::make_unique<FakeMessageBoxes>();
-    TrybSerwisowyAktywny = false;
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
     ended = 0;
-    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
-    w = new TFormSerwerOknoGlowne();
+    QVERIFY(f.setUpWindows());
+    w = f.w;
     QCOMPARE(FormSerwerOknoGlowne, w);
-    QVERIFY(DB);
     w->ZakonczAplikacje = [this] { ++ended; };
 }
 
 void TestMainWindow::cleanup()
 {
-    delete w;
-    w = nullptr;
+    delete f.w;
+    f.w = w = nullptr;
     QVERIFY(!FormSerwerOknoGlowne);
     QVERIFY(!CeleZakonczenia.FormSerwerOknoGlowne);
-    delete FormSerwerOknoCzekania;
-    FormSerwerOknoCzekania = nullptr;
-    delete SerwerWatekKolejkaZapytan;
-    SerwerWatekKolejkaZapytan = nullptr;
-    CeleZakonczenia.FormSerwerOknoLogowanie.reset();
-    InterfejsSerwera = TInterfejsSerwera();
-    boxes.reset();
-    TrybSerwisowyAktywny = false;
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
-    ProgramFolder::setRoot(QString());
-    home.reset();
+    f.tearDown();
 }
 
 void TestMainWindow::captionAfterLogin_data()
@@ -502,7 +481,7 @@ void TestMainWindow::closing()
     QDockWidget *help = w->Panel(QString::fromLatin1(TFormSerwerOknoGlowne::SamouczekPanel));
     QVERIFY(help);
     help->close();
-    boxes->answer(answer);
+    f.boxes->answer(answer);
 
     w->close();
 
@@ -511,11 +490,11 @@ void TestMainWindow::closing()
     QCOMPARE(layout.Layout.Count, 1);
     QCOMPARE(layout.Layout.Items.at(0), QString::fromLatin1(TFormSerwerOknoGlowne::DrzewoSystemu));
 
-    QCOMPARE(boxes->boxes().size(), asked ? 1 : 0);
+    QCOMPARE(f.boxes->boxes().size(), asked ? 1 : 0);
     if (asked) {
-        QCOMPARE(boxes->last().title, QStringLiteral("Pytanie"));
-        QCOMPARE(boxes->last().text, QStringLiteral("Czy na pewno chcesz zamknąć program?"));
-        QCOMPARE(boxes->last().style, MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2 | MB_TOPMOST);
+        QCOMPARE(f.boxes->last().title, QStringLiteral("Pytanie"));
+        QCOMPARE(f.boxes->last().text, QStringLiteral("Czy na pewno chcesz zamknąć program?"));
+        QCOMPARE(f.boxes->last().style, MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2 | MB_TOPMOST);
     }
     QCOMPARE(w->isVisible(), !closes);
     QCOMPARE(ended, closes ? 1 : 0);
@@ -533,7 +512,7 @@ void TestMainWindow::zakonczEndsAtOnce()
     QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Zakoncz1")));
 
     QCOMPARE(ended, 1);
-    QVERIFY(boxes->boxes().isEmpty());
+    QVERIFY(f.boxes->boxes().isEmpty());
     QVERIFY(SerwerWatekKolejkaZapytan);
     QCOMPARE(settingsFile(), cfg);
 }
@@ -597,7 +576,7 @@ void TestMainWindow::wholeProjectRefresh()
     auto *session = new RecordingSession;
     SerwerWatekKolejkaZapytan = session;
     InterfejsSerwera.NiezapisaneZmianyWGrupach = [unsavedGroups] { return unsavedGroups; };
-    boxes->answer(answer);
+    f.boxes->answer(answer);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     // Showing opens "Ogólne", whose new page fetches the settings first.
@@ -607,12 +586,12 @@ void TestMainWindow::wholeProjectRefresh()
 
     QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Refresh1")));
 
-    QCOMPARE(boxes->boxes().size(), unsavedGroups ? 1 : 0);
+    QCOMPARE(f.boxes->boxes().size(), unsavedGroups ? 1 : 0);
     if (unsavedGroups) {
-        QCOMPARE(boxes->last().title, QStringLiteral("Uwaga!"));
-        QCOMPARE(boxes->last().text, QStringLiteral("Po tej operacji dotychczasowe zmiany dotyczące przypisania "
+        QCOMPARE(f.boxes->last().title, QStringLiteral("Uwaga!"));
+        QCOMPARE(f.boxes->last().text, QStringLiteral("Po tej operacji dotychczasowe zmiany dotyczące przypisania "
                                                     "obiektów zostaną utracone. Czy mimo to chcesz kontynuować?"));
-        QCOMPARE(boxes->last().style, MB_OKCANCEL | MB_ICONQUESTION | MB_TOPMOST);
+        QCOMPARE(f.boxes->last().style, MB_OKCANCEL | MB_ICONQUESTION | MB_TOPMOST);
     }
     const QStringList all{
         "PobierzOgolne", "PobierzNastawyKartSieciowych", "PobierzListeGrup", "PobierzListeKont",
@@ -647,11 +626,11 @@ void TestMainWindow::restoreAdministratorPassword()
         ServiceConfig::setForTest(ServiceConfig::Key::DefaultAdminPassword, password);
     auto *session = new RecordingSession;
     SerwerWatekKolejkaZapytan = session;
-    boxes->answer(answer);
+    f.boxes->answer(answer);
 
     QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("PrzywrocHasloAdministratora1")));
 
-    const FakeMessageBoxes::Box question = boxes->boxes().value(0);
+    const FakeMessageBoxes::Box question = f.boxes->boxes().value(0);
     QCOMPARE(question.title, QStringLiteral("Pytanie"));
     QCOMPARE(question.text, QStringLiteral("Po tej operacji nastąpi wylogowanie z systemu w celu ponownego "
                                            "logowania z nowym hasłem. Czy na pewno chcesz przywrócić hasło "
@@ -660,8 +639,8 @@ void TestMainWindow::restoreAdministratorPassword()
     QCOMPARE(session->queued.size(), queued ? 1 : 0);
     QCOMPARE(AktualneZadanie, queued ? TKodZadania::PrzywrocenieHaslaAdministratora : 0);
     if (!configured && answer == MessageBoxAnswer::Ok) {
-        QCOMPARE(boxes->boxes().size(), 2);
-        QCOMPARE(boxes->last().title, QStringLiteral("Błąd!"));
+        QCOMPARE(f.boxes->boxes().size(), 2);
+        QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
     }
     if (queued) {
         const QByteArray hash =
