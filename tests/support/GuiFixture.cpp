@@ -12,6 +12,7 @@
 #include "SerwerOknoGlowne.h"
 #include "SerwerObrazowWarstw.h"
 #include "SerwerOknoLogowanie.h"
+#include "SerwerTrybSerwisowyLogowanie.h"
 #include "SerwerZaufanie.h"
 #include "ServiceConfig.h"
 #include "StanProgramu.h"
@@ -146,6 +147,8 @@ void GuiFixture::tearDown()
         TSerwerObrazowWarstw::PortNowego = TSerwerObrazowWarstw::DomyslnyPort;
         wholeProgram_ = false;
     }
+    delete serviceLogin;
+    serviceLogin = nullptr;
     delete w;
     w = nullptr;
     delete login;
@@ -186,6 +189,19 @@ bool GuiFixture::logIn(const QString &user, const QString &password)
     QTest::mouseClick(login->Button1, Qt::LeftButton);
     q = SerwerWatekKolejkaZapytan;
     return waitIdle(10000) && q && !q->Token.isEmpty() && q->Token != before;
+}
+
+bool GuiFixture::enterServiceMode()
+{
+    if (!w)
+        return false;
+    ServiceConfig::setForTest(ServiceConfig::Key::ServiceModeCode, kServiceCode);
+    if (!serviceLogin)
+        serviceLogin = new TFormSerwerTrybSerwisowyLogowanie();
+    serviceLogin->PokazOkno(w);
+    QTest::keyClicks(serviceLogin->Edit3, kServiceCode);
+    QTest::keyClick(serviceLogin->Edit3, Qt::Key_Return);
+    return w->TrybSerwisowy && !serviceLogin->isVisible();
 }
 
 bool GuiFixture::idle() const

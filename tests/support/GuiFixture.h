@@ -32,6 +32,7 @@
 class QAction;
 class QWidget;
 class TFormSerwerOknoLogowanie;
+class TFormSerwerTrybSerwisowyLogowanie;
 
 class GuiFixture {
 public:
@@ -46,6 +47,7 @@ public:
     TFormSerwerOknoGlowne *w = nullptr;
     TFormSerwerOknoLogowanie *login = nullptr;
     TSerwerWatekKolejkaZapytan *q = nullptr;
+    TFormSerwerTrybSerwisowyLogowanie *serviceLogin = nullptr; // made by enterServiceMode()
 
     GuiFixture();
     ~GuiFixture();
@@ -72,9 +74,14 @@ public:
     const SimulatedOstrelServer &server() const { return *server_; }
 
     // A login as the user makes it: the login window shown, the fields typed,
-    // "Zaloguj" clicked; true once the fetches are
-    // done and the session holds a new ticket.
+    // "Zaloguj" clicked; true once the fetches are done and the session holds
+    // a new ticket.
     bool logIn(const QString &user, const QString &password);
+
+    // The service mode as the user enters it: the service login dialog over
+    // the main window, kServiceCode typed, Enter. True once the main window is
+    // in the service mode (the tree then has "Statystyki i diagnostyka").
+    bool enterServiceMode();
 
     // Nothing queued, nothing running, no task pending.
     bool idle() const;

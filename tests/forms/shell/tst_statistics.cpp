@@ -4,12 +4,9 @@
 #include "GuiFixture.h"
 #include "ListViewEx.h"
 #include "LogRecorder.h"
-#include "SerwerTrybSerwisowyLogowanie.h"
-#include "ServiceConfig.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -22,9 +19,8 @@
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
-// The page's node in the system tree, and the service mode's code.
+// The page's node in the system tree.
 static const QString kCaption = QStringLiteral("Statystyki i diagnostyka");
-static const QString kCode = QStringLiteral("Zx8Qw2Lm5Rt7Vb3");
 
 class TestStatistics : public QObject {
     Q_OBJECT
@@ -65,18 +61,12 @@ private:
 void TestStatistics::init()
 {
     QVERIFY(f.setUp());
-    // The page's node is in the tree of the service mode only: the user enters its code.
-    ServiceConfig::setForTest(ServiceConfig::Key::ServiceModeCode, kCode);
-    auto *d = new TFormSerwerTrybSerwisowyLogowanie();
-    d->PokazOkno(f.w);
-    QTest::keyClicks(d->Edit3, kCode);
-    QTest::keyClick(d->Edit3, Qt::Key_Return);
-    QVERIFY(f.w->TrybSerwisowy);
+    // The page's node is in the tree of the service mode only.
+    QVERIFY(f.enterServiceMode());
 }
 
 void TestStatistics::cleanup()
 {
-    delete FormSerwerTrybSerwisowyLogowanie;
     delete f.w;
     f.w = nullptr;
     QVERIFY(!FormStatystyki);
