@@ -181,7 +181,7 @@ private slots:
             QVERIFY(lines.size() > 1);
     }
 
-    // While the graphics page waits (task 30), each file goes to the page and the next one is fetched.
+    // While the graphics page waits (TKodZadania::WszystkieObrazy), each file goes to the page and the next one is fetched.
     void chainsToTheNextFile_data()
     {
         QTest::addColumn<QString>("extension");

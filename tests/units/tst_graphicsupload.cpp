@@ -52,10 +52,10 @@ void TestGraphicsUpload::uploadObject_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("withFile");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("new file (code 33)") << -1 << true
+    QTest::newRow("new file (ZapiszGrafikeSynoptyki)") << -1 << true
                                         << QStringLiteral("{\"name\":\"Schemat ł\",\"description\":\"Opis\",\"ext\":"
                                                           "\"svg.gz\",\"decompress_size\":42,\"file\":[31,139,0,255]}");
-    QTest::newRow("change with a new file (code 36)")
+    QTest::newRow("change with a new file (EdytujPlikStatyczny)")
         << 31 << true
         << QStringLiteral("{\"id_file\":31,\"name\":\"Schemat ł\",\"description\":\"Opis\",\"ext\":\"svg.gz\","
                           "\"decompress_size\":42,\"file\":[31,139,0,255]}");

@@ -190,7 +190,7 @@ private slots:
         QVERIFY(q->Token.isEmpty());
         QVERIFY(road->hooks.waitRaised >= 1);
         QVERIFY(road->hooks.waitHidden >= 1);
-        // The failed login still ends task 1 (the message step reset it first).
+        // The failed login still ends TKodZadania::Logowanie (the message step reset it first).
         QCOMPARE(road->hooks.completions, QList<int>{0});
     }
 

@@ -15,7 +15,7 @@
 
 #include "KartyOknaGlownego.h"
 #include "KodyZapytan.h"
-#include "LoggedInWindow.h"
+#include "GuiFixture.h"
 #include "SimulatedDevices.h"
 #include "SimulatedGraphics.h"
 #include "SimulatedGroups.h"
@@ -65,10 +65,10 @@ private slots:
     void backgroundFetchesStaySilent();
 
 private:
-    QString stan(const char *tabela) const { return ::tabela(f.server->state().if_contains(tabela)); }
+    QString stan(const char *tabela) const { return ::tabela(f.server().state().if_contains(tabela)); }
     QList<std::pair<const char *, Przypadek>> przypadki();
 
-    LoggedInWindow f;
+    GuiFixture f;
 };
 
 void TestRefusedRequests::init()
@@ -89,9 +89,7 @@ void TestRefusedRequests::init()
             SimulatedLayers::registerHandlers(s);
             SimulatedObjectGroups::registerHandlers(s);
         },
-        true));
-    ServiceConfig::setForTest(ServiceConfig::Key::PasswordSuffix, f.server->passwordSuffix());
-    f.boxes->setDefaultAnswer(MessageBoxAnswer::Ok);
+        MessageBoxAnswer::Ok));
     FormSerwerNowyUzytkownik = new TFormSerwerNowyUzytkownik();
     FormSerwerOknoGrupUzytkownikowNowaGrupa = new TFormSerwerOknoGrupUzytkownikowNowaGrupa();
     FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla();
@@ -164,8 +162,7 @@ QList<std::pair<const char *, Przypadek>> TestRefusedRequests::przypadki()
     const auto edycja = [] { return FormSerwerEdytujUrzadzenie; };
     const auto grupaObiektow = [] { return FormDefaultSubGroupsEditGroup; };
     const auto edytorGrup = [this]() -> TFormDefaultSubGroupsEditor * {
-        PokazKarteInterfejsWWW();
-        if (!f.waitIdle() || !FormInterfaceWWW)
+        if (!f.openPage(QStringLiteral("Interfejs WWW")) || !FormInterfaceWWW)
             return nullptr;
         QTest::mouseClick(FormInterfaceWWW->Button1, Qt::LeftButton);
         return FormDefaultSubGroupsEditor;
@@ -358,20 +355,20 @@ void TestRefusedRequests::dialogKeepsWhatWasTyped()
     const QString model = p.model();
     const QString rekord = p.rekord();
     f.boxes->clear();
-    f.server->clearRequests();
+    f.server().clearRequests();
     const int restarty = f.q->LimitRestartow;
     switch (jak) {
-    case 0: f.server->refuseNext(p.cel); break;
-    case 1: f.server->dropNext(p.cel); break;
-    case 2: f.server->neverAnswerNext(p.cel, restarty + 1); break;
-    default: f.server->answerEmptyNext(p.cel); break;
+    case 0: f.server().refuseNext(p.cel); break;
+    case 1: f.server().dropNext(p.cel); break;
+    case 2: f.server().neverAnswerNext(p.cel, restarty + 1); break;
+    default: f.server().answerEmptyNext(p.cel); break;
     }
 
     p.wyslij();
     QVERIFY(f.waitIdle(15000));
 
     // The give-up cuts the last restart, which may not reach the server.
-    const int wyslane = int(f.server->requestsTo(p.cel).size());
+    const int wyslane = int(f.server().requestsTo(p.cel).size());
     if (jak == 2)
         QVERIFY(wyslane >= restarty && wyslane <= restarty + 1);
     else
@@ -404,16 +401,16 @@ void TestRefusedRequests::backgroundFetchesStaySilent()
     QFETCH(bool, utrata);
     const QString urzadzenia = stan("devices");
     if (utrata)
-        f.server->dropNext(cel);
+        f.server().dropNext(cel);
     else
-        f.server->refuseNext(cel);
+        f.server().refuseNext(cel);
     AktualneZadanie = zadanie;
     if (zadanie == TKodZadania::SprawdzenieUrzadzen)
         f.q->PobierzListeUrzadzenIdConfigCheck();
     else
         f.q->PobierzObrazPlikuGrafiki(32);
     QVERIFY(f.waitIdle());
-    QCOMPARE(f.server->requestsTo(cel).size(), 1);
+    QCOMPARE(f.server().requestsTo(cel).size(), 1);
     QVERIFY(f.boxes->boxes().isEmpty());
     QCOMPARE(stan("devices"), urzadzenia);
 }

@@ -3,24 +3,16 @@
 // opening of every page after the login shows what the login fetched without
 // sending anything.
 
-#include "Communication.h"
-#include "FakeMessageBoxes.h"
+#include "GuiFixture.h"
+#include "GuiNavigation.h"
 #include "Json.h"
-#include "KartyOknaGlownego.h"
-#include "LogRecorder.h"
 #include "OknoWyboru.h"
 #include "PolaczenieInterfejsuSerwera.h"
-#include "ProgramFolder.h"
 #include "ProgramStart.h"
-#include "RequestRoadFixture.h"
 #include "SerwerDB.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
-#include "SerwerObrazowWarstw.h"
 #include "SerwerOknoLogowanie.h"
-#include "SerwerZaufanie.h"
-#include "ServiceConfig.h"
-#include "SimulatedOstrelServer.h"
 #include "StanProgramu.h"
 #include "Start.h"
 #include "ZakonczenieZadania.h"
@@ -30,12 +22,9 @@
 #include "app/settings/SerwerOknoOgolne.h"
 #include "controls/ListViewEx.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -46,9 +35,6 @@
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
-
-const QString kCode = QStringLiteral("Zx8Qw2Lm5Rt7Vb3");
-const QString kPassword = QStringLiteral("Admin.Test1");
 
 bool idle()
 {
@@ -62,16 +48,13 @@ bool idle()
 class tst_CleanLogin : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<SimulatedOstrelServer> server;
-    std::unique_ptr<FakeMessageBoxes> boxes;
-    std::unique_ptr<LogRecorder> log;
+    GuiFixture f;
 
     // Log lines that report a fault: every kind that starts with "ERROR".
     QStringList errors() const
     {
         QStringList e;
-        for (const TLogEntry &entry : log->entries)
+        for (const TLogEntry &entry : f.log->entries)
             if (entry.Kind.startsWith(QLatin1String("ERROR")))
                 e << entry.Kind + QLatin1Char('|') + entry.Message;
         return e;
@@ -79,77 +62,27 @@ class tst_CleanLogin : public QObject {
     int logoGets() const
     {
         int n = 0;
-        for (const RecordedRequest &r : server->requests())
+        for (const RecordedRequest &r : f.server().requests())
             if (r.method == "GET" && r.path.endsWith(QLatin1String("logo.png")))
                 ++n;
         return n;
-    }
-    QStringList sentPaths() const
-    {
-        QStringList p;
-        for (const RecordedRequest &r : server->requests())
-            p << (r.path == QLatin1String("DBForwarding") ? r.func() : r.path);
-        return p;
     }
 
 private slots:
     void initTestCase()
     {
         initResources();
-        home = std::make_unique<QTemporaryDir>();
-        QVERIFY(home->isValid());
-        ProgramFolder::setRoot(home->path());
-        server = std::make_unique<SimulatedOstrelServer>();
-        QVERIFY(server->loadSeed(SimulatedOstrelServer::defaultSeedPath()));
-        QVERIFY(server->start());
-
-        QVERIFY(QDir().mkpath(ProgramFolder::path(QStringLiteral("dat/cfg"))));
-        Json::Object secrets;
-        secrets.emplace("password_suffix", Json::toJsonString(server->passwordSuffix()));
-        secrets.emplace("service_mode_code", Json::toJsonString(kCode));
-        secrets.emplace("ca_file", Json::toJsonString(server->caPath()));
-        QFile cfg(ProgramFolder::path(QStringLiteral("dat/cfg/service.cfg")));
-        QVERIFY(cfg.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        cfg.write(Json::writeUtf8(secrets));
-        cfg.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        cfg.close();
-        ServiceConfig::reload();
-        SerwerZaufanie::WyczyscPamiec();
-
-        boxes = std::make_unique<FakeMessageBoxes>();
-        // Other tests log in at the same time: the layer-image server takes any free port.
-        TSerwerObrazowWarstw::PortNowego = 0;
-        TrybSerwisowyAktywny = false;
-        FunkcjeSerwisoweWidoczne = false;
-        AktualneZadanie = 0;
+        QVERIFY(f.setUpProgramHome());
     }
 
-    void cleanupTestCase()
-    {
-        log.reset();
-        delete SerwerWatekKolejkaZapytan;
-        SerwerWatekKolejkaZapytan = nullptr;
-        SerwerTablicaKojekaZapytan.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ProgramStart::destroyWindows();
-        InterfejsSerwera = TInterfejsSerwera();
-        CeleZakonczenia.FormSerwerOknoCzekania.reset();
-        boxes.reset();
-        server.reset();
-        TrybSerwisowyAktywny = false;
-        FunkcjeSerwisoweWidoczne = false;
-        AktualneZadanie = 0;
-        TSerwerObrazowWarstw::PortNowego = TSerwerObrazowWarstw::DomyslnyPort;
-        ProgramFolder::setRoot(QString());
-        home.reset();
-    }
+    void cleanupTestCase() { f.tearDown(); }
 
     void loginFetchesOnceAndPagesOpenWithoutSending()
     {
-        log = std::make_unique<LogRecorder>();
+        f.log->clear();
         ProgramStart::createWindows();
         PodlaczInterfejsSerwera();
-        FormOknoWyboru->ParametryProgramu = {QStringLiteral("-mode") + kCode};
+        FormOknoWyboru->ParametryProgramu = {QStringLiteral("-mode") + GuiFixture::kServiceCode};
         FormOknoWyboru->ZakonczAplikacje = [] {};
         FormSerwerOknoLogowanie->ZakonczAplikacje = [] {};
         FormSerwerOknoGlowne->ZakonczAplikacje = [] {};
@@ -163,9 +96,9 @@ private slots:
         FormOknoWyboru->RzToolButton5->click();
         TFormSerwerOknoLogowanie *login = FormSerwerOknoLogowanie;
         QVERIFY(login->isVisible());
-        QTest::keyClicks(login->Edit3, server->address());
+        QTest::keyClicks(login->Edit3, f.server().address());
         QTest::keyClicks(login->Edit1, QStringLiteral("admin"));
-        QTest::keyClicks(login->Edit2, kPassword);
+        QTest::keyClicks(login->Edit2, GuiFixture::kPassword);
         login->Button1->click();
 
         QVERIFY(waitFor([] { return FormSerwerOknoGlowne->isVisible() && idle(); }, 15000));
@@ -175,41 +108,42 @@ private slots:
         QCOMPARE(FormSerwerOknoGlowne->RzPageControl1->tabText(FormSerwerOknoGlowne->RzPageControl1->currentIndex()),
                  QStringLiteral("Ogólne"));
         QVERIFY2(errors().isEmpty(), qPrintable(errors().join(QLatin1Char('\n'))));
-        QCOMPARE(server->requestsTo(QStringLiteral("authorization")).size(), 1);
-        QCOMPARE(server->requestsTo(QStringLiteral("getSettingsServer")).size(), 1);
+        QCOMPARE(f.server().requestsTo(QStringLiteral("authorization")).size(), 1);
+        QCOMPARE(f.server().requestsTo(QStringLiteral("getSettingsServer")).size(), 1);
         QCOMPARE(logoGets(), 1);
-        QVERIFY(boxes->boxes().isEmpty());
+        QVERIFY(f.boxes->boxes().isEmpty());
         // "Ogólne" shows the fetched settings.
         QVERIFY(DB && !DB->SerwerNastawy.Nazwa.isEmpty());
 
         // The first opening of each page: nothing is sent, nothing is awaited.
         // ("Statystyki" is fetched at each new tab by design, and the login fetches nothing for it.)
-        const QList<QPair<QString, std::function<void()>>> pages = {
-            {QStringLiteral("Ogólne"), PokazKarteOgolne},
-            {QStringLiteral("Komunikacja"), PokazKarteKomunikacja},
-            {QStringLiteral("Dostęp do systemu"), PokazKarteDostepDoSystemu},
-            {QStringLiteral("Użytkownicy"), PokazKarteUzytkownicy},
-            {QStringLiteral("Grupy"), PokazKarteGrupy},
-            {QStringLiteral("Urządzenia"), PokazKarteUrzadzenia},
-            {QStringLiteral("Powiązania"), PokazKartePowiazania},
-            {QStringLiteral("Obiekty rzeczywiste"), PokazKarteObiektyRzeczywiste},
-            {QStringLiteral("Obiekty wirtualne"), PokazKarteObiektyWirtualne},
-            {QStringLiteral("Pliki"), PokazKartePliki},
-            {QStringLiteral("Grafiki"), PokazKarteGrafiki},
-            {QStringLiteral("GIS"), PokazKarteGIS},
-            {QStringLiteral("Lokalizacja obiektów"), PokazKarteLokalizacjaObiektow},
-            {QStringLiteral("Warstwy"), PokazKarteWarstwy},
-            {QStringLiteral("Interfejs WWW"), PokazKarteInterfejsWWW},
+        // Each page as the user opens it: its entry in the menu or the tree, and its tab.
+        const QList<QPair<QString, QString>> pages = {
+            {QStringLiteral("Ogólne"), QStringLiteral("Ogólne")},
+            {QStringLiteral("Komunikacja"), QStringLiteral("Komunikacja")},
+            {QStringLiteral("Dostęp do systemu"), QStringLiteral("Dostęp do systemu")},
+            {QStringLiteral("Użytkownicy"), QStringLiteral("Użytkownicy")},
+            {QStringLiteral("Grupy użytkowników"), QStringLiteral("Grupy")},
+            {QStringLiteral("Urządzenia"), QStringLiteral("Urządzenia")},
+            {QStringLiteral("Powiązania"), QStringLiteral("Powiązania")},
+            {QStringLiteral("Obiekty rzeczywiste"), QStringLiteral("Obiekty rzeczywiste")},
+            {QStringLiteral("Obiekty wirtualne"), QStringLiteral("Obiekty wirtualne")},
+            {QStringLiteral("Pliki"), QStringLiteral("Pliki")},
+            {QStringLiteral("Grafiki"), QStringLiteral("Grafiki")},
+            {QStringLiteral("GIS"), QStringLiteral("GIS")},
+            {QStringLiteral("Lokalizacja obiektów"), QStringLiteral("Lokalizacja obiektów")},
+            {QStringLiteral("Warstwy"), QStringLiteral("Warstwy")},
+            {QStringLiteral("Interfejs WWW"), QStringLiteral("Interfejs WWW")},
         };
         QTabWidget *tabs = FormSerwerOknoGlowne->RzPageControl1;
-        for (const auto &[caption, open] : pages) {
-            server->clearRequests();
-            open();
+        for (const auto &[entry, caption] : pages) {
+            f.server().clearRequests();
+            QVERIFY2(GuiNavigation::openPage(FormSerwerOknoGlowne, entry), qPrintable(entry));
             QCOMPARE(tabs->tabText(tabs->currentIndex()), caption);
             QCOMPARE(AktualneZadanie, 0);
             QVERIFY2(!FormSerwerOknoCzekania->isVisible(), qPrintable(caption));
             QTest::qWait(150);
-            QVERIFY2(server->requests().isEmpty(), qPrintable(caption + QStringLiteral(": ") + sentPaths().join(u',')));
+            QVERIFY2(f.server().requests().isEmpty(), qPrintable(caption + QStringLiteral(": ") + f.serverFuncs().join(u',')));
         }
         // The lists show the rows the login fetched.
         QCOMPARE(FormSerwerKonfiguratorKont->ListViewEx1->RowCount(), DB->SerwerTablicaKont.size());
@@ -218,13 +152,13 @@ private slots:
         QVERIFY(DB->SerwerTablicaKont.size() > 0 && DB->SerwerTablicaUrzadzen.size() > 0);
 
         // After the tabs are closed, a page is made again and fetches again.
-        server->clearRequests();
+        f.server().clearRequests();
         FormSerwerOknoGlowne->ZamknijWszystkieKarty();
         QVERIFY(!FormSerwerListaUrzadzen);
-        PokazKarteUrzadzenia();
+        QVERIFY(GuiNavigation::openPage(FormSerwerOknoGlowne, QStringLiteral("Urządzenia")));
         QVERIFY(FormSerwerListaUrzadzen);
         QVERIFY(waitFor([] { return idle(); }, 10000));
-        QVERIFY(!server->requests().isEmpty());
+        QVERIFY(!f.server().requests().isEmpty());
         QVERIFY2(errors().isEmpty(), qPrintable(errors().join(QLatin1Char('\n'))));
     }
 };

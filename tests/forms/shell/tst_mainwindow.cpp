@@ -2,7 +2,8 @@
 
 #include "Communication.h"
 #include "Docking.h"
-#include "FakeMessageBoxes.h"
+#include "GuiFixture.h"
+#include "GuiNavigation.h"
 #include "KartyOknaGlownego.h"
 #include "KodyZapytan.h"
 #include "Log.h"
@@ -151,7 +152,6 @@ private slots:
     void screenshot();
 
 private:
-    QAction *action(const char *name) const { return w->findChild<QAction *>(QString::fromLatin1(name)); }
     QStringList captions() const
     {
         QStringList c;
@@ -189,48 +189,27 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<FakeMessageBoxes> boxes;
-    TFormSerwerOknoGlowne *w = nullptr;
+    GuiFixture f;
+    TFormSerwerOknoGlowne *w = nullptr; // f.w
     int ended = 0;
 };
 
 void TestMainWindow::init()
 {
-    home = std::make_unique<QTemporaryDir>();
-    ProgramFolder::setRoot(home->path());
-    ServiceConfig::reload();
-    QVERIFY(TServerFunctions::makeDirAndFiles());
-    boxes = std::make_unique<FakeMessageBoxes>();
-    TrybSerwisowyAktywny = false;
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
     ended = 0;
-    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
-    w = new TFormSerwerOknoGlowne();
+    QVERIFY(f.setUpWindows());
+    w = f.w;
     QCOMPARE(FormSerwerOknoGlowne, w);
-    QVERIFY(DB);
     w->ZakonczAplikacje = [this] { ++ended; };
 }
 
 void TestMainWindow::cleanup()
 {
-    delete w;
-    w = nullptr;
+    delete f.w;
+    f.w = w = nullptr;
     QVERIFY(!FormSerwerOknoGlowne);
     QVERIFY(!CeleZakonczenia.FormSerwerOknoGlowne);
-    delete FormSerwerOknoCzekania;
-    FormSerwerOknoCzekania = nullptr;
-    delete SerwerWatekKolejkaZapytan;
-    SerwerWatekKolejkaZapytan = nullptr;
-    CeleZakonczenia.FormSerwerOknoLogowanie.reset();
-    InterfejsSerwera = TInterfejsSerwera();
-    boxes.reset();
-    TrybSerwisowyAktywny = false;
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
-    ProgramFolder::setRoot(QString());
-    home.reset();
+    f.tearDown();
 }
 
 void TestMainWindow::captionAfterLogin_data()
@@ -261,8 +240,8 @@ void TestMainWindow::captionAfterLogin()
         QVERIFY(w->Panel(QString::fromLatin1(pane))->isVisible());
     }
 
-    PokazKarteGrupy();
-    w->Wyloguj();
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Grupy użytkowników")));
+    QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Wyloguj")));
     QVERIFY(!w->isVisible());
     logIn(QStringLiteral("serwer.example:443"));
     QVERIFY(w->isVisible());
@@ -391,8 +370,8 @@ void TestMainWindow::closingTabs()
 
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    PokazKarteGrupy();
-    PokazKarteUrzadzenia();
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Grupy użytkowników")));
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Urządzenia")));
     QList<QPointer<QWidget>> forms;
     for (int i = 0; i < 3; ++i)
         forms << QPointer<QWidget>(w->FormaKarty(i));
@@ -404,7 +383,7 @@ void TestMainWindow::closingTabs()
         clickTab(tab, Qt::RightButton);
         QVERIFY(w->PopupMenuZakladki->isVisible());
         QCOMPARE(current(), all.at(tab));
-        action(how.toLatin1().constData())->trigger();
+        QVERIFY(GuiNavigation::triggerAction(w, how));
         w->PopupMenuZakladki->hide();
     }
 
@@ -435,7 +414,7 @@ void TestMainWindow::tabMenuOffersMoreWithSeveralTabs()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     for (int tabs = 1; tabs <= 2; ++tabs) {
         if (tabs == 2)
-            PokazKarteGrupy();
+            QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Grupy użytkowników")));
         clickTab(0, Qt::RightButton);
         QVERIFY(w->PopupMenuZakladki->isVisible());
         QVERIFY(w->Zamknijkart1->isVisible());
@@ -502,7 +481,7 @@ void TestMainWindow::closing()
     QDockWidget *help = w->Panel(QString::fromLatin1(TFormSerwerOknoGlowne::SamouczekPanel));
     QVERIFY(help);
     help->close();
-    boxes->answer(answer);
+    f.boxes->answer(answer);
 
     w->close();
 
@@ -511,11 +490,11 @@ void TestMainWindow::closing()
     QCOMPARE(layout.Layout.Count, 1);
     QCOMPARE(layout.Layout.Items.at(0), QString::fromLatin1(TFormSerwerOknoGlowne::DrzewoSystemu));
 
-    QCOMPARE(boxes->boxes().size(), asked ? 1 : 0);
+    QCOMPARE(f.boxes->boxes().size(), asked ? 1 : 0);
     if (asked) {
-        QCOMPARE(boxes->last().title, QStringLiteral("Pytanie"));
-        QCOMPARE(boxes->last().text, QStringLiteral("Czy na pewno chcesz zamknąć program?"));
-        QCOMPARE(boxes->last().style, MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2 | MB_TOPMOST);
+        QCOMPARE(f.boxes->last().title, QStringLiteral("Pytanie"));
+        QCOMPARE(f.boxes->last().text, QStringLiteral("Czy na pewno chcesz zamknąć program?"));
+        QCOMPARE(f.boxes->last().style, MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2 | MB_TOPMOST);
     }
     QCOMPARE(w->isVisible(), !closes);
     QCOMPARE(ended, closes ? 1 : 0);
@@ -530,10 +509,10 @@ void TestMainWindow::zakonczEndsAtOnce()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QByteArray cfg = settingsFile();
 
-    action("Zakoncz1")->trigger();
+    QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Zakoncz1")));
 
     QCOMPARE(ended, 1);
-    QVERIFY(boxes->boxes().isEmpty());
+    QVERIFY(f.boxes->boxes().isEmpty());
     QVERIFY(SerwerWatekKolejkaZapytan);
     QCOMPARE(settingsFile(), cfg);
 }
@@ -559,7 +538,7 @@ void TestMainWindow::wylogujEndsSessionAndShowsLogin()
     QVERIFY(CeleZakonczenia.FormSerwerOknoGlowne);
     CeleZakonczenia.FormSerwerOknoGlowne->Show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    PokazKarteUrzadzenia();
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Urządzenia")));
     // The page's own fetch ends with the wait window closed, as its completion closes it.
     QVERIFY(waitFor([&] { return RequestRoad::idle(session); }));
     FormSerwerOknoCzekania->UkryjSerwerOknoCzekania();
@@ -568,7 +547,7 @@ void TestMainWindow::wylogujEndsSessionAndShowsLogin()
     if (toolButton)
         QTest::mouseClick(w->RzToolButton6, Qt::LeftButton);
     else
-        action("Wyloguj1")->trigger();
+        QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Wyloguj1")));
 
     QVERIFY(road.serverFuncs().contains(QStringLiteral("logout")));
     QVERIFY(!SerwerWatekKolejkaZapytan);
@@ -597,7 +576,7 @@ void TestMainWindow::wholeProjectRefresh()
     auto *session = new RecordingSession;
     SerwerWatekKolejkaZapytan = session;
     InterfejsSerwera.NiezapisaneZmianyWGrupach = [unsavedGroups] { return unsavedGroups; };
-    boxes->answer(answer);
+    f.boxes->answer(answer);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     // Showing opens "Ogólne", whose new page fetches the settings first.
@@ -605,14 +584,14 @@ void TestMainWindow::wholeProjectRefresh()
     FormSerwerOknoCzekania->UkryjSerwerOknoCzekania(w);
     AktualneZadanie = 0;
 
-    action("Refresh1")->trigger();
+    QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Refresh1")));
 
-    QCOMPARE(boxes->boxes().size(), unsavedGroups ? 1 : 0);
+    QCOMPARE(f.boxes->boxes().size(), unsavedGroups ? 1 : 0);
     if (unsavedGroups) {
-        QCOMPARE(boxes->last().title, QStringLiteral("Uwaga!"));
-        QCOMPARE(boxes->last().text, QStringLiteral("Po tej operacji dotychczasowe zmiany dotyczące przypisania "
+        QCOMPARE(f.boxes->last().title, QStringLiteral("Uwaga!"));
+        QCOMPARE(f.boxes->last().text, QStringLiteral("Po tej operacji dotychczasowe zmiany dotyczące przypisania "
                                                     "obiektów zostaną utracone. Czy mimo to chcesz kontynuować?"));
-        QCOMPARE(boxes->last().style, MB_OKCANCEL | MB_ICONQUESTION | MB_TOPMOST);
+        QCOMPARE(f.boxes->last().style, MB_OKCANCEL | MB_ICONQUESTION | MB_TOPMOST);
     }
     const QStringList all{
         "PobierzOgolne", "PobierzNastawyKartSieciowych", "PobierzListeGrup", "PobierzListeKont",
@@ -647,11 +626,11 @@ void TestMainWindow::restoreAdministratorPassword()
         ServiceConfig::setForTest(ServiceConfig::Key::DefaultAdminPassword, password);
     auto *session = new RecordingSession;
     SerwerWatekKolejkaZapytan = session;
-    boxes->answer(answer);
+    f.boxes->answer(answer);
 
-    action("PrzywrocHasloAdministratora1")->trigger();
+    QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("PrzywrocHasloAdministratora1")));
 
-    const FakeMessageBoxes::Box question = boxes->boxes().value(0);
+    const FakeMessageBoxes::Box question = f.boxes->boxes().value(0);
     QCOMPARE(question.title, QStringLiteral("Pytanie"));
     QCOMPARE(question.text, QStringLiteral("Po tej operacji nastąpi wylogowanie z systemu w celu ponownego "
                                            "logowania z nowym hasłem. Czy na pewno chcesz przywrócić hasło "
@@ -660,8 +639,8 @@ void TestMainWindow::restoreAdministratorPassword()
     QCOMPARE(session->queued.size(), queued ? 1 : 0);
     QCOMPARE(AktualneZadanie, queued ? TKodZadania::PrzywrocenieHaslaAdministratora : 0);
     if (!configured && answer == MessageBoxAnswer::Ok) {
-        QCOMPARE(boxes->boxes().size(), 2);
-        QCOMPARE(boxes->last().title, QStringLiteral("Błąd!"));
+        QCOMPARE(f.boxes->boxes().size(), 2);
+        QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
     }
     if (queued) {
         const QByteArray hash =
@@ -679,7 +658,7 @@ void TestMainWindow::restoreAdministratorPassword()
 void TestMainWindow::debugItemShowsDebugWindow()
 {
     FormSerwerZawartoscDebug = new TFormSerwerZawartoscDebug();
-    action("Konsola1")->trigger();
+    QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Konsola1")));
     QVERIFY(FormSerwerZawartoscDebug->isVisible());
     delete FormSerwerZawartoscDebug;
     FormSerwerZawartoscDebug = nullptr;
@@ -694,9 +673,9 @@ void TestMainWindow::screenshot()
     DB->SerwerNastawy.Nazwa = QStringLiteral("Kotłownia Północ");
     logIn(QStringLiteral("ostrel.example:443"));
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    PokazKarteUrzadzenia();
-    PokazKarteGrupy();
-    PokazKarteOgolne();
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Urządzenia")));
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Grupy użytkowników")));
+    QVERIFY(GuiNavigation::openPage(w, QStringLiteral("Ogólne")));
     QTest::qWait(50);
     QVERIFY(w->grab().save(file));
 }

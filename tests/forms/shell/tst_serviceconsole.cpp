@@ -3,22 +3,10 @@
 #include "Screenshots.h"
 #include "SerwerTrybSerwisowyLogowanie.h"
 
-#include "Communication.h"
-#include "FakeMessageBoxes.h"
-#include "PolaczenieInterfejsuSerwera.h"
-#include "ProgramFolder.h"
-#include "RequestRoadFixture.h"
-#include "SerwerDB.h"
+#include "GuiFixture.h"
 #include "SerwerDrzewoSystemu.h"
-#include "SerwerFunkcje.h"
-#include "SerwerOknoCzekania.h"
-#include "SerwerOknoGlowne.h"
-#include "SerwerZaufanie.h"
 #include "ServiceConfig.h"
-#include "SimulatedOstrelServer.h"
 #include "SimulatedService.h"
-#include "StanProgramu.h"
-#include "ZakonczenieZadania.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -65,7 +52,7 @@ private slots:
 private:
     bool idle() const
     {
-        return SerwerTablicaKojekaZapytan.isEmpty() && q->Stan() == TSerwerWatekKolejkaZapytan::TStan::Bezczynna;
+        return SerwerTablicaKojekaZapytan.isEmpty() && f.q->Stan() == TSerwerWatekKolejkaZapytan::TStan::Bezczynna;
     }
     // Types the text on the console's last line and presses Enter.
     void typeCommand(const QString &text)
@@ -86,59 +73,19 @@ private:
         return l;
     }
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<FakeMessageBoxes> boxes;
-    std::unique_ptr<SimulatedOstrelServer> server;
-    TFormSerwerOknoGlowne *w = nullptr;
-    TSerwerWatekKolejkaZapytan *q = nullptr;
+    GuiFixture f;
 };
 
 void TestServiceConsole::init()
 {
-    home = std::make_unique<QTemporaryDir>();
-    ProgramFolder::setRoot(home->path());
-    ServiceConfig::reload();
-    SerwerZaufanie::WyczyscPamiec();
-    server = std::make_unique<SimulatedOstrelServer>();
-    ServiceConfig::setForTest(ServiceConfig::Key::CaFile, server->caPath());
+    QVERIFY(f.setUp([](SimulatedOstrelServer &s) { SimulatedService::registerHandlers(s); }));
     ServiceConfig::setForTest(ServiceConfig::Key::ServiceModeCode, kCode);
     ServiceConfig::setForTest(ServiceConfig::Key::ServicePassword,
                               QString::fromLatin1(SimulatedService::DefaultConsolePassword));
-    QVERIFY(TServerFunctions::makeDirAndFiles());
-    boxes = std::make_unique<FakeMessageBoxes>();
-    TrybSerwisowyAktywny = true; // the simulated server is on another port than 443
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
-    SerwerTablicaKojekaZapytan.clear();
-    QVERIFY(server->loadSeed(SimulatedOstrelServer::defaultSeedPath()));
-    SimulatedService::registerHandlers(*server);
-    QVERIFY(server->start());
-
-    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
-    w = new TFormSerwerOknoGlowne();
-    w->ZakonczAplikacje = [] {};
-    FunkcjeSerwisoweWidoczne = false;
-    PodlaczInterfejsSerwera();
     new TFormSerwerDrzewoSystemu();
     new TFormSerwerTrybSerwisowyLogowanie();
     new TFormOknoKonsola();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-
-    q = new TSerwerWatekKolejkaZapytan;
-    q->TimerKonfiguratorSerweraTimeOut->setInterval(RequestRoad::kTick);
-    q->TikiSprawdzeniaUrzadzen = 1000000;
-    q->CzasNaWylogowanie = 400;
-    q->CzasNaPolaczenie = 2000;
-    q->KolejkaJestWTrakciePracy = true;
-    q->SerwerAdresIP = server->host();
-    q->SerwerPort = QString::number(server->port());
-    SerwerWatekKolejkaZapytan = q;
-    RequestRoad::queueLogin(q, QStringLiteral("admin"), QStringLiteral("Admin.Test1"), server->passwordSuffix());
-    QVERIFY(waitFor([this] { return !q->Token.isEmpty() && idle() && AktualneZadanie == 0; }));
     FormSerwerDrzewoSystemu->GenerateTree();
-    server->clearRequests();
-    boxes->clear();
 }
 
 void TestServiceConsole::cleanup()
@@ -147,24 +94,8 @@ void TestServiceConsole::cleanup()
     QVERIFY(!InterfejsSerwera.DodajLinijkeDoKonsoli);
     delete FormSerwerTrybSerwisowyLogowanie;
     delete FormSerwerDrzewoSystemu;
-    delete w;
-    w = nullptr;
-    delete FormSerwerOknoCzekania;
-    FormSerwerOknoCzekania = nullptr;
-    CeleZakonczenia.FormSerwerOknoCzekania.reset();
-    delete SerwerWatekKolejkaZapytan;
-    SerwerWatekKolejkaZapytan = nullptr;
-    q = nullptr;
-    SerwerTablicaKojekaZapytan.clear();
-    InterfejsSerwera = TInterfejsSerwera();
-    boxes.reset();
-    server.reset();
-    TrybSerwisowyAktywny = false;
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
-    ProgramFolder::setRoot(QString());
+    f.tearDown();
     ServiceConfig::reload();
-    home.reset();
 }
 
 void TestServiceConsole::loginCode_data()
@@ -184,25 +115,25 @@ void TestServiceConsole::loginCode()
     QFETCH(QString, code);
     QFETCH(bool, accepted);
     TFormSerwerTrybSerwisowyLogowanie *d = FormSerwerTrybSerwisowyLogowanie;
-    d->PokazOkno(w);
-    QVERIFY(!w->isEnabled());
+    d->PokazOkno(f.w);
+    QVERIFY(!f.w->isEnabled());
     QVERIFY(!d->Button1->isEnabled());
     QCOMPARE(d->Label2->text(), DB->SerwerNastawy.Nazwa + QStringLiteral(" - Tryb serwisowy"));
     QTest::keyClicks(d->Edit3, code);
     QVERIFY(d->Button1->isEnabled());
     QTest::keyClick(d->Edit3, Qt::Key_Return);
-    QCOMPARE(w->TrybSerwisowy, accepted);
+    QCOMPARE(f.w->TrybSerwisowy, accepted);
     QCOMPARE(d->isVisible(), !accepted);
-    QCOMPARE(w->isEnabled(), accepted);
+    QCOMPARE(f.w->isEnabled(), accepted);
     if (!accepted) {
-        QCOMPARE(boxes->boxes().size(), 1);
-        QCOMPARE(boxes->last().text, QStringLiteral("Podałeś niepoprawne hasło!"));
-        QCOMPARE(boxes->last().title, QStringLiteral("Błąd!"));
-        QVERIFY(boxes->last().style & MB_ICONWARNING);
+        QCOMPARE(f.boxes->boxes().size(), 1);
+        QCOMPARE(f.boxes->last().text, QStringLiteral("Podałeś niepoprawne hasło!"));
+        QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
+        QVERIFY(f.boxes->last().style & MB_ICONWARNING);
         d->Edit3->clear();
         QVERIFY(!d->Button1->isEnabled()); // an empty code cannot be submitted
         d->close();
-        QVERIFY(w->isEnabled());
+        QVERIFY(f.w->isEnabled());
     }
 }
 
@@ -217,13 +148,13 @@ void TestServiceConsole::rightCodeSwitchesTheMainWindow()
             .size();
     };
     QCOMPARE(statistics(), 0);
-    QVERIFY(!w->Funkcjeserwisowe1->menuAction()->isVisible());
-    FormSerwerTrybSerwisowyLogowanie->PokazOkno(w);
+    QVERIFY(!f.w->Funkcjeserwisowe1->menuAction()->isVisible());
+    FormSerwerTrybSerwisowyLogowanie->PokazOkno(f.w);
     FormSerwerTrybSerwisowyLogowanie->Edit3->setText(kCode);
     FormSerwerTrybSerwisowyLogowanie->Button1->click();
-    QVERIFY(w->TrybSerwisowy);
-    QVERIFY(w->Funkcjeserwisowe1->menuAction()->isVisible());
-    QVERIFY(!w->TrybSerwisowy1->isVisible());
+    QVERIFY(f.w->TrybSerwisowy);
+    QVERIFY(f.w->Funkcjeserwisowe1->menuAction()->isVisible());
+    QVERIFY(!f.w->TrybSerwisowy1->isVisible());
     QCOMPARE(statistics(), 1);
     QVERIFY(!TrybSerwisowyAktywny);
     QVERIFY(!FunkcjeSerwisoweWidoczne);
@@ -235,10 +166,10 @@ void TestServiceConsole::rightCodeSwitchesTheMainWindow()
 void TestServiceConsole::consoleRoundTrip()
 {
     TFormOknoKonsola *k = FormOknoKonsola;
-    k->Pokaz(w);
+    k->Pokaz(f.w);
     QVERIFY(QTest::qWaitForWindowExposed(k));
     QVERIFY(!k->Button1->isVisible()); // "TEST" follows FunkcjeSerwisoweWidoczne
-    server->delayNext(QStringLiteral("console"), 150);
+    f.server().delayNext(QStringLiteral("console"), 150);
     typeCommand(QStringLiteral("uptime"));
     QCOMPARE(AktualneZadanie, TKodZadania::RamkaKonsoli);
     typeCommand(QStringLiteral("node -v"));
@@ -246,7 +177,7 @@ void TestServiceConsole::consoleRoundTrip()
     QVERIFY(waitFor([this] { return idle() && lines().size() >= 6; }));
     QCOMPARE(AktualneZadanie, 0);
 
-    const QList<RecordedRequest> sent = server->requestsTo(QStringLiteral("console"));
+    const QList<RecordedRequest> sent = f.server().requestsTo(QStringLiteral("console"));
     QCOMPARE(sent.size(), 2);
     Json::RelaxedNulls nulls;
     QCOMPARE(Json::readText(sent.at(0).json(), "password"), QString::fromLatin1(SimulatedService::DefaultConsolePassword));
@@ -273,13 +204,13 @@ void TestServiceConsole::enterSendsTheLastLineOnly()
 {
     QFETCH(QStringList, typed);
     QFETCH(int, requests);
-    FormOknoKonsola->Pokaz(w);
+    FormOknoKonsola->Pokaz(f.w);
     for (const QString &t : typed) {
         typeCommand(t);
         QVERIFY(waitFor([this] { return idle(); }));
     }
     settle(50);
-    QCOMPARE(server->requestsTo(QStringLiteral("console")).size(), requests);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("console")).size(), requests);
 }
 
 void TestServiceConsole::lineColours_data()
@@ -299,7 +230,7 @@ void TestServiceConsole::lineColours()
     QFETCH(QString, command);
     QFETCH(QColor, colour);
     QFETCH(QString, shown);
-    FormOknoKonsola->Pokaz(w);
+    FormOknoKonsola->Pokaz(f.w);
     FormOknoKonsola->WyslijRamke(QString::fromLatin1(SimulatedService::DefaultConsolePassword), command);
     QVERIFY(waitFor([this] { return idle() && lines().size() == 2; }));
     QTextBlock b = FormOknoKonsola->RichEdit1->document()->begin();
@@ -312,7 +243,7 @@ void TestServiceConsole::lineColours()
 }
 
 // A frame typed while a page's task is pending waits for it: the page's task
-// ends with its own code, and the frame's task 34 follows.
+// ends with its own code, and the frame's TKodZadania::RamkaKonsoli follows.
 void TestServiceConsole::aFrameWaitsForAPendingTask()
 {
     QList<int> completed;
@@ -322,10 +253,10 @@ void TestServiceConsole::aFrameWaitsForAPendingTask()
         if (completion)
             completion(task);
     };
-    FormOknoKonsola->Pokaz(w);
-    server->delayNext(QStringLiteral("getSettingsServer"), 150);
+    FormOknoKonsola->Pokaz(f.w);
+    f.server().delayNext(QStringLiteral("getSettingsServer"), 150);
     AktualneZadanie = TKodZadania::PobraneOgolne;
-    q->PobierzOgolne();
+    f.q->PobierzOgolne();
     typeCommand(QStringLiteral("uptime"));
     typeCommand(QStringLiteral("node -v"));
     QCOMPARE(AktualneZadanie, TKodZadania::PobraneOgolne);
@@ -333,17 +264,17 @@ void TestServiceConsole::aFrameWaitsForAPendingTask()
     QVERIFY(waitFor([&] { return idle() && completed.size() == 2 && lines().size() == 6; }));
     QCOMPARE(completed, (QList<int>{TKodZadania::PobraneOgolne, TKodZadania::RamkaKonsoli}));
     QCOMPARE(AktualneZadanie, 0);
-    QCOMPARE(server->requestsTo(QStringLiteral("console")).size(), 2);
-    QCOMPARE(server->requests().first().func(), QStringLiteral("getSettingsServer"));
+    QCOMPARE(f.server().requestsTo(QStringLiteral("console")).size(), 2);
+    QCOMPARE(f.server().requests().first().func(), QStringLiteral("getSettingsServer"));
 }
 
 // Without a session the frame is not sent and no task code is left behind.
 void TestServiceConsole::noSessionSendsNothing()
 {
-    FormOknoKonsola->Pokaz(w);
+    FormOknoKonsola->Pokaz(f.w);
     SerwerWatekKolejkaZapytan = nullptr;
     FormOknoKonsola->WyslijRamke(QStringLiteral("x"), QStringLiteral("uptime"));
-    SerwerWatekKolejkaZapytan = q;
+    SerwerWatekKolejkaZapytan = f.q;
     QCOMPARE(AktualneZadanie, 0);
     QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
     QCOMPARE(lines().size(), 2);
@@ -354,8 +285,8 @@ void TestServiceConsole::noSessionSendsNothing()
 // the console and the machine settings, as the program sends one.
 void TestServiceConsole::consoleTakesTheServicePassword()
 {
-    server->state()["service_password"] = "serwis";
-    FormOknoKonsola->Pokaz(w);
+    f.server().state()["service_password"] = "serwis";
+    FormOknoKonsola->Pokaz(f.w);
     FormOknoKonsola->WyslijRamke(QStringLiteral("serwis"), QStringLiteral("uptime"));
     FormOknoKonsola->WyslijRamke(QString::fromLatin1(SimulatedService::DefaultConsolePassword), QStringLiteral("ls"));
     QVERIFY(waitFor([this] { return idle() && lines().size() == 4; }));
@@ -365,7 +296,7 @@ void TestServiceConsole::consoleTakesTheServicePassword()
 
 void TestServiceConsole::screenshotToClipboard()
 {
-    FormOknoKonsola->Pokaz(w);
+    FormOknoKonsola->Pokaz(f.w);
     FormOknoKonsola->DodajLinijkeDoMemo(0, QStringLiteral("<b>not bold</b>"));
     QVERIFY(FormOknoKonsola->RichEdit1->toPlainText().contains(QStringLiteral("<b>not bold</b>")));
     FormOknoKonsola->RzToolButton9->click();

@@ -1,29 +1,15 @@
 #include "Statystyki.h"
 #include "Screenshots.h"
 
-#include "Communication.h"
-#include "FakeMessageBoxes.h"
-#include "KartyOknaGlownego.h"
+#include "GuiFixture.h"
 #include "ListViewEx.h"
 #include "LogRecorder.h"
-#include "PolaczenieInterfejsuSerwera.h"
-#include "ProgramFolder.h"
-#include "RequestRoadFixture.h"
-#include "SerwerFunkcje.h"
-#include "SerwerOknoCzekania.h"
-#include "SerwerOknoGlowne.h"
-#include "SerwerZaufanie.h"
-#include "ServiceConfig.h"
-#include "SimulatedOstrelServer.h"
-#include "StanProgramu.h"
-#include "ZakonczenieZadania.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -32,6 +18,9 @@
 #include <memory>
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
+
+// The page's node in the system tree.
+static const QString kCaption = QStringLiteral("Statystyki i diagnostyka");
 
 class TestStatistics : public QObject {
     Q_OBJECT
@@ -50,14 +39,10 @@ private slots:
     void sortSurvivesARefresh();
 
 private:
-    bool idle() const
-    {
-        return SerwerTablicaKojekaZapytan.isEmpty() && q->Stan() == TSerwerWatekKolejkaZapytan::TStan::Bezczynna;
-    }
     TFormStatystyki *openPage()
     {
-        PokazKarteStatystyki();
-        return waitFor([this] { return idle() && FormStatystyki && FormStatystyki->ListViewEx1->RowCount() > 0; })
+        return f.openPage(kCaption, false)
+                   && waitFor([this] { return f.idle() && FormStatystyki && FormStatystyki->ListViewEx1->RowCount() > 0; })
                    ? FormStatystyki
                    : nullptr;
     }
@@ -68,85 +53,38 @@ private:
             t << FormStatystyki->ListViewEx1->Text(r, c);
         return t;
     }
-    int statisticRequests() const { return server->requestsTo(QStringLiteral("get_statistic")).size(); }
+    int statisticRequests() const { return f.server().requestsTo(QStringLiteral("get_statistic")).size(); }
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<FakeMessageBoxes> boxes;
-    std::unique_ptr<SimulatedOstrelServer> server;
-    TFormSerwerOknoGlowne *w = nullptr;
-    TSerwerWatekKolejkaZapytan *q = nullptr;
+    GuiFixture f;
 };
 
 void TestStatistics::init()
 {
-    home = std::make_unique<QTemporaryDir>();
-    ProgramFolder::setRoot(home->path());
-    ServiceConfig::reload();
-    SerwerZaufanie::WyczyscPamiec();
-    server = std::make_unique<SimulatedOstrelServer>();
-    ServiceConfig::setForTest(ServiceConfig::Key::CaFile, server->caPath());
-    QVERIFY(TServerFunctions::makeDirAndFiles());
-    boxes = std::make_unique<FakeMessageBoxes>();
-    TrybSerwisowyAktywny = true;
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
-    SerwerTablicaKojekaZapytan.clear();
-    QVERIFY(server->loadSeed(SimulatedOstrelServer::defaultSeedPath()));
-    QVERIFY(server->start());
-    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
-    w = new TFormSerwerOknoGlowne();
-    w->ZakonczAplikacje = [] {};
-    FunkcjeSerwisoweWidoczne = false;
-    PodlaczInterfejsSerwera();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    q = new TSerwerWatekKolejkaZapytan;
-    q->TimerKonfiguratorSerweraTimeOut->setInterval(RequestRoad::kTick);
-    q->TikiSprawdzeniaUrzadzen = 1000000;
-    q->CzasNaWylogowanie = 400;
-    q->CzasNaPolaczenie = 2000;
-    q->KolejkaJestWTrakciePracy = true;
-    q->SerwerAdresIP = server->host();
-    q->SerwerPort = QString::number(server->port());
-    SerwerWatekKolejkaZapytan = q;
-    RequestRoad::queueLogin(q, QStringLiteral("admin"), QStringLiteral("Admin.Test1"), server->passwordSuffix());
-    QVERIFY(waitFor([this] { return !q->Token.isEmpty() && idle() && AktualneZadanie == 0; }));
-    server->clearRequests();
+    QVERIFY(f.setUp());
+    // The page's node is in the tree of the service mode only.
+    QVERIFY(f.enterServiceMode());
 }
 
 void TestStatistics::cleanup()
 {
-    delete w;
-    w = nullptr;
+    delete f.w;
+    f.w = nullptr;
     QVERIFY(!FormStatystyki);
     QVERIFY(!CeleZakonczenia.FormStatystyki);
-    delete FormSerwerOknoCzekania;
-    FormSerwerOknoCzekania = nullptr;
-    CeleZakonczenia.FormSerwerOknoCzekania.reset();
-    delete SerwerWatekKolejkaZapytan;
-    SerwerWatekKolejkaZapytan = nullptr;
-    q = nullptr;
-    SerwerTablicaKojekaZapytan.clear();
-    InterfejsSerwera = TInterfejsSerwera();
-    boxes.reset();
-    server.reset();
-    TrybSerwisowyAktywny = false;
-    AktualneZadanie = 0;
-    ProgramFolder::setRoot(QString());
-    home.reset();
+    f.tearDown();
 }
 
 // The tab fetches once, without the wait window or a task code, and shows the
 // whole answer: its "results" member is one group of name and value rows.
 void TestStatistics::openingFetchesAndShows()
 {
-    PokazKarteStatystyki();
+    QVERIFY(f.openPage(kCaption, false));
     QCOMPARE(AktualneZadanie, 0);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
-    QCOMPARE(w->RzPageControl1->tabText(w->RzPageControl1->currentIndex()), QStringLiteral("Statystyki"));
+    QCOMPARE(f.w->RzPageControl1->tabText(f.w->RzPageControl1->currentIndex()), QStringLiteral("Statystyki"));
     TFormStatystyki *p = FormStatystyki;
     QVERIFY(p);
-    QVERIFY(waitFor([&] { return idle() && p->ListViewEx1->RowCount() > 0; }));
+    QVERIFY(waitFor([&] { return f.idle() && p->ListViewEx1->RowCount() > 0; }));
     QCOMPARE(statisticRequests(), 1);
     QCOMPARE(p->PanelListy->currentWidget(), static_cast<QWidget *>(p->ListViewEx1));
     QCOMPARE(p->ListViewEx1->GroupCount(), 1);
@@ -157,7 +95,7 @@ void TestStatistics::openingFetchesAndShows()
     p->grab().save(Screenshots::path(QStringLiteral("kestrova_statistics.png")));
 
     // Activating the open tab fetches nothing more.
-    PokazKarteStatystyki();
+    QVERIFY(f.openPage(kCaption, false));
     settle(50);
     QCOMPARE(statisticRequests(), 1);
 }
@@ -177,8 +115,8 @@ void TestStatistics::testButtonFollowsTheServiceFunctions()
     auto *p = new TFormStatystyki;
     QCOMPARE(FormStatystyki, p);
     FunkcjeSerwisoweWidoczne = visible;
-    PokazKarteStatystyki();
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.openPage(kCaption, false));
+    QVERIFY(f.waitIdle());
     QCOMPARE(p->ButtonTest->isVisibleTo(p), visible);
     FunkcjeSerwisoweWidoczne = false;
 }
@@ -238,7 +176,7 @@ void TestStatistics::intervalRefresh()
     p->RzToolButton2->click();
     QVERIFY(!p->Timer1->isActive());
     QVERIFY(!p->Label1->isVisibleTo(p));
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.waitIdle());
     const int stopped = statisticRequests();
     settle(100);
     QCOMPARE(statisticRequests(), stopped);
@@ -251,7 +189,7 @@ void TestStatistics::intervalRefresh()
     p->RzToolButton2->click();
     QTimer *timer = p->Timer1;
     QVERIFY(timer->isActive());
-    w->RzPageControl1Close(w->RzPageControl1->currentIndex());
+    f.w->RzPageControl1Close(f.w->RzPageControl1->currentIndex());
     QVERIFY(waitFor([] { return !FormStatystyki; }));
 }
 
@@ -262,7 +200,7 @@ void TestStatistics::oneFetchAtATime()
     TFormStatystyki *p = openPage();
     QVERIFY(p);
     const int before = statisticRequests();
-    server->delayNext(QStringLiteral("get_statistic"), 150, 10); // shorter than the answer time-out
+    f.server().delayNext(QStringLiteral("get_statistic"), 150, 10); // shorter than the answer time-out
     p->MilisekundNaSekunde = 20;
     p->RzToolButton2->click();
     p->RzToolButton3->click(); // 4 ticks of 20 ms
@@ -279,7 +217,7 @@ void TestStatistics::oneFetchAtATime()
     }
     p->RzToolButton2->click();
     QCOMPARE(most, 1);
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.waitIdle());
     const int fetched = statisticRequests() - before;
     QVERIFY2(fetched >= 2 && fetched <= 6, qPrintable(QString::number(fetched)));
 }
@@ -296,7 +234,7 @@ void TestStatistics::sortSurvivesARefresh()
     QCOMPARE(sorted, expected);
     const int requests = statisticRequests();
     p->RzToolButton1->click();
-    QVERIFY(waitFor([&] { return idle() && statisticRequests() == requests + 1; }));
+    QVERIFY(waitFor([&] { return f.idle() && statisticRequests() == requests + 1; }));
     QCOMPARE(column(2), sorted);
     p->ListViewEx1->ColumnClick(2); // descending now
     std::reverse(expected.begin(), expected.end());

@@ -2,7 +2,7 @@
 #include "KodyZapytan.h"
 #include "SerwerSamouczek.h"
 
-#include "FakeMessageBoxes.h"
+#include "GuiFixture.h"
 #include "KartyOknaGlownego.h"
 #include "Log.h"
 #include "ProgramFolder.h"
@@ -161,9 +161,8 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<FakeMessageBoxes> boxes;
-    TFormSerwerOknoGlowne *w = nullptr;
+    GuiFixture f;
+    TFormSerwerOknoGlowne *w = nullptr; // f.w
     QList<TStronaDrzewa> opened;
     QList<TLogEntry> log;
     int sink = 0;
@@ -171,18 +170,8 @@ private:
 
 void TestSystemTree::init()
 {
-    home = std::make_unique<QTemporaryDir>();
-    ProgramFolder::setRoot(home->path());
-    ServiceConfig::reload();
-    QVERIFY(TServerFunctions::makeDirAndFiles());
-    boxes = std::make_unique<FakeMessageBoxes>();
-    TrybSerwisowyAktywny = false;
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
-    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
-    w = new TFormSerwerOknoGlowne();
-    QVERIFY(DB);
-    w->ZakonczAplikacje = [] {};
+    QVERIFY(f.setUpWindows());
+    w = f.w;
     opened.clear();
     TFormSerwerDrzewoSystemu::OtworzStrone = [this](TStronaDrzewa s) { opened << s; };
     log.clear();
@@ -195,19 +184,12 @@ void TestSystemTree::cleanup()
     TFormSerwerDrzewoSystemu::OtworzStrone = &TFormSerwerDrzewoSystemu::OtworzStroneDomyslnie;
     delete FormSerwerDrzewoSystemu;
     delete FormSerwerSamouczek;
-    delete w;
-    w = nullptr;
+    delete f.w;
+    f.w = w = nullptr;
     QVERIFY(!FormSerwerDrzewoSystemu);
     QVERIFY(!FormSerwerSamouczek);
     QVERIFY(!CeleZakonczenia.FormSerwerDrzewoSystemu);
-    delete FormSerwerOknoCzekania;
-    FormSerwerOknoCzekania = nullptr;
-    boxes.reset();
-    TrybSerwisowyAktywny = false;
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
-    ProgramFolder::setRoot(QString());
-    home.reset();
+    f.tearDown();
 }
 
 void TestSystemTree::nodesFollowTheCounts_data()
@@ -683,7 +665,7 @@ void TestSystemTree::testButtonPacksTheDxfFile()
 {
     QFETCH(bool, dxfPresent);
     auto *t = new TFormSerwerDrzewoSystemu();
-    t->PlikTestowyDXF = home->filePath(QStringLiteral("probka.dxf"));
+    t->PlikTestowyDXF = f.home->filePath(QStringLiteral("probka.dxf"));
     const QByteArray dxf = QByteArray("0\nSECTION\n2\nENTITIES\n").repeated(200) + "0\nEOF\n";
     if (dxfPresent) {
         QFile f(t->PlikTestowyDXF);

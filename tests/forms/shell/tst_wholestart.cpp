@@ -2,32 +2,24 @@
 // login window, a login in service mode, the main window, a log-out and a second
 // login, over a temporary program folder and the simulated server.
 
-#include "Communication.h"
-#include "FakeMessageBoxes.h"
+#include "GuiFixture.h"
+#include "GuiNavigation.h"
 #include "Json.h"
 #include "OknoWyboru.h"
 #include "PolaczenieInterfejsuSerwera.h"
-#include "ProgramFolder.h"
 #include "ProgramStart.h"
-#include "RequestRoadFixture.h"
 #include "SerwerOknoCzekania.h"
 #include "SerwerOknoGlowne.h"
 #include "SerwerOknoLogowanie.h"
-#include "SerwerZaufanie.h"
-#include "ServiceConfig.h"
-#include "SimulatedOstrelServer.h"
 #include "StanProgramu.h"
 #include "Start.h"
 #include "ZakonczenieZadania.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -36,19 +28,10 @@
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
-namespace {
-
-const QString kCode = QStringLiteral("Zx8Qw2Lm5Rt7Vb3");
-const QString kPassword = QStringLiteral("Admin.Test1");
-
-} // namespace
-
 class tst_WholeStart : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<SimulatedOstrelServer> server;
-    std::unique_ptr<FakeMessageBoxes> boxes;
+    GuiFixture f;
     int ended = 0;
 
     static bool idle()
@@ -58,21 +41,15 @@ class tst_WholeStart : public QObject {
                && AktualneZadanie == 0 && !FormSerwerOknoCzekania->isVisible();
     }
 
-    QString currentTab() const
-    {
-        const QTabWidget *tabs = FormSerwerOknoGlowne->RzPageControl1;
-        return tabs->currentIndex() < 0 ? QString() : tabs->tabText(tabs->currentIndex());
-    }
-
     // The main window after a login, once its first fetches are over.
     void checkLoggedIn()
     {
         QVERIFY(waitFor([] { return FormSerwerOknoGlowne->isVisible() && idle(); }, 10000));
         QVERIFY(!SerwerWatekKolejkaZapytan->Token.isEmpty());
         QCOMPARE(FormSerwerOknoGlowne->windowTitle(),
-                 QStringLiteral("Kestrova - 0.1.0.3 - ") + server->address() + QStringLiteral(" - ")
+                 QStringLiteral("Kestrova - 0.1.0.3 - ") + f.server().address() + QStringLiteral(" - ")
                      + websiteName());
-        QCOMPARE(currentTab(), QStringLiteral("Ogólne"));
+        QCOMPARE(GuiNavigation::currentTab(FormSerwerOknoGlowne), QStringLiteral("Ogólne"));
         QVERIFY(!FormOknoWyboru->isVisible());
         QVERIFY(!FormSerwerOknoLogowanie->isVisible());
         QVERIFY(FormSerwerOknoLogowanie->isEnabled());
@@ -80,7 +57,7 @@ class tst_WholeStart : public QObject {
 
     QString websiteName() const
     {
-        for (const Json::Value &row : server->state().at("settings").get_array())
+        for (const Json::Value &row : f.server().state().at("settings").get_array())
             if (Json::readText(row, "name") == QLatin1String("website_name"))
                 return Json::readText(row, "value");
         return {};
@@ -90,59 +67,19 @@ private slots:
     void initTestCase()
     {
         initResources();
-        home = std::make_unique<QTemporaryDir>();
-        QVERIFY(home->isValid());
-        ProgramFolder::setRoot(home->path());
-        server = std::make_unique<SimulatedOstrelServer>();
-        QVERIFY(server->loadSeed(SimulatedOstrelServer::defaultSeedPath()));
-        QVERIFY(server->start());
-        QVERIFY(server->port() != 443);
+        QVERIFY(f.setUpProgramHome());
+        QVERIFY(f.server().port() != 443);
         QVERIFY(!websiteName().isEmpty());
-
-        // The secrets as the installer leaves them.
-        QVERIFY(QDir().mkpath(ProgramFolder::path(QStringLiteral("dat/cfg"))));
-        Json::Object secrets;
-        secrets.emplace("password_suffix", Json::toJsonString(server->passwordSuffix()));
-        secrets.emplace("service_mode_code", Json::toJsonString(kCode));
-        secrets.emplace("ca_file", Json::toJsonString(server->caPath()));
-        QFile cfg(ProgramFolder::path(QStringLiteral("dat/cfg/service.cfg")));
-        QVERIFY(cfg.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        cfg.write(Json::writeUtf8(secrets));
-        cfg.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        cfg.close();
-        ServiceConfig::reload();
-        SerwerZaufanie::WyczyscPamiec();
-
-        boxes = std::make_unique<FakeMessageBoxes>();
-        TrybSerwisowyAktywny = false;
-        FunkcjeSerwisoweWidoczne = false;
-        AktualneZadanie = 0;
     }
 
-    void cleanupTestCase()
-    {
-        delete SerwerWatekKolejkaZapytan;
-        SerwerWatekKolejkaZapytan = nullptr;
-        SerwerTablicaKojekaZapytan.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ProgramStart::destroyWindows();
-        InterfejsSerwera = TInterfejsSerwera();
-        CeleZakonczenia.FormSerwerOknoCzekania.reset();
-        boxes.reset();
-        server.reset();
-        TrybSerwisowyAktywny = false;
-        FunkcjeSerwisoweWidoczne = false;
-        AktualneZadanie = 0;
-        ProgramFolder::setRoot(QString());
-        home.reset();
-    }
+    void cleanupTestCase() { f.tearDown(); }
 
     void splashStartMenuLoginMainWindowLogoutLogin()
     {
         ProgramStart::createWindows();
         PodlaczInterfejsSerwera();
         // The program was started with the service-mode switch; nothing may end it here.
-        FormOknoWyboru->ParametryProgramu = {QStringLiteral("-mode") + kCode};
+        FormOknoWyboru->ParametryProgramu = {QStringLiteral("-mode") + GuiFixture::kServiceCode};
         FormOknoWyboru->ZakonczAplikacje = [this] { ++ended; };
         FormSerwerOknoLogowanie->ZakonczAplikacje = [this] { ++ended; };
         FormSerwerOknoGlowne->ZakonczAplikacje = [this] { ++ended; };
@@ -171,7 +108,7 @@ private slots:
         // "Zaloguj" waits for all three edits; Enter does nothing before.
         QVERIFY(!login->Button1->isEnabled());
         const QList<QPair<QLineEdit *, QString>> typed = {
-            {login->Edit3, server->address()}, {login->Edit1, QStringLiteral("admin")}, {login->Edit2, kPassword}};
+            {login->Edit3, f.server().address()}, {login->Edit1, QStringLiteral("admin")}, {login->Edit2, GuiFixture::kPassword}};
         for (const auto &[edit, text] : typed) {
             QVERIFY(!login->Button1->isEnabled());
             QTest::keyClick(edit, Qt::Key_Return);
@@ -187,7 +124,7 @@ private slots:
         QCOMPARE(ended, 0);
         FormOknoWyboru->RzToolButton5->click();
         QVERIFY(login->isVisible());
-        QCOMPARE(login->Edit3->text(), server->address());
+        QCOMPARE(login->Edit3->text(), f.server().address());
 
         // Enter logs in. The release would go to a window that the wait window has disabled.
         QTest::keyPress(login->Edit2, Qt::Key_Return);
@@ -195,16 +132,14 @@ private slots:
         QVERIFY(first);
         checkLoggedIn();
         const QString firstTicket = first->Token;
-        QCOMPARE(server->requestsTo(QStringLiteral("authorization")).size(), 1);
-        QVERIFY(server->validTickets().contains(firstTicket));
+        QCOMPARE(f.server().requestsTo(QStringLiteral("authorization")).size(), 1);
+        QVERIFY(f.server().validTickets().contains(firstTicket));
 
         // "Wyloguj": the server hears "logout", the session goes, the login window comes back.
-        server->clearRequests();
-        QAction *wyloguj = FormSerwerOknoGlowne->findChild<QAction *>(QStringLiteral("Wyloguj1"));
-        QVERIFY(wyloguj);
-        wyloguj->trigger();
-        QCOMPARE(server->requestsTo(QStringLiteral("logout")).size(), 1);
-        QVERIFY(!server->validTickets().contains(firstTicket));
+        f.server().clearRequests();
+        QVERIFY(GuiNavigation::triggerAction(FormSerwerOknoGlowne, QStringLiteral("Wyloguj")));
+        QCOMPARE(f.server().requestsTo(QStringLiteral("logout")).size(), 1);
+        QVERIFY(!f.server().validTickets().contains(firstTicket));
         QVERIFY(!SerwerWatekKolejkaZapytan);
         QVERIFY(waitFor([&] { return !first; }));
         QVERIFY(login->isVisible() && login->isEnabled());
@@ -212,7 +147,7 @@ private slots:
         QVERIFY(!FormOknoWyboru->isVisible());
 
         // A second login opens a new session.
-        server->clearRequests();
+        f.server().clearRequests();
         QVERIFY(login->Button1->isEnabled());
         login->Button1->click();
         QPointer<TSerwerWatekKolejkaZapytan> second(SerwerWatekKolejkaZapytan);
@@ -223,7 +158,7 @@ private slots:
         QVERIFY(secondTicket != firstTicket);
 
         // The login carries no ticket; every later request carries the new one, once.
-        const QList<RecordedRequest> sent = server->requests();
+        const QList<RecordedRequest> sent = f.server().requests();
         QVERIFY(sent.size() > 1);
         QCOMPARE(sent.first().path, QStringLiteral("authorization"));
         QVERIFY(sent.first().headerValues("Authorization").isEmpty());
@@ -234,7 +169,7 @@ private slots:
         }
 
         QCOMPARE(ended, 0);
-        QVERIFY(boxes->boxes().isEmpty());
+        QVERIFY(f.boxes->boxes().isEmpty());
     }
 };
 

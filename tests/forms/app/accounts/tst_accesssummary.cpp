@@ -1,4 +1,4 @@
-#include "AccountsFixture.h"
+#include "GuiFixture.h"
 #include "Screenshots.h"
 
 #include "KartyOknaGlownego.h"
@@ -34,17 +34,16 @@ private:
     TFormOknoDostepu *page() const { return FormOknoDostepu; }
     bool openPage()
     {
-        PokazKarteDostepDoSystemu();
-        return page() && f->waitIdle() && !FormSerwerOknoCzekania->isVisible();
+        return f->openPage(QStringLiteral("Dostęp do systemu")) && page() && !FormSerwerOknoCzekania->isVisible();
     }
     QString currentTab() const { return f->w->RzPageControl1->tabText(f->w->RzPageControl1->currentIndex()); }
 
-    std::unique_ptr<AccountsFixture> f;
+    std::unique_ptr<GuiFixture> f;
 };
 
 void TestAccessSummary::init()
 {
-    f = std::make_unique<AccountsFixture>();
+    f = std::make_unique<GuiFixture>();
     QVERIFY(f->setUp());
     SimulatedGroups::registerHandlers(f->server());
 }
@@ -71,7 +70,7 @@ void TestAccessSummary::showsTheServersCounts()
     f->server().clearRequests();
     QVERIFY(openPage());
     QCOMPARE(currentTab(), QStringLiteral("Dostęp do systemu"));
-    QVERIFY(f->road.serverFuncs().contains(QStringLiteral("getUsersGroup")));
+    QVERIFY(f->serverFuncs().contains(QStringLiteral("getUsersGroup")));
     QCOMPARE(page()->Edit25->text(), QStringLiteral("3"));
     QCOMPARE(page()->Edit1->text(), QStringLiteral("5"));
 }
@@ -80,7 +79,7 @@ void TestAccessSummary::showsTheServersCounts()
 // accounts page.
 void TestAccessSummary::refreshRedrawsTheAccountsPageToo()
 {
-    PokazKarteUzytkownicy();
+    QVERIFY(f->openPage(QStringLiteral("Użytkownicy"), false));
     QVERIFY(f->waitIdle());
     QVERIFY(openPage());
     SimulatedGroups::groups(f->server()).push_back(Json::Object{{"id_user_group", 9},
@@ -105,7 +104,7 @@ void TestAccessSummary::buttonsOpenThePages()
     QVERIFY(f->waitIdle());
     QCOMPARE(currentTab(), QStringLiteral("Grupy"));
     QCOMPARE(FormSerwerOknoGrupUzytkownikow->ListViewEx1->RowCount(), 3);
-    PokazKarteDostepDoSystemu();
+    QVERIFY(f->openPage(QStringLiteral("Dostęp do systemu"), false));
     QTest::mouseClick(page()->Button2, Qt::LeftButton);
     QVERIFY(f->waitIdle());
     QCOMPARE(currentTab(), QStringLiteral("Użytkownicy"));

@@ -1,4 +1,4 @@
-#include "AccountsFixture.h"
+#include "GuiFixture.h"
 #include "Screenshots.h"
 #include "AvatarFiles.h"
 
@@ -50,8 +50,7 @@ private:
     TAvatarBox *box() const { return d()->PanelAvatara; }
     bool openPage()
     {
-        PokazKarteUzytkownicy();
-        return FormSerwerKonfiguratorKont && f->waitIdle() && !FormSerwerOknoCzekania->isVisible();
+        return f->openPage(QStringLiteral("Użytkownicy")) && FormSerwerKonfiguratorKont && !FormSerwerOknoCzekania->isVisible();
     }
     // The accounts page's "Edytuj" on the account with that id.
     bool edit(qint64 id)
@@ -91,14 +90,14 @@ private:
         return argvs;
     }
 
-    std::unique_ptr<AccountsFixture> f;
+    std::unique_ptr<GuiFixture> f;
     std::unique_ptr<FakeFileChooser> chooser;
     std::unique_ptr<QTemporaryDir> files;
 };
 
 void TestAccountDialog::init()
 {
-    f = std::make_unique<AccountsFixture>();
+    f = std::make_unique<GuiFixture>();
     QVERIFY(f->setUp());
     chooser = std::make_unique<FakeFileChooser>();
     files = std::make_unique<QTemporaryDir>();
@@ -165,7 +164,7 @@ void TestAccountDialog::addsAnAccountWithItsAvatar()
     QVERIFY(Json::member(konto, "id_user_group").is_number());
     QCOMPARE(Json::readInt(konto, "id_user_group"), DB->SerwerTablicaGrupUzytkownikow.at(1).ID);
     // The password stays out of the log.
-    for (const TLogEntry &entry : f->road.log.entries)
+    for (const TLogEntry &entry : f->log->entries)
         QVERIFY(!entry.Message.contains(f->hashOf(QStringLiteral("Zbiornik-12"))));
 
     TListViewEx *list = FormSerwerKonfiguratorKont->ListViewEx1;
@@ -251,7 +250,7 @@ void TestAccountDialog::editSendsOnlyWhatChanged()
     QVERIFY(f->waitIdle());
     QVERIFY(!d()->isVisible());
     QVERIFY(f->w->isEnabled());
-    QStringList bodies = f->bodiesTo("master_update_user");
+    QStringList bodies = f->bodies("master_update_user");
     if (changes.isEmpty()) {
         QVERIFY(bodies.isEmpty());
         return;
@@ -279,7 +278,7 @@ void TestAccountDialog::administratorKeepsItsGroup()
     f->server().clearRequests();
     QTest::mouseClick(d()->Button1, Qt::LeftButton);
     QVERIFY(f->waitIdle());
-    QVERIFY(f->bodiesTo("master_update_user").isEmpty());
+    QVERIFY(f->bodies("master_update_user").isEmpty());
     QVERIFY(!d()->isVisible());
 }
 
@@ -325,7 +324,7 @@ void TestAccountDialog::storedAvatarIsFetchedOnce()
     QTest::qWait(5 * RequestRoad::kTick);
     QVERIFY(f->idle());
     QCOMPARE(f->server().requestsTo(QStringLiteral("get_users_avatar_thumbnail")).size(), 1);
-    QCOMPARE(f->bodiesTo("get_users_avatar_thumbnail").first(),
+    QCOMPARE(f->bodies("get_users_avatar_thumbnail").first(),
              QStringLiteral("{\"func\":\"get_users_avatar_thumbnail\",\"argv\":[3]}"));
     QVERIFY(!box()->ActivityIndicator1->isVisible());
     const QList<QWidget *> pictures{box()->Image1, box()->Image2, box()->SVG2Image1};
@@ -420,7 +419,7 @@ void TestAccountDialog::enterInTheDescription()
     d()->Edit6->setText(QStringLiteral("Pompownia"));
     QTest::keyClick(d()->Edit7, Qt::Key_Return);
     QVERIFY(f->waitIdle());
-    QCOMPARE(f->bodiesTo("master_update_user"),
+    QCOMPARE(f->bodies("master_update_user"),
              QStringList{QStringLiteral("{\"func\":\"master_update_user\",\"argv\":[\"2\",{\"office\":\"Pompownia\"}]}")});
 }
 

@@ -1,4 +1,4 @@
-#include "AccountsFixture.h"
+#include "GuiFixture.h"
 #include "Screenshots.h"
 
 #include "KartyOknaGlownego.h"
@@ -43,8 +43,7 @@ private:
     TListViewEx *list() const { return page()->ListViewEx1; }
     bool openPage()
     {
-        PokazKarteUzytkownicy();
-        return page() && f->waitIdle() && !FormSerwerOknoCzekania->isVisible();
+        return f->openPage(QStringLiteral("Użytkownicy")) && page() && !FormSerwerOknoCzekania->isVisible();
     }
     void select(const Ids &ids)
     {
@@ -75,12 +74,12 @@ private:
         QVERIFY(f->waitIdle());
     }
 
-    std::unique_ptr<AccountsFixture> f;
+    std::unique_ptr<GuiFixture> f;
 };
 
 void TestAccountsPage::init()
 {
-    f = std::make_unique<AccountsFixture>();
+    f = std::make_unique<GuiFixture>();
     QVERIFY(f->setUp());
 }
 
@@ -99,7 +98,7 @@ void TestAccountsPage::listShowsTheServersAccounts()
     f->server().clearRequests();
     QVERIFY(openPage());
     QCOMPARE(f->w->RzPageControl1->tabText(f->w->RzPageControl1->currentIndex()), QStringLiteral("Użytkownicy"));
-    QVERIFY(f->road.serverFuncs().contains(QStringLiteral("getUsers")));
+    QVERIFY(f->serverFuncs().contains(QStringLiteral("getUsers")));
     QCOMPARE(page()->PanelListy->currentWidget(), list());
 
     QStringList captions;
@@ -156,8 +155,8 @@ void TestAccountsPage::controlsFollowTheSelection()
     QCOMPARE(visibleItems(), popup);
 
     // Coming back to the tab applies the same rule.
-    PokazKarteOgolne();
-    PokazKarteUzytkownicy();
+    QVERIFY(f->openPage(QStringLiteral("Ogólne"), false));
+    QVERIFY(f->openPage(QStringLiteral("Użytkownicy"), false));
     QVERIFY(f->waitIdle());
     QCOMPARE(page()->Panel7->isVisible(), edit);
     QCOMPARE(page()->Panel8->isVisible(), remove);
@@ -209,9 +208,9 @@ void TestAccountsPage::deletion()
     QCOMPARE(box.title, QStringLiteral("Pytanie"));
     QCOMPARE(box.text, question);
     QCOMPARE(box.style, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
-    QCOMPARE(f->bodiesTo("deleteUsers"), body.isEmpty() ? QStringList() : QStringList{body});
+    QCOMPARE(f->bodies("deleteUsers"), body.isEmpty() ? QStringList() : QStringList{body});
     if (!body.isEmpty())
-        QVERIFY(f->road.serverFuncs().contains(QStringLiteral("getUsers"))); // the refetch
+        QVERIFY(f->serverFuncs().contains(QStringLiteral("getUsers"))); // the refetch
     QCOMPARE(rowIds(), remaining);
     Ids onServer;
     for (const Json::Value &a : f->accounts())
@@ -252,12 +251,12 @@ void TestAccountsPage::actionFindsTheAccountOfItsRow()
 
     if (accountGone) {
         QVERIFY(f->boxes->boxes().isEmpty());
-        QVERIFY(f->bodiesTo("deleteUsers").isEmpty());
+        QVERIFY(f->bodies("deleteUsers").isEmpty());
         QCOMPARE(list()->FindById(4), -1);
         return;
     }
     QVERIFY(f->boxes->last().text.contains(QStringLiteral("Nazwa: Łukasz Zieliński\r\n")));
-    QCOMPARE(f->bodiesTo("deleteUsers"), QStringList{"{\"func\":\"deleteUsers\",\"argv\":[4]}"});
+    QCOMPARE(f->bodies("deleteUsers"), QStringList{"{\"func\":\"deleteUsers\",\"argv\":[4]}"});
     QVERIFY(!f->serverHasAccount(4));
     QCOMPARE(rowIds(), (Ids{1, 2, 3, 5}));
 }
@@ -274,7 +273,7 @@ void TestAccountsPage::firstAccountIsNeverDeleted()
     page()->UsunKilkaKont(list());
     QVERIFY(f->waitIdle());
     QVERIFY(f->boxes->boxes().isEmpty());
-    QVERIFY(f->bodiesTo("deleteUsers").isEmpty());
+    QVERIFY(f->bodies("deleteUsers").isEmpty());
     QVERIFY(f->serverHasAccount(1));
 }
 
@@ -301,7 +300,7 @@ void TestAccountsPage::sortingSurvivesTheRefetch()
     f->server().clearRequests();
     answerAndWait(MessageBoxAnswer::Ok);
     QVERIFY(f->boxes->last().text.contains(QStringLiteral("Nazwa: ") + name + QStringLiteral("\r\n")));
-    QCOMPARE(f->bodiesTo("deleteUsers"), QStringList{QStringLiteral("{\"func\":\"deleteUsers\",\"argv\":[%1]}")
+    QCOMPARE(f->bodies("deleteUsers"), QStringList{QStringLiteral("{\"func\":\"deleteUsers\",\"argv\":[%1]}")
                                                         .arg(sorted.first())});
     QCOMPARE(rowIds(), sorted.mid(1));
 }

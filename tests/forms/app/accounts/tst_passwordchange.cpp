@@ -1,4 +1,4 @@
-#include "AccountsFixture.h"
+#include "GuiFixture.h"
 
 #include "KodyZapytan.h"
 #include "app/accounts/SerwerUzytkownikZmianaHasla.h"
@@ -43,12 +43,12 @@ private:
             .arg(id, f->hashOf(password));
     }
 
-    std::unique_ptr<AccountsFixture> f;
+    std::unique_ptr<GuiFixture> f;
 };
 
 void TestPasswordChange::init()
 {
-    f = std::make_unique<AccountsFixture>();
+    f = std::make_unique<GuiFixture>();
     QVERIFY(f->setUp());
     FormSerwerUzytkownikZmianaHasla = new TFormSerwerUzytkownikZmianaHasla();
     DB->SerwerNastawy.Nazwa = QStringLiteral("SUW Brzeg");
@@ -121,8 +121,8 @@ void TestPasswordChange::savingSendsTheHash()
     QCOMPARE(AktualneZadanie, TKodZadania::ZmianaHasla);
     QVERIFY(f->waitIdle());
 
-    QCOMPARE(f->bodiesTo("master_update_user"), QStringList{bodyFor(QStringLiteral("3"), password)});
-    QVERIFY(f->road.serverFuncs().contains(QStringLiteral("getUsers")));
+    QCOMPARE(f->bodies("master_update_user"), QStringList{bodyFor(QStringLiteral("3"), password)});
+    QVERIFY(f->serverFuncs().contains(QStringLiteral("getUsers")));
     QVERIFY(!d()->isVisible());
     QVERIFY(d()->Edit12->text().isEmpty() && d()->Edit2->text().isEmpty());
     QVERIFY(f->w->isEnabled());
@@ -159,7 +159,7 @@ void TestPasswordChange::refusalKeepsWhatWasTyped()
     QTest::mouseClick(d()->Button1, Qt::LeftButton);
     QVERIFY(f->waitIdle());
 
-    QCOMPARE(f->bodiesTo("master_update_user").size(), 1);
+    QCOMPARE(f->bodies("master_update_user").size(), 1);
     QCOMPARE(f->boxes->boxes().size(), 1);
     QCOMPARE(f->boxes->last().title, QStringLiteral("Błąd!"));
     QCOMPARE(f->boxes->last().text, message);
@@ -174,7 +174,7 @@ void TestPasswordChange::refusalKeepsWhatWasTyped()
     // Saving again sends again.
     QTest::mouseClick(d()->Button1, Qt::LeftButton);
     QVERIFY(f->waitIdle());
-    QCOMPARE(f->bodiesTo("master_update_user").size(), 2);
+    QCOMPARE(f->bodies("master_update_user").size(), 2);
     QVERIFY(f->logIn(QStringLiteral("a.wojcik"), QStringLiteral("Zbiornik#2")));
 }
 
@@ -218,7 +218,7 @@ void TestPasswordChange::entriesAreChecked()
     QCOMPARE(f->boxes->last().title, QStringLiteral("Błąd!"));
     QCOMPARE(f->boxes->last().text, message);
     QCOMPARE(f->boxes->last().style, style);
-    QVERIFY(f->bodiesTo("master_update_user").isEmpty());
+    QVERIFY(f->bodies("master_update_user").isEmpty());
     QVERIFY(d()->isVisible());
     QCOMPARE(d()->Edit12->text(), first);
     QCOMPARE(d()->Edit2->text(), second);
@@ -240,7 +240,7 @@ void TestPasswordChange::saveNeedsBothBoxes()
     QTest::keyClick(d()->Edit2, Qt::Key_Return);
     QVERIFY(f->waitIdle());
     QVERIFY(f->boxes->boxes().isEmpty());
-    QVERIFY(f->bodiesTo("master_update_user").isEmpty());
+    QVERIFY(f->bodies("master_update_user").isEmpty());
     QCOMPARE(AktualneZadanie, 0);
 }
 
@@ -256,7 +256,7 @@ void TestPasswordChange::closingForgetsTheEntries()
     QVERIFY(d()->Edit12->text().isEmpty() && d()->Edit2->text().isEmpty());
     QVERIFY(f->w->isEnabled());
     QVERIFY(f->waitIdle());
-    QVERIFY(f->bodiesTo("master_update_user").isEmpty());
+    QVERIFY(f->bodies("master_update_user").isEmpty());
 }
 
 QTEST_MAIN(TestPasswordChange)

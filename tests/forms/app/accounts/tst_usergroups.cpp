@@ -1,4 +1,4 @@
-#include "AccountsFixture.h"
+#include "GuiFixture.h"
 #include "Screenshots.h"
 #include "AvatarFiles.h"
 
@@ -58,8 +58,7 @@ private:
     TListViewEx *groups() const { return page()->ListViewEx1; }
     bool openPage()
     {
-        PokazKarteGrupy();
-        return page() && f->waitIdle() && !FormSerwerOknoCzekania->isVisible();
+        return f->openPage(QStringLiteral("Grupy użytkowników")) && page() && !FormSerwerOknoCzekania->isVisible();
     }
     void select(qint64 id)
     {
@@ -89,14 +88,14 @@ private:
         return n;
     }
 
-    std::unique_ptr<AccountsFixture> f;
+    std::unique_ptr<GuiFixture> f;
     std::unique_ptr<FakeFileChooser> chooser;
     std::unique_ptr<QTemporaryDir> files;
 };
 
 void TestUserGroups::init()
 {
-    f = std::make_unique<AccountsFixture>();
+    f = std::make_unique<GuiFixture>();
     QVERIFY(f->setUp());
     SimulatedGroups::registerHandlers(f->server());
     chooser = std::make_unique<FakeFileChooser>();
@@ -211,7 +210,7 @@ void TestUserGroups::addsAGroupWithItsAvatar()
     QVERIFY(f->waitIdle());
     QVERIFY(!d()->isVisible());
     QVERIFY(f->w->isEnabled());
-    QCOMPARE(f->bodiesTo("add_user_group"),
+    QCOMPARE(f->bodies("add_user_group"),
              QStringList{QStringLiteral("{\"func\":\"add_user_group\",\"argv\":[[{\"display_name_user_group\":"
                                         "\"Serwis zewnętrzny\",\"description\":\"Firma serwisowa\","
                                         "\"access_objects_level\":4,\"avatar\":\"%1\"}]]}")
@@ -257,7 +256,7 @@ void TestUserGroups::editSendsAllFourValues()
     QTest::mouseClick(d()->Button1, Qt::LeftButton);
     QVERIFY(f->waitIdle());
     QVERIFY(!d()->isVisible());
-    QCOMPARE(f->bodiesTo("update_user_group"), QStringList{body});
+    QCOMPARE(f->bodies("update_user_group"), QStringList{body});
     QCOMPARE(groups()->Text(groups()->FindById(id), 4), QString::number(level >= 0 ? level + 1 : stored));
 }
 
@@ -288,7 +287,7 @@ void TestUserGroups::levelOutsideTheList()
     QCOMPARE(d()->ComboBox1->currentText(), QStringLiteral("Poziom dostępu 1"));
     QTest::mouseClick(d()->Button1, Qt::LeftButton);
     QVERIFY(f->waitIdle());
-    const QStringList sent = f->bodiesTo("update_user_group");
+    const QStringList sent = f->bodies("update_user_group");
     QCOMPARE(sent.size(), 1);
     QVERIFY2(sent.first().contains(QLatin1String("\"access_objects_level\":1,")), qPrintable(sent.first()));
 }
@@ -363,7 +362,7 @@ void TestUserGroups::deletion()
     QCOMPARE(f->boxes->last().title, QStringLiteral("Pytanie"));
     QCOMPARE(f->boxes->last().text, QStringLiteral("Czy na pewno chcesz usunąć tę grupę?"));
     QCOMPARE(f->boxes->last().style, int(MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST));
-    QCOMPARE(f->bodiesTo("delete_user_groups"),
+    QCOMPARE(f->bodies("delete_user_groups"),
              answer == MessageBoxAnswer::Ok
                  ? QStringList{QStringLiteral("{\"func\":\"delete_user_groups\",\"argv\":[3]}")}
                  : QStringList{});
@@ -415,7 +414,7 @@ void TestUserGroups::usersListOpensTheAccount()
     QCOMPARE(konto->Edit5->text(), QStringLiteral("Agnieszka Wójcik"));
     QVERIFY(waitFor([&] { return f->idle() && konto->PanelAvatara->Image2->isVisible(); }));
     QCOMPARE(konto->PanelAvatara->BajtyObrazu(), png);
-    QCOMPARE(f->bodiesTo("get_users_avatar_thumbnail"),
+    QCOMPARE(f->bodies("get_users_avatar_thumbnail"),
              QStringList{QStringLiteral("{\"func\":\"get_users_avatar_thumbnail\",\"argv\":[3]}")});
 }
 
@@ -441,7 +440,7 @@ void TestUserGroups::groupAvatarIsFetchedOnce()
     d()->PokazOknoNowaGrupa(f->w, QStringLiteral("Edytuj"), 1);
     QVERIFY(d()->PanelAvatara->ActivityIndicator1->isVisible());
     QVERIFY(f->waitIdle());
-    QCOMPARE(f->bodiesTo("get_users_group_avatar_thumbnail"),
+    QCOMPARE(f->bodies("get_users_group_avatar_thumbnail"),
              QStringList{QStringLiteral("{\"func\":\"get_users_group_avatar_thumbnail\",\"argv\":[2]}")});
     QVERIFY(d()->PanelAvatara->Image2->isVisible());
     QCOMPARE(d()->PanelAvatara->BajtyObrazu(), png);

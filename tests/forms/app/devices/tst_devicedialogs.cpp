@@ -6,7 +6,7 @@
 
 #include "ListViewEx.h"
 #include "Log.h"
-#include "LoggedInWindow.h"
+#include "GuiFixture.h"
 #include "SerwerDB.h"
 #include "SimulatedDevices.h"
 
@@ -98,7 +98,7 @@ private:
     }
     int deviceIndex(int id) const { return TServerFunctions::getIndexInArrayOfIdDevice(id); }
 
-    LoggedInWindow f;
+    GuiFixture f;
 };
 
 void TestDeviceDialogs::init()
@@ -114,7 +114,7 @@ void TestDeviceDialogs::init()
         probes.emplace_back(std::move(bez));
         // Already in the fixture's devices.
         probes.emplace_back(probeDevice("10.20.1.11", 502, "VW-200", "00:1E:C0:4A:77:10", "Pompownia Zachód"));
-    }));
+    }, MessageBoxAnswer::Ok));
     new TFormSerwerNoweUrzadzenie;
     new TFormSerwerEdytujUrzadzenie;
     add()->Timer1->setInterval(RequestRoad::kTick);
@@ -122,7 +122,7 @@ void TestDeviceDialogs::init()
     QVERIFY(QTest::qWaitForWindowExposed(f.w));
     QVERIFY(f.waitIdle());
     FormSerwerOknoCzekania->UkryjSerwerOknoCzekania();
-    f.server->clearRequests();
+    f.server().clearRequests();
 }
 
 void TestDeviceDialogs::cleanup()
@@ -255,7 +255,7 @@ void TestDeviceDialogs::probeRefusals()
     QCOMPARE(f.boxTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (message.isEmpty())
         QVERIFY(logged.contains(QStringLiteral("Nie udało się przeanalizować danych - Nowe urządzenie")));
-    QVERIFY(f.server->requestsTo(QStringLiteral("add_source")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("add_source")).isEmpty());
     QVERIFY(add()->isVisible());
 }
 
@@ -318,7 +318,7 @@ void TestDeviceDialogs::numbersClampedBeforeSending()
 // after the poll has refilled the list.
 void TestDeviceDialogs::addFromWaitingRoomAfterSorting()
 {
-    Json::Array &room = SimulatedDevices::waitingRoom(*f.server);
+    Json::Array &room = SimulatedDevices::waitingRoom(f.server());
     room.emplace_back(waitingDevice("AA:00:00:00:00:01", "SN-Z", "Zbiornik"));
     room.emplace_back(waitingDevice("AA:00:00:00:00:02", "SN-A", "Akwedukt"));
     add()->PokazOkno(f.w, QStringLiteral("Nowy"), 0);
@@ -336,8 +336,8 @@ void TestDeviceDialogs::addFromWaitingRoomAfterSorting()
     QCOMPARE(add()->StaticText14->text(), QStringLiteral("AA:00:00:00:00:01"));
     add()->Edit5->setText(QStringLiteral("Zbiornik górny"));
     // A few polls later the row and what was typed are still there.
-    const int polls = f.server->requestsTo(QStringLiteral("get_waiting_sources")).size();
-    QVERIFY(waitFor([&] { return f.server->requestsTo(QStringLiteral("get_waiting_sources")).size() >= polls + 3; }));
+    const int polls = f.server().requestsTo(QStringLiteral("get_waiting_sources")).size();
+    QVERIFY(waitFor([&] { return f.server().requestsTo(QStringLiteral("get_waiting_sources")).size() >= polls + 3; }));
     QCOMPARE(list->SelectedRow(), row);
     QCOMPARE(add()->StaticText14->text(), QStringLiteral("AA:00:00:00:00:01"));
     QCOMPARE(add()->Edit5->text(), QStringLiteral("Zbiornik górny"));
@@ -354,15 +354,15 @@ void TestDeviceDialogs::addFromWaitingRoomAfterSorting()
     QVERIFY(!add()->isVisible());
     QCOMPARE(DB->SerwerTablicaUrzadzen.last().AdresMAC, QStringLiteral("AA:00:00:00:00:01"));
     // Closed: no more polls.
-    const int after = f.server->requestsTo(QStringLiteral("get_waiting_sources")).size();
+    const int after = f.server().requestsTo(QStringLiteral("get_waiting_sources")).size();
     settle(5 * RequestRoad::kTick);
-    QCOMPARE(f.server->requestsTo(QStringLiteral("get_waiting_sources")).size(), after);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("get_waiting_sources")).size(), after);
 }
 
 void TestDeviceDialogs::emptyWaitingRoomKeepsPolling()
 {
     add()->PokazOkno(f.w, QStringLiteral("Nowy"), 0);
-    QVERIFY(waitFor([&] { return f.server->requestsTo(QStringLiteral("get_waiting_sources")).size() >= 3; }));
+    QVERIFY(waitFor([&] { return f.server().requestsTo(QStringLiteral("get_waiting_sources")).size() >= 3; }));
     QCOMPARE(add()->PanelListy->currentWidget(), static_cast<QWidget *>(add()->LabelBrak));
     QCOMPARE(add()->LabelBrak->text(), QStringLiteral("Nie znalazłem dostępnych urządzeń ;("));
     // An empty object is posted as an empty body.
@@ -370,9 +370,9 @@ void TestDeviceDialogs::emptyWaitingRoomKeepsPolling()
     // Address mode stops it.
     QTest::mouseClick(add()->RzRadioButton1, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(f.waitIdle());
-    const int n = f.server->requestsTo(QStringLiteral("get_waiting_sources")).size();
+    const int n = f.server().requestsTo(QStringLiteral("get_waiting_sources")).size();
     settle(5 * RequestRoad::kTick);
-    QCOMPARE(f.server->requestsTo(QStringLiteral("get_waiting_sources")).size(), n);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("get_waiting_sources")).size(), n);
 }
 
 // A tick while another task waits for its answer queues nothing and keeps that
@@ -381,14 +381,14 @@ void TestDeviceDialogs::pollLeavesAForegroundTaskAlone()
 {
     add()->PokazOkno(f.w, QStringLiteral("Nowy"), 0);
     QVERIFY(f.waitIdle());
-    f.server->delayNext(QStringLiteral("get_all_sources"), 200);
+    f.server().delayNext(QStringLiteral("get_all_sources"), 200);
     AktualneZadanie = TKodZadania::PobraneUrzadzenia;
     f.q->PobierzListeUrzadzen();
-    const int polls = f.server->requestsTo(QStringLiteral("get_waiting_sources")).size();
+    const int polls = f.server().requestsTo(QStringLiteral("get_waiting_sources")).size();
     add()->Timer1Timer();
     QCOMPARE(AktualneZadanie, TKodZadania::PobraneUrzadzenia);
     QCOMPARE(SerwerTablicaKojekaZapytan.size(), 1);
-    QVERIFY(waitFor([&] { return f.server->requestsTo(QStringLiteral("get_waiting_sources")).size() > polls; }));
+    QVERIFY(waitFor([&] { return f.server().requestsTo(QStringLiteral("get_waiting_sources")).size() > polls; }));
     QVERIFY(add()->Timer1->isActive() || AktualneZadanie == TKodZadania::OdpytaniePoczekalni);
 }
 
@@ -494,8 +494,7 @@ void TestDeviceDialogs::editRefusedKeepsTheDialog()
 // The device list reaches both dialogs through its hooks.
 void TestDeviceDialogs::listOpensTheDialogs()
 {
-    PokazKarteUrzadzenia();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Urządzenia")));
     FormSerwerListaUrzadzen->RzToolButton2Click();
     QVERIFY(add()->isVisible());
     QCOMPARE(add()->Label2->text(), DB->SerwerNastawy.Nazwa + QStringLiteral(" / Nowe urządzenie"));
@@ -515,7 +514,7 @@ void TestDeviceDialogs::screenshots()
     const QString dir = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR");
     if (dir.isEmpty())
         QSKIP("KESTROVA_SCREENSHOT_DIR not set");
-    SimulatedDevices::waitingRoom(*f.server).emplace_back(waitingDevice("AA:00:00:00:00:01", "SN-Z", "Zbiornik"));
+    SimulatedDevices::waitingRoom(f.server()).emplace_back(waitingDevice("AA:00:00:00:00:01", "SN-Z", "Zbiornik"));
     add()->PokazOkno(f.w, QStringLiteral("Nowy"), 0);
     QVERIFY(waitFor([&] { return add()->ListViewEx1->RowCount() == 1; }));
     TListViewEx *list = add()->ListViewEx1;

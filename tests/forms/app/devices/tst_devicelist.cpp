@@ -1,24 +1,9 @@
 #include "app/devices/SerwerListaUrzadzen.h"
 
-#include "Communication.h"
 #include "FakeConfigurator.h"
-#include "FakeMessageBoxes.h"
-#include "KartyOknaGlownego.h"
-#include "KodyZapytan.h"
+#include "GuiFixture.h"
 #include "ListViewEx.h"
-#include "PolaczenieInterfejsuSerwera.h"
-#include "ProgramFolder.h"
-#include "RequestRoadFixture.h"
-#include "SerwerDB.h"
-#include "SerwerFunkcje.h"
-#include "SerwerOknoCzekania.h"
-#include "SerwerOknoGlowne.h"
-#include "SerwerZaufanie.h"
-#include "ServiceConfig.h"
 #include "SimulatedDevices.h"
-#include "SimulatedOstrelServer.h"
-#include "StanProgramu.h"
-#include "ZakonczenieZadania.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -28,7 +13,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -87,16 +71,7 @@ private slots:
     void screenshot();
 
 private:
-    bool idle() const
-    {
-        return AktualneZadanie == 0 && SerwerTablicaKojekaZapytan.isEmpty()
-               && q->Stan() == TSerwerWatekKolejkaZapytan::TStan::Bezczynna;
-    }
-    Page *openPage()
-    {
-        PokazKarteUrzadzenia();
-        return waitFor([this] { return idle(); }) ? FormSerwerListaUrzadzen : nullptr;
-    }
+    Page *openPage() { return f.openPage(QStringLiteral("Urządzenia")) ? FormSerwerListaUrzadzen : nullptr; }
     TListViewEx *list() const { return FormSerwerListaUrzadzen->ListViewEx1; }
     QPoint rowPoint(int row) const
     {
@@ -146,106 +121,55 @@ private:
         InterfejsKonfiguratora.SciezkaKonfiguratora = [path] { return path; };
     }
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<FakeMessageBoxes> boxes;
-    std::unique_ptr<SimulatedOstrelServer> server;
-    TFormSerwerOknoGlowne *w = nullptr;
-    TSerwerWatekKolejkaZapytan *q = nullptr;
+    GuiFixture f;
     QList<DialogCall> dialogs;
 };
 
 void TestDeviceList::init()
 {
-    home = std::make_unique<QTemporaryDir>();
-    ProgramFolder::setRoot(home->path());
-    ServiceConfig::reload();
-    SerwerZaufanie::WyczyscPamiec();
-    server = std::make_unique<SimulatedOstrelServer>();
-    ServiceConfig::setForTest(ServiceConfig::Key::CaFile, server->caPath());
-    QVERIFY(TServerFunctions::makeDirAndFiles());
-    boxes = std::make_unique<FakeMessageBoxes>();
-    TrybSerwisowyAktywny = true; // the simulated server listens on another port than 443
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
-    SerwerTablicaKojekaZapytan.clear();
     dialogs.clear();
-    QVERIFY(server->loadSeed(SimulatedOstrelServer::defaultSeedPath()));
-    QVERIFY(SimulatedDevices::loadFixture(*server));
-    SimulatedDevices::registerHandlers(*server);
-    QVERIFY(server->start());
-
-    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
-    w = new TFormSerwerOknoGlowne();
-    w->ZakonczAplikacje = [] {};
-    FunkcjeSerwisoweWidoczne = false; // the main window took it from the service-mode switch
-    PodlaczInterfejsSerwera();
     OknaUrzadzen.NoweUrzadzenie = [this](QWidget *o, const QString &m, int i) {
         dialogs.append({QStringLiteral("nowe"), o, m, i});
     };
     OknaUrzadzen.EdytujUrzadzenie = [this](QWidget *o, const QString &m, int i) {
         dialogs.append({QStringLiteral("edycja"), o, m, i});
     };
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-
-    q = new TSerwerWatekKolejkaZapytan;
-    q->TimerKonfiguratorSerweraTimeOut->setInterval(RequestRoad::kTick);
     // The fixture has devices without a configuration id, which switch the
-    // periodic device check on; here it never comes round.
-    q->TikiSprawdzeniaUrzadzen = 1000000;
-    q->CzasNaWylogowanie = 400;
-    q->CzasNaPolaczenie = 2000;
-    q->KolejkaJestWTrakciePracy = true;
-    q->SerwerAdresIP = server->host();
-    q->SerwerPort = QString::number(server->port());
-    SerwerWatekKolejkaZapytan = q;
-    RequestRoad::queueLogin(q, QStringLiteral("admin"), QStringLiteral("Admin.Test1"), server->passwordSuffix());
-    QVERIFY(waitFor([this] { return !q->Token.isEmpty() && idle(); }));
+    // periodic device check on; the fixture's session never runs it.
+    QVERIFY(f.setUp([](SimulatedOstrelServer &s) {
+        QVERIFY(SimulatedDevices::loadFixture(s));
+        SimulatedDevices::registerHandlers(s);
+    }));
     QCOMPARE(DB->SerwerTablicaUrzadzen.size(), int(SimulatedDevices::fixture().size()));
-    server->clearRequests();
 }
 
 void TestDeviceList::cleanup()
 {
-    delete w;
-    w = nullptr;
+    delete f.w;
+    f.w = nullptr;
     QVERIFY(!FormSerwerListaUrzadzen);
     QVERIFY(!CeleZakonczenia.FormSerwerListaUrzadzen);
-    delete FormSerwerOknoCzekania;
-    FormSerwerOknoCzekania = nullptr;
-    CeleZakonczenia.FormSerwerOknoCzekania.reset();
-    delete SerwerWatekKolejkaZapytan;
-    SerwerWatekKolejkaZapytan = nullptr;
-    q = nullptr;
-    SerwerTablicaKojekaZapytan.clear();
-    InterfejsSerwera = TInterfejsSerwera();
+    f.tearDown();
     OknaUrzadzen = TOknaUrzadzen();
     InterfejsKonfiguratora = TInterfejsKonfiguratora();
-    boxes.reset();
-    server.reset();
-    TrybSerwisowyAktywny = false;
-    FunkcjeSerwisoweWidoczne = false;
-    AktualneZadanie = 0;
-    ProgramFolder::setRoot(QString());
-    home.reset();
 }
 
 // Opening the tab fetches the list behind the wait window and shows every
 // device of the server with the columns and images of its row.
 void TestDeviceList::showsTheServersDevices()
 {
-    PokazKarteUrzadzenia();
+    QVERIFY(f.openPage(QStringLiteral("Urządzenia"), false));
     QCOMPARE(AktualneZadanie, TKodZadania::PobraneUrzadzenia);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
-    QVERIFY(!w->isEnabled());
+    QVERIFY(!f.w->isEnabled());
     QPointer<Page> p = FormSerwerListaUrzadzen;
     QVERIFY(p);
-    QCOMPARE(w->FormaKarty(w->RzPageControl1->currentIndex()), static_cast<QWidget *>(p.data()));
-    QCOMPARE(w->RzPageControl1->tabText(w->RzPageControl1->currentIndex()), QStringLiteral("Urządzenia"));
-    QVERIFY(waitFor([this] { return idle(); }));
+    QCOMPARE(f.w->FormaKarty(f.w->RzPageControl1->currentIndex()), static_cast<QWidget *>(p.data()));
+    QCOMPARE(f.w->RzPageControl1->tabText(f.w->RzPageControl1->currentIndex()), QStringLiteral("Urządzenia"));
+    QVERIFY(f.waitIdle());
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
-    QVERIFY(w->isEnabled());
-    QCOMPARE(server->requestsTo(QStringLiteral("get_all_sources")).size(), 1);
+    QVERIFY(f.w->isEnabled());
+    QCOMPARE(f.server().requestsTo(QStringLiteral("get_all_sources")).size(), 1);
 
     QStringList captions;
     for (int c = 0; c < list()->ColumnCount(); ++c)
@@ -337,11 +261,11 @@ void TestDeviceList::sorting()
     added.as_object()["id_device"] = 112;
     added.as_object()["display_name_device"] = "Agregat prądotwórczy SUW";
     added.as_object()["ip"] = "10.20.6.9";
-    SimulatedDevices::devices(*server).push_back(added);
+    SimulatedDevices::devices(f.server()).push_back(added);
     QTest::mouseClick(FormSerwerListaUrzadzen->RzToolButton1, Qt::LeftButton);
     QCOMPARE(AktualneZadanie, TKodZadania::PobraneUrzadzenia);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.waitIdle());
     QCOMPARE(list()->RowCount(), int(SimulatedDevices::fixture().size()) + 1);
     QVERIFY(list()->FindById(112) >= 0);
     check();
@@ -393,27 +317,27 @@ void TestDeviceList::deleting()
         clickRow(list()->FindById(selected[i]), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
     QCOMPARE(list()->SelectedCount(), selected.size());
     QCOMPARE(editButtons(), QStringLiteral("shown"));
-    server->clearRequests();
+    f.server().clearRequests();
 
-    boxes->answer(MessageBoxAnswer::Ok);
+    f.boxes->answer(MessageBoxAnswer::Ok);
     QTest::mouseClick(FormSerwerListaUrzadzen->RzToolButton4, Qt::LeftButton);
-    QCOMPARE(boxes->boxes().size(), 1);
-    QCOMPARE(boxes->last().title, QStringLiteral("Pytanie"));
-    QCOMPARE(boxes->last().text, question);
-    QCOMPARE(boxes->last().style, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
+    QCOMPARE(f.boxes->boxes().size(), 1);
+    QCOMPARE(f.boxes->last().title, QStringLiteral("Pytanie"));
+    QCOMPARE(f.boxes->last().text, question);
+    QCOMPARE(f.boxes->last().style, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
     QCOMPARE(AktualneZadanie, TKodZadania::UsunieteUrzadzenia);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.waitIdle());
 
-    const QList<RecordedRequest> deletions = server->requestsTo(QStringLiteral("delete_source"));
+    const QList<RecordedRequest> deletions = f.server().requestsTo(QStringLiteral("delete_source"));
     QCOMPARE(deletions.size(), 1);
     QStringList ids;
     for (const int id : std::as_const(sent))
         ids << QString::number(id);
     QCOMPARE(deletions.first().body, QStringLiteral("{\"to_delete\":[%1]}").arg(ids.join(',')).toUtf8());
-    QCOMPARE(server->requestsTo(QStringLiteral("get_all_sources")).size(), 1);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("get_all_sources")).size(), 1);
 
-    QList<int> expected = SimulatedDevices::ids(*server);
+    QList<int> expected = SimulatedDevices::ids(f.server());
     QCOMPARE(expected.size(), int(SimulatedDevices::fixture().size()) - sent.size());
     for (const int id : std::as_const(sent))
         QVERIFY(!expected.contains(id));
@@ -421,36 +345,36 @@ void TestDeviceList::deleting()
     std::sort(expected.begin(), expected.end());
     std::sort(shown.begin(), shown.end());
     QCOMPARE(shown, expected);
-    QCOMPARE(boxes->boxes().size(), 1);
+    QCOMPARE(f.boxes->boxes().size(), 1);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
-    QVERIFY(w->isEnabled());
+    QVERIFY(f.w->isEnabled());
 }
 
 // A refusal is shown; nothing is reloaded and the row stays, as on the server.
 void TestDeviceList::refusedDeletionKeepsTheRow()
 {
-    server->setRoute("POST", QStringLiteral("delete_source"), [](const RecordedRequest &) {
+    f.server().setRoute("POST", QStringLiteral("delete_source"), [](const RecordedRequest &) {
         return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_ROW_IS_REFERENCED_2"),
                                                                  QStringLiteral("source has objects")));
     });
     QVERIFY(openPage());
     clickRow(list()->FindById(101));
-    server->clearRequests();
-    boxes->answer(MessageBoxAnswer::Ok);
+    f.server().clearRequests();
+    f.boxes->answer(MessageBoxAnswer::Ok);
     QTest::mouseClick(FormSerwerListaUrzadzen->RzToolButton4, Qt::LeftButton);
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.waitIdle());
 
-    QCOMPARE(boxes->boxes().size(), 2);
-    QCOMPARE(boxes->last().title, QStringLiteral("Błąd!"));
-    QCOMPARE(boxes->last().text, QStringLiteral("Nie udało się usunąć tego urządzenia!"));
-    QCOMPARE(boxes->last().style, MB_ICONERROR | MB_TOPMOST);
-    QCOMPARE(server->requestsTo(QStringLiteral("delete_source")).size(), 1);
-    QCOMPARE(server->requestsTo(QStringLiteral("get_all_sources")).size(), 0);
+    QCOMPARE(f.boxes->boxes().size(), 2);
+    QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
+    QCOMPARE(f.boxes->last().text, QStringLiteral("Nie udało się usunąć tego urządzenia!"));
+    QCOMPARE(f.boxes->last().style, MB_ICONERROR | MB_TOPMOST);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("delete_source")).size(), 1);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("get_all_sources")).size(), 0);
     QVERIFY(list()->FindById(101) >= 0);
     QCOMPARE(list()->RowCount(), int(SimulatedDevices::fixture().size()));
-    QVERIFY(SimulatedDevices::ids(*server).contains(101));
+    QVERIFY(SimulatedDevices::ids(f.server()).contains(101));
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
-    QVERIFY(w->isEnabled());
+    QVERIFY(f.w->isEnabled());
 }
 
 void TestDeviceList::cancelSendsNothing()
@@ -458,9 +382,9 @@ void TestDeviceList::cancelSendsNothing()
     QVERIFY(openPage());
     clickRow(list()->FindById(101));
     clickRow(list()->FindById(102), Qt::ControlModifier);
-    boxes->answer(MessageBoxAnswer::Cancel);
+    f.boxes->answer(MessageBoxAnswer::Cancel);
     QTest::mouseClick(FormSerwerListaUrzadzen->RzToolButton4, Qt::LeftButton);
-    QCOMPARE(boxes->boxes().size(), 1);
+    QCOMPARE(f.boxes->boxes().size(), 1);
     QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
     QCOMPARE(AktualneZadanie, 0);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
@@ -483,7 +407,7 @@ void TestDeviceList::rowsActOnTheirOwnDevice()
 {
     QFETCH(int, id);
     QFETCH(bool, configurable);
-    FakeConfigurator fake(home->filePath(QStringLiteral("Tovask")));
+    FakeConfigurator fake(f.home->filePath(QStringLiteral("Tovask")));
     QVERIFY(fake.written());
     setConfiguratorPath(fake.program());
     QVERIFY(openPage());
@@ -504,7 +428,7 @@ void TestDeviceList::rowsActOnTheirOwnDevice()
     QCOMPARE(dialogs.size(), 2);
     for (const DialogCall &d : std::as_const(dialogs)) {
         QCOMPARE(d.dialog, QStringLiteral("edycja"));
-        QCOMPARE(d.opener, static_cast<QWidget *>(w));
+        QCOMPARE(d.opener, static_cast<QWidget *>(f.w));
         QCOMPARE(d.mode, QStringLiteral("Edytuj"));
         QCOMPARE(d.index, index);
     }
@@ -515,7 +439,7 @@ void TestDeviceList::rowsActOnTheirOwnDevice()
         const TDev &d = DB->SerwerTablicaUrzadzen.at(index);
         QCOMPARE(fake.arguments().mid(3, 3),
                  (QStringList{"-" + QString::number(id), "-" + d.AdresMAC, "-" + d.NumerSeryjny}));
-        QCOMPARE(fake.arguments().value(7), "-" + q->Token);
+        QCOMPARE(fake.arguments().value(7), "-" + f.q->Token);
     }
 }
 
@@ -532,12 +456,12 @@ void TestDeviceList::deviceGoneBeforeTheAction_data()
 void TestDeviceList::deviceGoneBeforeTheAction()
 {
     QFETCH(QString, action);
-    setConfiguratorPath(home->filePath(QStringLiteral("Tovask/tovask.sh")));
+    setConfiguratorPath(f.home->filePath(QStringLiteral("Tovask/tovask.sh")));
     QVERIFY(openPage());
     clickRow(list()->FindById(106));
     QVERIFY(DB->UsunElementZSerwerTablicaUrzadzen(TServerFunctions::getIndexInArrayOfIdDevice(106)));
     QCOMPARE(list()->RowCount(), int(SimulatedDevices::fixture().size()));
-    server->clearRequests();
+    f.server().clearRequests();
     LogRecord log;
     log.start();
 
@@ -547,7 +471,7 @@ void TestDeviceList::deviceGoneBeforeTheAction()
         QTest::mouseClick(FormSerwerListaUrzadzen->findChild<QToolButton *>(action), Qt::LeftButton);
     log.stop();
 
-    QVERIFY(boxes->boxes().isEmpty());
+    QVERIFY(f.boxes->boxes().isEmpty());
     QVERIFY(dialogs.isEmpty());
     QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
     QCOMPARE(AktualneZadanie, 0);
@@ -562,8 +486,8 @@ void TestDeviceList::emptyList()
 {
     // The device check is off, as after a login to a server whose devices are
     // all configured: the empty answer then empties the table.
-    q->TimerSekunda->stop();
-    SimulatedDevices::devices(*server).clear();
+    f.q->TimerSekunda->stop();
+    SimulatedDevices::devices(f.server()).clear();
     Page *p = openPage();
     QVERIFY(p);
     QCOMPARE(list()->RowCount(), 0);
@@ -578,14 +502,14 @@ void TestDeviceList::emptyList()
     QCOMPARE(dialogs.size(), 3);
     for (const DialogCall &d : std::as_const(dialogs)) {
         QCOMPARE(d.dialog, QStringLiteral("nowe"));
-        QCOMPARE(d.opener, static_cast<QWidget *>(w));
+        QCOMPARE(d.opener, static_cast<QWidget *>(f.w));
         QCOMPARE(d.mode, QStringLiteral("Nowy"));
         QCOMPARE(d.index, 0);
     }
 
-    QVERIFY(SimulatedDevices::loadFixture(*server));
+    QVERIFY(SimulatedDevices::loadFixture(f.server()));
     QTest::mouseClick(p->RzToolButton1, Qt::LeftButton);
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.waitIdle());
     QCOMPARE(list()->RowCount(), int(SimulatedDevices::fixture().size()));
     QCOMPARE(p->PanelListy->currentWidget(), list());
 }
@@ -650,7 +574,7 @@ void TestDeviceList::screenshot()
     const QString file = qEnvironmentVariable("KESTROVA_SCREENSHOT");
     if (file.isEmpty())
         QSKIP("KESTROVA_SCREENSHOT not set");
-    w->resize(1347, 695);
+    f.w->resize(1347, 695);
     QVERIFY(openPage());
     clickRow(list()->FindById(109));
     QTest::qWait(50);

@@ -9,7 +9,10 @@
 #include "FormatGrafiki.h"
 #include "Gzip.h"
 #include "KartyOknaGlownego.h"
-#include "PageFixture.h"
+#include "GuiFixture.h"
+#include "SimulatedDevices.h"
+#include "SimulatedGraphics.h"
+#include "SimulatedObjects.h"
 
 #include <QAction>
 #include <QFile>
@@ -56,8 +59,7 @@ private slots:
 private:
     TFormSerwerPlikiGrafiki *openPage()
     {
-        PokazKarteGrafiki();
-        return f.waitIdle() ? FormSerwerPlikiGrafiki : nullptr;
+        return f.openPage(QStringLiteral("Grafiki")) ? FormSerwerPlikiGrafiki : nullptr;
     }
     TFormSerwerRekordGrafiki *tileOf(int id) const
     {
@@ -88,12 +90,16 @@ private:
         return path;
     }
 
-    PageFixture f;
+    GuiFixture f;
 };
 
 void TestGraphicsLibrary::init()
 {
-    QVERIFY(f.setUp());
+    QVERIFY(f.setUp([](SimulatedOstrelServer &s) {
+        SimulatedDevices::registerHandlers(s);
+        SimulatedGraphics::registerHandlers(s);
+        SimulatedObjects::registerHandlers(s);
+    }));
     new TFormSerwerPlikiGraficzneNowaGrafika();
 }
 
@@ -109,7 +115,7 @@ void TestGraphicsLibrary::cleanup()
 // delete question names the file; OK sends its id and the page redraws.
 void TestGraphicsLibrary::showsTilesAndDeletesOne()
 {
-    PokazKarteGrafiki();
+    QVERIFY(f.openPage(QStringLiteral("Grafiki"), false));
     QCOMPARE(AktualneZadanie, TKodZadania::PobraneGrafiki);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
@@ -155,7 +161,7 @@ void TestGraphicsLibrary::cancelSendsNothing()
     p->UsunGrafikeClick();
     QCOMPARE(f.boxes->boxes().size(), 1);
     QCOMPARE(AktualneZadanie, 0);
-    QVERIFY(f.server->requestsTo(QStringLiteral("delete_static_file")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("delete_static_file")).isEmpty());
     QCOMPARE(tileCount(), 3);
 }
 
@@ -196,8 +202,8 @@ void TestGraphicsLibrary::downloadsEveryPicture()
     p->PobierzWszystkieGrafiki1->trigger();
     QCOMPARE(AktualneZadanie, TKodZadania::WszystkieObrazy);
     QVERIFY(f.waitIdle());
-    QCOMPARE(f.server->requestsTo(QStringLiteral("files/31")).size(), 1);
-    QCOMPARE(f.server->requestsTo(QStringLiteral("files/33")).size(), 1);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("files/31")).size(), 1);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("files/33")).size(), 1);
     for (int i = 0; i < 3; ++i) {
         QVERIFY2(tile(i)->SVG2Image1->isVisibleTo(tile(i)), qPrintable(QString::number(i)));
         QVERIFY(tile(i)->SVG2Image1->renderer()->isValid());
@@ -216,22 +222,22 @@ void TestGraphicsLibrary::downloadsEveryPicture()
     p->PobierzPodgladGrafiki1->trigger();
     QCOMPARE(p->PodgladObrazkaIndex, 1);
     QVERIFY(f.waitIdle());
-    QCOMPARE(f.server->requestsTo(QStringLiteral("files/32")).size(), 2);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("files/32")).size(), 2);
 }
 
 void TestGraphicsLibrary::emptyLibrary()
 {
-    SimulatedGraphics::graphics(*f.server).clear();
+    SimulatedGraphics::graphics(f.server()).clear();
     TFormSerwerPlikiGrafiki *p = openPage();
     QVERIFY(p);
     QCOMPARE(tileCount(), 0);
     QCOMPARE(p->PanelStrony->currentWidget(), p->PanelBrak);
     QCOMPARE(p->LabelBrak->text(),
              QStringLiteral("Brak plików graficznych w systemie. Kliknij, aby dodać pierwszą grafikę"));
-    f.server->clearRequests();
+    f.server().clearRequests();
     p->PobierzWszystkieGrafikiClick();
     QCOMPARE(AktualneZadanie, 0);
-    QVERIFY(f.server->requests().isEmpty());
+    QVERIFY(f.server().requests().isEmpty());
     QTest::mouseClick(p->LabelBrak, Qt::LeftButton);
     QVERIFY(FormSerwerPlikiGraficzneNowaGrafika->isVisible());
     QCOMPARE(FormSerwerPlikiGraficzneNowaGrafika->Tryb, QStringLiteral("Nowy"));
@@ -354,13 +360,13 @@ void TestGraphicsLibrary::tilesActOnTheirFileAfterARefill()
 {
     TFormSerwerPlikiGrafiki *p = openPage();
     QVERIFY(p);
-    Json::Array &rows = SimulatedGraphics::graphics(*f.server);
+    Json::Array &rows = SimulatedGraphics::graphics(f.server());
     Json::Array refilled;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         if (Json::readInt(*it, "id_file") != 31)
             refilled.push_back(*it);
     rows = refilled;
-    f.w->OdswiezCalyProjekt();
+    QVERIFY(f.triggerAction(QStringLiteral("Odśwież cały projekt")));
     QVERIFY(f.waitIdle());
     QCOMPARE(DB->SerwerTablicaGrafik.first().ID, 33);
     QCOMPARE(tileCount(), 3);
@@ -382,11 +388,11 @@ void TestGraphicsLibrary::tilesActOnTheirFileAfterARefill()
     }
     QCOMPARE(tileOf(32)->LabelNazwa->text(), QStringLiteral("kotlownia_ogrodowa"));
 
-    f.server->clearRequests();
+    f.server().clearRequests();
     QTest::mouseDClick(tileOf(31)->LabelNazwa, Qt::LeftButton);
     QVERIFY(!d->isVisible());
     QCOMPARE(tileCount(), 2);
-    QVERIFY(f.server->requestsTo(QStringLiteral("edit_static_file")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("edit_static_file")).isEmpty());
 }
 
 // Two previews asked for one after the other both end in their tiles.
@@ -432,7 +438,7 @@ void TestGraphicsLibrary::refusedDeletionIsSaid()
     TFormSerwerPlikiGrafiki *p = openPage();
     QVERIFY(p);
     click(1);
-    f.server->refuseNext(QStringLiteral("delete_static_file"));
+    f.server().refuseNext(QStringLiteral("delete_static_file"));
     f.boxes->answer({MessageBoxAnswer::Ok, MessageBoxAnswer::Ok});
     p->UsunGrafikeClick();
     QVERIFY(f.waitIdle());
@@ -446,7 +452,7 @@ void TestGraphicsLibrary::refusedDeletionIsSaid()
 // the new-file dialog names no format before a file is chosen.
 void TestGraphicsLibrary::picturesKeepTheirProportions()
 {
-    Json::Value &row = SimulatedGraphics::graphics(*f.server).at(1);
+    Json::Value &row = SimulatedGraphics::graphics(f.server()).at(1);
     row.as_object().insert_or_assign(
         "content", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210.5\" height=\"100\" viewBox=\"0 0 210.5 100\">"
                    "<rect width=\"210.5\" height=\"100\"/></svg>");
@@ -483,7 +489,7 @@ void TestGraphicsLibrary::picturesReadNoLocalFile()
                                        "<image href=\"file://%1\" width=\"40\" height=\"40\"/>"
                                        "<image xlink:href=\"%1\" width=\"40\" height=\"40\"/></svg>")
                             .arg(png);
-    Json::Value &row = SimulatedGraphics::graphics(*f.server).at(1);
+    Json::Value &row = SimulatedGraphics::graphics(f.server()).at(1);
     row.as_object().insert_or_assign("content", svg.toStdString());
     TFormSerwerPlikiGrafiki *p = openPage();
     QVERIFY(p);
@@ -522,13 +528,12 @@ void TestGraphicsLibrary::emptyChosenFileIsSaid()
 
 void TestGraphicsLibrary::filesPageShowsTheCount()
 {
-    PokazKartePliki();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Pliki")));
     QVERIFY(FormOknoPliki);
     FormOknoPliki->WyswietlDane();
     QCOMPARE(FormOknoPliki->Edit25->text(), QStringLiteral("3"));
     // Its refresh brings the new count.
-    SimulatedGraphics::graphics(*f.server).pop_back();
+    SimulatedGraphics::graphics(f.server()).pop_back();
     FormOknoPliki->RzToolButton1->click();
     QVERIFY(f.waitIdle());
     QCOMPARE(FormOknoPliki->Edit25->text(), QStringLiteral("2"));

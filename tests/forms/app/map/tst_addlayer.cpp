@@ -1,4 +1,6 @@
-#include "GisFixture.h"
+#include "GuiFixture.h"
+#include "SimulatedLayers.h"
+#include "SimulatedObjectGroups.h"
 
 #include "KodyZapytan.h"
 #include "app/map/AddLayer.h"
@@ -98,7 +100,7 @@ private:
         FormAddLayer->RzCheckList1->item(0)->setCheckState(Qt::Checked);
     }
 
-    GisFixture f;
+    GuiFixture f;
     std::unique_ptr<FakeFileChooser> chooser;
     std::function<QString(const QString &)> defaultFinder;
     QStringList progress;
@@ -106,7 +108,10 @@ private:
 
 void TestAddLayer::init()
 {
-    QVERIFY(f.setUp());
+    QVERIFY(f.setUp([](SimulatedOstrelServer &s) {
+        SimulatedLayers::registerHandlers(s);
+        SimulatedObjectGroups::registerHandlers(s);
+    }));
     chooser = std::make_unique<FakeFileChooser>();
     defaultFinder = TFormAddLayer::ZnajdzProgram;
     FormAddLayer = new TFormAddLayer();
@@ -333,8 +338,7 @@ void TestAddLayer::importWithTheRealTools()
     if (QStandardPaths::findExecutable(QStringLiteral("ogr2ogr")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("ogrinfo")).isEmpty())
         QSKIP("the GDAL tools are not installed");
-    PokazKarteWarstwy();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Warstwy")));
     DB->SerwerTablicaGrupUzytkownikow[2].Nazwa = QStringLiteral("Dział 1.A");
     prepare(copyFixture(ProgramFolder::path(QStringLiteral("in")), QStringLiteral("siec.dxf")));
     FormAddLayer->RzCheckList1->item(2)->setCheckState(Qt::Checked);
@@ -346,7 +350,7 @@ void TestAddLayer::importWithTheRealTools()
     QCOMPARE(progress, (QStringList{"Pokaz", "Przygotowuję plik", "Konwertuję plik", "Generuję podsumowanie",
                                     "Pakuję plik", "Ukryj"}));
 
-    const QList<Json::Value> asked = f.bodiesTo(QStringLiteral("add_alocation_layer"));
+    const QList<Json::Value> asked = f.jsonBodies(QStringLiteral("add_alocation_layer"));
     QCOMPARE(asked.size(), 1);
     const Json::Value &o = asked.first().at("argv").at(0);
     QStringList keys;
@@ -431,7 +435,7 @@ void TestAddLayer::refusedUploadKeepsTheDialog()
 void TestAddLayer::screenshot()
 {
     prepare(copyFixture(ProgramFolder::path(QStringLiteral("in")), QStringLiteral("siec.dxf")));
-    GisFixture::screenshot(FormAddLayer, QStringLiteral("addlayer"));
+    GuiFixture::screenshot(FormAddLayer, QStringLiteral("addlayer"));
     FormAddLayer->close();
 }
 

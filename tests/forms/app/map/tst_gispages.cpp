@@ -1,4 +1,6 @@
-#include "GisFixture.h"
+#include "GuiFixture.h"
+#include "SimulatedLayers.h"
+#include "SimulatedObjectGroups.h"
 
 #include "KodyZapytan.h"
 #include "app/map/MapGeolocationObjectsList.h"
@@ -64,8 +66,7 @@ private slots:
 private:
     Strona *openLocations()
     {
-        PokazKarteLokalizacjaObiektow();
-        return f.waitIdle() ? FormMapGeolocationObjectsList : nullptr;
+        return f.openPage(QStringLiteral("Lokalizacja obiektów")) ? FormMapGeolocationObjectsList : nullptr;
     }
     // The group id of every row, in order.
     static QList<int> groups(const TListViewEx *l)
@@ -83,13 +84,16 @@ private:
         return i;
     }
 
-    GisFixture f;
+    GuiFixture f;
     QList<QPair<QWidget *, int>> editors;
 };
 
 void TestGisPages::init()
 {
-    QVERIFY(f.setUp());
+    QVERIFY(f.setUp([](SimulatedOstrelServer &s) {
+        SimulatedLayers::registerHandlers(s);
+        SimulatedObjectGroups::registerHandlers(s);
+    }));
     editors.clear();
     OknaEdytoraMapy.PokazEdytorMapy = [this](QWidget *o, int i) { editors.append({o, i}); };
 }
@@ -103,11 +107,11 @@ void TestGisPages::cleanup()
     QVERIFY(!CeleZakonczenia.FormOknoMapy);
 }
 
-// The tab fetches layers, groups, assignments and positions (task 60) and shows
+// The tab fetches layers, groups, assignments and positions (TKodZadania::PobraneStronyGisIWww) and shows
 // the two counts; its buttons lead to the other pages and to the map editor.
 void TestGisPages::gisPageShowsTheCounts()
 {
-    PokazKarteGIS();
+    QVERIFY(f.openPage(QStringLiteral("GIS"), false));
     QCOMPARE(AktualneZadanie, TKodZadania::PobraneStronyGisIWww);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
@@ -226,11 +230,10 @@ void TestGisPages::openingTheMapEditor()
 void TestGisPages::screenshots()
 {
     f.w->resize(1000, 600);
-    PokazKarteGIS();
-    QVERIFY(f.waitIdle());
-    GisFixture::screenshot(f.w, QStringLiteral("gis"));
+    QVERIFY(f.openPage(QStringLiteral("GIS")));
+    GuiFixture::screenshot(f.w, QStringLiteral("gis"));
     QVERIFY(openLocations());
-    GisFixture::screenshot(f.w, QStringLiteral("locations"));
+    GuiFixture::screenshot(f.w, QStringLiteral("locations"));
 }
 
 QTEST_MAIN(TestGisPages)

@@ -1,4 +1,6 @@
-#include "GisFixture.h"
+#include "GuiFixture.h"
+#include "SimulatedLayers.h"
+#include "SimulatedObjectGroups.h"
 
 #include "KodyZapytan.h"
 #include "StrzalkiUpDown.h"
@@ -46,18 +48,20 @@ private slots:
 private:
     TFormMapLayersList *openPage()
     {
-        PokazKarteWarstwy();
-        return f.waitIdle() ? FormMapLayersList : nullptr;
+        return f.openPage(QStringLiteral("Warstwy")) ? FormMapLayersList : nullptr;
     }
     TFormMapLayerRekord *record(int i) const { return FormMapLayersList->Rekord(i); }
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-    GisFixture f;
+    GuiFixture f;
 };
 
 void TestLayers::init()
 {
-    QVERIFY(f.setUp());
+    QVERIFY(f.setUp([](SimulatedOstrelServer &s) {
+        SimulatedLayers::registerHandlers(s);
+        SimulatedObjectGroups::registerHandlers(s);
+    }));
     FormAddLayer = new TFormAddLayer();
     FormEditLayer = new TFormEditLayer();
     FormMapEditorEditLayer = new TFormMapEditorEditLayer();
@@ -78,7 +82,7 @@ void TestLayers::cleanup()
 // per layer in table order.
 void TestLayers::pageShowsTheServersLayers()
 {
-    PokazKarteWarstwy();
+    QVERIFY(f.openPage(QStringLiteral("Warstwy"), false));
     QCOMPARE(AktualneZadanie, TKodZadania::PobraneWarstwy);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
@@ -127,7 +131,7 @@ void TestLayers::deletingALayer()
     QCOMPARE(f.boxes->last().style, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
     QCOMPARE(AktualneZadanie, TKodZadania::UsunietaWarstwa);
     QVERIFY(f.waitIdle());
-    const QList<Json::Value> bodies = f.bodiesTo(QStringLiteral("gis_delete_layer"));
+    const QList<Json::Value> bodies = f.jsonBodies(QStringLiteral("gis_delete_layer"));
     QCOMPARE(bodies.size(), 1);
     QCOMPARE(Json::writeText(bodies.first()), QStringLiteral("{\"id_layer\":7}"));
     QCOMPARE(SimulatedLayers::ids(f.server()), QList<int>{8});
@@ -222,7 +226,7 @@ void TestLayers::styleSaveAndPreview()
     click(d->Button1);
     QCOMPARE(AktualneZadanie, TKodZadania::ZapisStyluWarstwy);
     QVERIFY(f.waitIdle());
-    const QList<Json::Value> saved = f.bodiesTo(QStringLiteral("gis_edit_layer"));
+    const QList<Json::Value> saved = f.jsonBodies(QStringLiteral("gis_edit_layer"));
     QCOMPARE(saved.size(), 1);
     QCOMPARE(Json::writeText(saved.first()),
              QStringLiteral("{\"id_layer\":7,\"styles\":{\"color\":\"#12AB0F\",\"width\":0}}"));
@@ -284,7 +288,7 @@ void TestLayers::noPreviewOutsideServiceModeOnAnotherPort()
 }
 
 // At (-1, 300) the map editor's dialog centres over its opener; an empty width
-// disables "Zapisz"; an accepted save (task 59) closes it.
+// disables "Zapisz"; an accepted save (TKodZadania::ZapisStyluWarstwyZEdytora) closes it.
 void TestLayers::mapEditorStyleDialog()
 {
     QVERIFY(openPage());
@@ -307,7 +311,7 @@ void TestLayers::mapEditorStyleDialog()
     QVERIFY(f.waitIdle());
     QVERIFY(!d->isVisible());
     QVERIFY(opener.isEnabled());
-    QCOMPARE(Json::writeText(f.bodiesTo(QStringLiteral("gis_edit_layer")).first()),
+    QCOMPARE(Json::writeText(f.jsonBodies(QStringLiteral("gis_edit_layer")).first()),
              QStringLiteral("{\"id_layer\":8,\"styles\":{\"color\":\"#C62828\",\"width\":4}}"));
 
     d->PokazOkno(&opener, QStringLiteral("Edytuj"), 0, 40, 50);
@@ -321,13 +325,13 @@ void TestLayers::screenshots()
     QVERIFY(p);
     f.w->resize(1000, 600);
     QTest::mouseClick(record(0)->LabelNazwa, Qt::LeftButton);
-    GisFixture::screenshot(f.w, QStringLiteral("layers"));
+    GuiFixture::screenshot(f.w, QStringLiteral("layers"));
     FormEditLayer->PokazOkno(f.w, QStringLiteral("Edytuj"), 0);
     QVERIFY(waitFor([] { return FormEditLayer->Image1->isVisible(); }));
-    GisFixture::screenshot(FormEditLayer, QStringLiteral("editlayer"));
+    GuiFixture::screenshot(FormEditLayer, QStringLiteral("editlayer"));
     FormEditLayer->close();
     FormMapEditorEditLayer->PokazOkno(f.w, QStringLiteral("Edytuj"), 0, -1, -1);
-    GisFixture::screenshot(FormMapEditorEditLayer, QStringLiteral("mapeditoreditlayer"));
+    GuiFixture::screenshot(FormMapEditorEditLayer, QStringLiteral("mapeditoreditlayer"));
     FormMapEditorEditLayer->close();
 }
 

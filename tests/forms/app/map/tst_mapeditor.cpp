@@ -12,25 +12,13 @@
 #include "app/map/PobierzLokalizacjeObiektow.h"
 #include "app/objects/SerwerObiektyWirtualne.h"
 
-#include "Communication.h"
 #include "FakeGeocoder.h"
-#include "FakeMessageBoxes.h"
+#include "GuiFixture.h"
 #include "ListViewEx.h"
-#include "PolaczenieInterfejsuSerwera.h"
-#include "ProgramFolder.h"
-#include "RequestRoadFixture.h"
-#include "SerwerDB.h"
-#include "SerwerFunkcje.h"
 #include "SerwerObrazowWarstw.h"
-#include "SerwerOknoCzekania.h"
-#include "SerwerOknoGlowne.h"
-#include "SerwerZaufanie.h"
 #include "ServiceConfig.h"
 #include "SimulatedLayers.h"
 #include "SimulatedMap.h"
-#include "SimulatedOstrelServer.h"
-#include "StanProgramu.h"
-#include "ZakonczenieZadania.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -41,7 +29,6 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -83,16 +70,11 @@ private slots:
     void screenshot();
 
 private:
-    bool idle() const
-    {
-        return AktualneZadanie == 0 && SerwerTablicaKojekaZapytan.isEmpty()
-               && q->Stan() == TSerwerWatekKolejkaZapytan::TStan::Bezczynna;
-    }
     int indexOf(int idObject) const { return TServerFunctions::getIndexInArrayOfIdObject(idObject); }
     // Opens the editor and plays the page's load; the unlocated objects' question gets `answer`.
     TFormOknoEdycjaMapy *open(MessageBoxAnswer answer = MessageBoxAnswer::Cancel)
     {
-        boxes->answer(answer);
+        f.boxes->answer(answer);
         PokazEdytorMapy(-1);
         TFormOknoEdycjaMapy *e = FormOknoEdycjaMapy;
         if (!e)
@@ -102,59 +84,21 @@ private:
         return e;
     }
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<SimulatedOstrelServer> server;
-    std::unique_ptr<FakeMessageBoxes> boxes;
+    GuiFixture f;
     std::unique_ptr<FakeGeocoder> geocoder;
-    TFormSerwerOknoGlowne *w = nullptr;
-    TSerwerWatekKolejkaZapytan *q = nullptr;
 };
 
 void TestMapEditor::init()
 {
-    home = std::make_unique<QTemporaryDir>();
-    ProgramFolder::setRoot(home->path());
-    ServiceConfig::reload();
-    SerwerZaufanie::WyczyscPamiec();
-    server = std::make_unique<SimulatedOstrelServer>();
-    geocoder = std::make_unique<FakeGeocoder>();
-    QVERIFY(geocoder->start());
-    // Both fakes use the shared test certificate.
-    ServiceConfig::setForTest(ServiceConfig::Key::CaFile, server->caPath());
-    ServiceConfig::setForTest(ServiceConfig::Key::GeocodingUrl, geocoder->baseUrl());
-    QVERIFY(TServerFunctions::makeDirAndFiles());
-    boxes = std::make_unique<FakeMessageBoxes>();
-    boxes->setDefaultAnswer(MessageBoxAnswer::Cancel);
-    TrybSerwisowyAktywny = true;
-    AktualneZadanie = 0;
-    SerwerTablicaKojekaZapytan.clear();
     TFormOknoEdycjaMapy::UzyjPrzegladarki = false;
     TMapaWeb::TylkoPetlaZwrotna = true;
-    QVERIFY(server->loadSeed(SimulatedOstrelServer::defaultSeedPath()));
-    SimulatedMap::registerHandlers(*server);
-    QVERIFY(server->start());
-
-    FormSerwerOknoCzekania = new TFormSerwerOknoCzekania();
+    QVERIFY(f.setUp([](SimulatedOstrelServer &s) { SimulatedMap::registerHandlers(s); }, MessageBoxAnswer::Cancel));
+    geocoder = std::make_unique<FakeGeocoder>();
+    QVERIFY(geocoder->start());
+    // The geocoder uses the shared test certificate, as the server does.
+    ServiceConfig::setForTest(ServiceConfig::Key::GeocodingUrl, geocoder->baseUrl());
     new TFormMapLoading();
-    w = new TFormSerwerOknoGlowne();
-    w->ZakonczAplikacje = [] {};
-    PodlaczInterfejsSerwera();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-
-    q = new TSerwerWatekKolejkaZapytan;
-    q->TimerKonfiguratorSerweraTimeOut->setInterval(RequestRoad::kTick);
-    q->TikiSprawdzeniaUrzadzen = 1000000;
-    q->CzasNaWylogowanie = 400;
-    q->CzasNaPolaczenie = 2000;
-    q->KolejkaJestWTrakciePracy = true;
-    q->SerwerAdresIP = server->host();
-    q->SerwerPort = QString::number(server->port());
-    SerwerWatekKolejkaZapytan = q;
-    RequestRoad::queueLogin(q, QStringLiteral("admin"), QStringLiteral("Admin.Test1"), server->passwordSuffix());
-    QVERIFY(waitFor([this] { return !q->Token.isEmpty() && idle(); }));
     QVERIFY(!DB->SerwerTablicaSubGrup.isEmpty());
-    server->clearRequests();
 }
 
 void TestMapEditor::cleanup()
@@ -166,24 +110,11 @@ void TestMapEditor::cleanup()
     QVERIFY(!FormMapObjects);
     QVERIFY(!CeleZakonczenia.FormOknoEdycjaMapy);
     QVERIFY(!LayerImageStore.get());
-    delete w;
-    w = nullptr;
+    delete f.w;
+    f.w = nullptr;
     delete FormMapLoading;
-    delete FormSerwerOknoCzekania;
-    FormSerwerOknoCzekania = nullptr;
-    CeleZakonczenia.FormSerwerOknoCzekania.reset();
-    delete SerwerWatekKolejkaZapytan;
-    SerwerWatekKolejkaZapytan = nullptr;
-    q = nullptr;
-    SerwerTablicaKojekaZapytan.clear();
-    InterfejsSerwera = TInterfejsSerwera();
-    boxes.reset();
+    f.tearDown();
     geocoder.reset();
-    server.reset();
-    TrybSerwisowyAktywny = false;
-    AktualneZadanie = 0;
-    ProgramFolder::setRoot(QString());
-    home.reset();
 }
 
 // The located objects get markers in their group's colour; the unlocated ones
@@ -193,10 +124,10 @@ void TestMapEditor::opensWithMarkersFromTheModel()
     geocoder->body = R"([{"lat":"50.86","lon":"17.47"}])";
     TFormOknoEdycjaMapy *e = open();
     QVERIFY(e);
-    QVERIFY(!w->isEnabled());
+    QVERIFY(!f.w->isEnabled());
     QCOMPARE(e->GMMap1->SrodekLat, 50.86); // the server's city from the geocoder
-    QCOMPARE(boxes->boxes().size(), 1);
-    QVERIFY(boxes->boxes().first().text.startsWith(QStringLiteral("Wykryto, że niektóre obiekty")));
+    QCOMPARE(f.boxes->boxes().size(), 1);
+    QVERIFY(f.boxes->boxes().first().text.startsWith(QStringLiteral("Wykryto, że niektóre obiekty")));
     QCOMPARE(e->GMMap1->Markery().size(), 6);
     const int s1 = indexOf(101);
     const TTObject &o = DB->SerwerTablicaObiektow.at(s1);
@@ -224,7 +155,7 @@ void TestMapEditor::opensWithMarkersFromTheModel()
     // Deletions posted outside an event loop wait for an explicit turn.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!FormOknoEdycjaMapy);
-    QVERIFY(w->isEnabled());
+    QVERIFY(f.w->isEnabled());
 }
 
 // "Odśwież" on an object page fetches the objects alone; the editor opened
@@ -243,14 +174,13 @@ void TestMapEditor::objectRefreshKeepsTheServersPositionsAndGroups()
     QVERIFY(!positions.isEmpty());
     QVERIFY(!groups.isEmpty());
 
-    PokazKarteObiektyWirtualne();
-    QVERIFY(waitFor([this] { return idle(); }));
-    server->clearRequests();
+    QVERIFY(f.openPage(QStringLiteral("Obiekty wirtualne")));
+    f.server().clearRequests();
     QVERIFY(FormSerwerObiektyWirtualne);
     FormSerwerObiektyWirtualne->RzToolButton2->click();
-    QVERIFY(waitFor([this] { return idle(); }));
-    QCOMPARE(server->requestsTo(QStringLiteral("get_all_objects")).size(), 1);
-    QVERIFY(server->requestsTo(QStringLiteral("get_objects_default_locations")).isEmpty());
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.server().requestsTo(QStringLiteral("get_all_objects")).size(), 1);
+    QVERIFY(f.server().requestsTo(QStringLiteral("get_objects_default_locations")).isEmpty());
 
     TFormOknoEdycjaMapy *e = open();
     QVERIFY(e);
@@ -263,10 +193,10 @@ void TestMapEditor::objectRefreshKeepsTheServersPositionsAndGroups()
         QCOMPARE(m.Lat, it->second);
     }
 
-    server->clearRequests();
+    f.server().clearRequests();
     e->ZapiszZmiany();
-    QVERIFY(waitFor([this] { return idle(); }));
-    const auto sent = server->requestsTo(QStringLiteral("edit_default_manage_objects__T"));
+    QVERIFY(f.waitIdle());
+    const auto sent = f.server().requestsTo(QStringLiteral("edit_default_manage_objects__T"));
     QCOMPARE(sent.size(), 1);
     const Json::Value body = sent.first().json();
     const Json::Array &argv = Json::member(body, "argv").get_array();
@@ -362,14 +292,14 @@ void TestMapEditor::groupTabsFollowTheModel()
     // The group table changing while the question is open does not change
     // which group goes.
     const int id = DB->SerwerTablicaSubGrup.at(1).ID;
-    boxes->answer(MessageBoxAnswer::Ok);
+    f.boxes->answer(MessageBoxAnswer::Ok);
     const TSubGrupa first = DB->SerwerTablicaSubGrup.first();
-    boxes->whileShown = [](const FakeMessageBoxes::Box &) { DB->SerwerTablicaSubGrup.removeFirst(); };
+    f.boxes->whileShown = [](const FakeMessageBoxes::Box &) { DB->SerwerTablicaSubGrup.removeFirst(); };
     e->UsunGrupe1Click();
-    boxes->whileShown = nullptr;
+    f.boxes->whileShown = nullptr;
     DB->SerwerTablicaSubGrup.prepend(first);
-    QVERIFY(waitFor([this] { return idle(); }));
-    const auto sent = server->requestsTo(QStringLiteral("delete_default_manage_group"));
+    QVERIFY(f.waitIdle());
+    const auto sent = f.server().requestsTo(QStringLiteral("delete_default_manage_group"));
     QCOMPARE(sent.size(), 1);
     QCOMPARE(QString::fromStdString(Json::write(Json::member(sent.first().json(), "argv"))),
              QStringLiteral("[%1]").arg(id));
@@ -425,8 +355,8 @@ void TestMapEditor::savingSendsPositionsAndGroups()
     QVERIFY(FormMapSave);
     e->ZapiszZmiany();
     QCOMPARE(AktualneZadanie, TKodZadania::ZapisMapy);
-    QVERIFY(waitFor([this] { return idle(); }));
-    const auto pos = server->requestsTo(QStringLiteral("set_objects_default_locations"));
+    QVERIFY(f.waitIdle());
+    const auto pos = f.server().requestsTo(QStringLiteral("set_objects_default_locations"));
     QCOMPARE(pos.size(), 1);
     const Json::Value argv = Json::member(pos.first().json(), "argv");
     QCOMPARE(argv.get_array().size(), std::size_t(1));
@@ -443,7 +373,7 @@ void TestMapEditor::savingSendsPositionsAndGroups()
             QCOMPARE(Json::readReal(p, "geo_y"), 50.5);
         }
     QVERIFY(found);
-    const auto groups = server->requestsTo(QStringLiteral("edit_default_manage_objects__T"));
+    const auto groups = f.server().requestsTo(QStringLiteral("edit_default_manage_objects__T"));
     QCOMPARE(groups.size(), 1);
     const Json::Value g = Json::member(groups.first().json(), "argv");
     QCOMPARE(g.get_array().size(), std::size_t(3));
@@ -463,7 +393,7 @@ void TestMapEditor::layerImageReachesTheImageServer()
     QCOMPARE(layers->count(), DB->SerwerTablicaWarstw.size());
     layers->item(0)->setCheckState(Qt::Checked);
     QVERIFY(waitFor([e] { return !e->WykonujeZapytanieOWarstwy && !e->GMMap1->Nakladki().isEmpty(); }));
-    const auto sent = server->requestsTo(QStringLiteral("gis_get_layer"));
+    const auto sent = f.server().requestsTo(QStringLiteral("gis_get_layer"));
     QCOMPARE(sent.size(), 1);
     const Json::Value body = sent.first().json();
     QCOMPARE(QString::fromStdString(Json::write(Json::member(body, "id_layer"))),
@@ -473,11 +403,11 @@ void TestMapEditor::layerImageReachesTheImageServer()
     QVERIFY(e->GMMap1->Nakladki().first().URL.endsWith(QStringLiteral("/layer_1.png")));
     QCOMPARE(LayerImageStore.get().value_or(QByteArray()), SimulatedLayers::layerPicture(body));
     // Unticking the last layer removes the overlay and sends nothing.
-    server->clearRequests();
+    f.server().clearRequests();
     layers->item(0)->setCheckState(Qt::Unchecked);
     QVERIFY(e->GMMap1->Nakladki().isEmpty());
     settle(50);
-    QVERIFY(server->requestsTo(QStringLiteral("gis_get_layer")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("gis_get_layer")).isEmpty());
 }
 
 void TestMapEditor::locationSearchFillsPositions()
@@ -487,14 +417,14 @@ void TestMapEditor::locationSearchFillsPositions()
     QVERIFY(e);
     QVERIFY(waitFor([e] { return !e->WatekPobieranieLokalizacjiObiektow; }));
     // Every query gave an empty list: the message names the unlocated objects.
-    const QList<FakeMessageBoxes::Box> b = boxes->boxes();
+    const QList<FakeMessageBoxes::Box> b = f.boxes->boxes();
     QCOMPARE(b.last().title, QStringLiteral("Komunikat"));
     QVERIFY(b.last().text.startsWith(QStringLiteral("Nie udało się odszukać geolokalizacji 4 obiektów.")));
     QVERIFY(e->CzySaJakiesZmianyIMamZapytacOZapis);
     QVERIFY(e->isEnabled());
     // A hit places the object.
     geocoder->body = R"([{"lat":"50.1","lon":"17.2"}])";
-    boxes->answer(MessageBoxAnswer::Ok);
+    f.boxes->answer(MessageBoxAnswer::Ok);
     e->RzToolButton2Click();
     QVERIFY(waitFor([e] { return !e->WatekPobieranieLokalizacjiObiektow; }));
     const TTObject &o = DB->SerwerTablicaObiektow.at(indexOf(107));
@@ -506,7 +436,7 @@ void TestMapEditor::locationSearchFillsPositions()
 void TestMapEditor::openingOnAnObjectShowsIt()
 {
     const int i = indexOf(105);
-    boxes->answer(MessageBoxAnswer::Cancel);
+    f.boxes->answer(MessageBoxAnswer::Cancel);
     PokazEdytorMapy(i);
     TFormOknoEdycjaMapy *e = FormOknoEdycjaMapy;
     QVERIFY(e);
@@ -531,33 +461,33 @@ void TestMapEditor::layerFetchFollowsTheMap()
     QVERIFY(e);
     FormMapLayersMapEditor->RzCheckList1->item(1)->setCheckState(Qt::Checked);
     QVERIFY(waitFor([e] { return !e->WykonujeZapytanieOWarstwy; }));
-    server->clearRequests();
+    f.server().clearRequests();
     for (int k = 0; k < 5; ++k) {
         e->GMMap1->granice(50.8, 17.4, 50.9, 17.5 + k * 0.01, 12, 50.85, 17.45, 640, 480);
         settle(60);
     }
-    QVERIFY(server->requestsTo(QStringLiteral("gis_get_layer")).isEmpty());
-    QVERIFY(waitFor([this] { return !server->requestsTo(QStringLiteral("gis_get_layer")).isEmpty(); }, 1000));
+    QVERIFY(f.server().requestsTo(QStringLiteral("gis_get_layer")).isEmpty());
+    QVERIFY(waitFor([this] { return !f.server().requestsTo(QStringLiteral("gis_get_layer")).isEmpty(); }, 1000));
     QVERIFY(waitFor([e] { return !e->WykonujeZapytanieOWarstwy; }));
     settle(200);
-    QCOMPARE(server->requestsTo(QStringLiteral("gis_get_layer")).size(), 1);
-    QCOMPARE(QString::fromStdString(Json::write(Json::member(server->requestsTo(QStringLiteral("gis_get_layer")).first().json(), "bbox"))),
+    QCOMPARE(f.server().requestsTo(QStringLiteral("gis_get_layer")).size(), 1);
+    QCOMPARE(QString::fromStdString(Json::write(Json::member(f.server().requestsTo(QStringLiteral("gis_get_layer")).first().json(), "bbox"))),
              QStringLiteral("[17.4,50.8,17.54,50.9]"));
     QVERIFY(e->GMMap1->Nakladki().first().URL.endsWith(QStringLiteral("/layer_2.png")));
 
     e->GMMap1->klikNakladki(12, 34);
-    QVERIFY(waitFor([this] { return !server->requestsTo(QStringLiteral("gis_get_feature")).isEmpty(); }));
-    const Json::Value click = server->requestsTo(QStringLiteral("gis_get_feature")).first().json();
+    QVERIFY(waitFor([this] { return !f.server().requestsTo(QStringLiteral("gis_get_feature")).isEmpty(); }));
+    const Json::Value click = f.server().requestsTo(QStringLiteral("gis_get_feature")).first().json();
     QCOMPARE(Json::readInt(click, "x"), 12);
     QCOMPARE(QString::fromStdString(Json::write(Json::member(click, "layers"))),
              QStringLiteral("[%1]").arg(DB->SerwerTablicaWarstw.at(1).ID));
 
-    server->clearRequests();
+    f.server().clearRequests();
     TrybSerwisowyAktywny = false;
     e->PobierzWarstwyDoWyswietlenia();
     QVERIFY(waitFor([e] { return !e->WykonujeZapytanieOWarstwy; }));
     settle(100);
-    QVERIFY(server->requestsTo(QStringLiteral("gis_get_layer")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("gis_get_layer")).isEmpty());
     QVERIFY(e->GMMap1->Nakladki().isEmpty());
 }
 
@@ -576,7 +506,7 @@ void TestMapEditor::saveWithNothingToSendEndsTheTask()
     QCOMPARE(AktualneZadanie, 0);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     settle(100);
-    QVERIFY(server->requests().isEmpty());
+    QVERIFY(f.server().requests().isEmpty());
     QVERIFY(FormMapSave); // nothing was accepted
 }
 
@@ -612,16 +542,16 @@ void TestMapEditor::groupDialogAddsAndEdits()
     d->Edit1->clear();
     QVERIFY(!d->Button1->isEnabled());
     QTest::keyClick(d->Edit1, Qt::Key_Return);
-    QVERIFY(server->requestsTo(QStringLiteral("add_default_manage_group")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("add_default_manage_group")).isEmpty());
     d->Edit1->setText(QStringLiteral("Oczyszczalnia"));
     d->RzColorEdit1->UstawKolor(TColor::fromRgb(0x12, 0xAB, 0xEF));
     QTest::keyClick(d->Edit1, Qt::Key_Return);
     QCOMPARE(d->WynikOperacji, -1);
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.waitIdle());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!FormMapEditGroup);
     QVERIFY(e->isEnabled());
-    const auto sent = server->requestsTo(QStringLiteral("add_default_manage_group"));
+    const auto sent = f.server().requestsTo(QStringLiteral("add_default_manage_group"));
     QCOMPARE(sent.size(), 1);
     QCOMPARE(QString::fromStdString(Json::write(Json::member(sent.first().json(), "argv"))),
              QStringLiteral("[{\"display_name_group\":\"Oczyszczalnia\",\"color_group\":\"%1\"}]")
@@ -641,10 +571,10 @@ void TestMapEditor::groupDialogAddsAndEdits()
     QCOMPARE(d->Edit1->text(), e->RzPageControl1->tabText(1));
     d->Edit1->setText(QStringLiteral("Ujęcia"));
     d->Button1->click();
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.waitIdle());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!FormMapEditGroup);
-    const auto edit = server->requestsTo(QStringLiteral("update_default_manage_group"));
+    const auto edit = f.server().requestsTo(QStringLiteral("update_default_manage_group"));
     QCOMPARE(edit.size(), 1);
     QCOMPARE(Json::member(edit.first().json(), "argv").get_array()[0].to_number<int>(), DB->SerwerTablicaSubGrup.at(0).ID);
     QCOMPARE(e->RzPageControl1->tabText(1), QStringLiteral("Ujęcia"));
@@ -673,15 +603,15 @@ void TestMapEditor::closingWithChangesSavesFirst()
     QVERIFY(e);
     e->GMMap1->koniecPrzeciagania(0, 50.5, 17.5);
     if (refused)
-        server->setFunc(QStringLiteral("set_objects_default_locations"), [](const Json::Value &, const RecordedRequest &) {
+        f.server().setFunc(QStringLiteral("set_objects_default_locations"), [](const Json::Value &, const RecordedRequest &) {
             return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_DENIED"), QStringLiteral("no")));
         });
-    boxes->answer(MessageBoxAnswer(answer));
+    f.boxes->answer(MessageBoxAnswer(answer));
     e->close();
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.waitIdle());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(bool(!FormOknoEdycjaMapy), closed);
-    QCOMPARE(int(server->requestsTo(QStringLiteral("set_objects_default_locations")).size()), saves);
+    QCOMPARE(int(f.server().requestsTo(QStringLiteral("set_objects_default_locations")).size()), saves);
     if (!closed && FormOknoEdycjaMapy)
         QVERIFY(FormMapSave);
 }
@@ -726,17 +656,17 @@ void TestMapEditor::partialSave()
         for (TTObject &o : DB->SerwerTablicaObiektow)
             o.geoX = o.geoY = 0;
     if (!refused.isEmpty())
-        server->refuseNext(refused, SimulatedReply::errorObject(QStringLiteral("ER_DENIED"), QStringLiteral("no")));
+        f.server().refuseNext(refused, SimulatedReply::errorObject(QStringLiteral("ER_DENIED"), QStringLiteral("no")));
     if (!dropped.isEmpty())
-        server->dropNext(dropped);
-    boxes->clear();
-    boxes->answer({MessageBoxAnswer::Yes, MessageBoxAnswer::Ok});
+        f.server().dropNext(dropped);
+    f.boxes->clear();
+    f.boxes->answer({MessageBoxAnswer::Yes, MessageBoxAnswer::Ok});
     e->close();
-    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.waitIdle());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(server->requestsTo(QStringLiteral("set_objects_default_locations")).size(), positions ? 1 : 0);
-    QCOMPARE(server->requestsTo(QStringLiteral("edit_default_manage_objects__T")).size(), 1);
-    const QList<FakeMessageBoxes::Box> b = boxes->boxes();
+    QCOMPARE(f.server().requestsTo(QStringLiteral("set_objects_default_locations")).size(), positions ? 1 : 0);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("edit_default_manage_objects__T")).size(), 1);
+    const QList<FakeMessageBoxes::Box> b = f.boxes->boxes();
     QCOMPARE(b.size(), message.isEmpty() ? 1 : 2);
     if (!message.isEmpty()) {
         QCOMPARE(b.last().title, QStringLiteral("Błąd!"));
@@ -800,11 +730,11 @@ void TestMapEditor::abortQuestionKeepsTheSearchOnCancel()
     QVERIFY(e->WatekPobieranieLokalizacjiObiektow);
     QVERIFY(FormMapLoading->isVisible());
     QVERIFY(!e->isEnabled());
-    boxes->answer(MessageBoxAnswer::Cancel);
+    f.boxes->answer(MessageBoxAnswer::Cancel);
     FormMapLoading->close();
     QVERIFY(FormMapLoading->isVisible());
     QVERIFY(e->WatekPobieranieLokalizacjiObiektow);
-    boxes->answer(MessageBoxAnswer::Ok);
+    f.boxes->answer(MessageBoxAnswer::Ok);
     FormMapLoading->close();
     QVERIFY(!FormMapLoading->isVisible());
     QVERIFY(!e->WatekPobieranieLokalizacjiObiektow);
@@ -815,7 +745,7 @@ void TestMapEditor::abortQuestionKeepsTheSearchOnCancel()
     for (int id : {107, 201, 202, 203})
         placed += DB->SerwerTablicaObiektow.at(indexOf(id)).geoX != 0;
     QVERIFY(placed <= 1);
-    QCOMPARE(boxes->boxes().last().text, QStringLiteral("Czy chcesz przerwać operacje?"));
+    QCOMPARE(f.boxes->boxes().last().text, QStringLiteral("Czy chcesz przerwać operacje?"));
 }
 
 // After "OK" on the abort question the first search ends before a second can
@@ -828,18 +758,18 @@ void TestMapEditor::oneLocationSearchAtATime()
     TFormOknoEdycjaMapy *e = open(MessageBoxAnswer::Ok);
     QVERIFY(e);
     QVERIFY(waitFor([this] { return geocoder->targets.size() == 1; }));
-    boxes->answer(MessageBoxAnswer::Ok);
+    f.boxes->answer(MessageBoxAnswer::Ok);
     FormMapLoading->close();
     QVERIFY(!FormMapLoading->isVisible());
     // Asked again in the same turn: nothing starts.
-    boxes->answer(MessageBoxAnswer::Ok);
+    f.boxes->answer(MessageBoxAnswer::Ok);
     e->RzToolButton2Click();
     QVERIFY(!e->WatekPobieranieLokalizacjiObiektow);
     QVERIFY(!FormMapLoading->isVisible());
     QVERIFY(waitFor([] { return !TPobierzLokalizacjeObiektow::Trwajace(); }));
 
     geocoder->delayMs = 800; // the second search's first answer comes after the first one's
-    boxes->answer(MessageBoxAnswer::Ok);
+    f.boxes->answer(MessageBoxAnswer::Ok);
     e->RzToolButton2Click();
     QVERIFY(e->WatekPobieranieLokalizacjiObiektow);
     QVERIFY(FormMapLoading->isVisible());

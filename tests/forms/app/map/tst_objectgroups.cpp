@@ -1,4 +1,6 @@
-#include "GisFixture.h"
+#include "GuiFixture.h"
+#include "SimulatedLayers.h"
+#include "SimulatedObjectGroups.h"
 
 #include "KodyZapytan.h"
 #include "app/map/DefaultSubGroupsEditGroup.h"
@@ -67,8 +69,7 @@ private slots:
 private:
     TFormDefaultSubGroupsEditor *openEditor()
     {
-        PokazKarteInterfejsWWW();
-        if (!f.waitIdle() || !FormInterfaceWWW)
+        if (!f.openPage(QStringLiteral("Interfejs WWW")) || !FormInterfaceWWW)
             return nullptr;
         QTest::mouseClick(FormInterfaceWWW->Button1, Qt::LeftButton);
         return FormDefaultSubGroupsEditor;
@@ -93,17 +94,20 @@ private:
     QList<Json::Value> argvsOf(const QString &func) const
     {
         QList<Json::Value> a;
-        for (const Json::Value &b : f.bodiesTo(func))
+        for (const Json::Value &b : f.jsonBodies(func))
             a << b.at("argv");
         return a;
     }
 
-    GisFixture f;
+    GuiFixture f;
 };
 
 void TestObjectGroups::init()
 {
-    QVERIFY(f.setUp());
+    QVERIFY(f.setUp([](SimulatedOstrelServer &s) {
+        SimulatedLayers::registerHandlers(s);
+        SimulatedObjectGroups::registerHandlers(s);
+    }));
 }
 
 void TestObjectGroups::cleanup()
@@ -121,7 +125,7 @@ void TestObjectGroups::cleanup()
 // disabled main window with the objects pane docked.
 void TestObjectGroups::pageOpensTheEditor()
 {
-    PokazKarteInterfejsWWW();
+    QVERIFY(f.openPage(QStringLiteral("Interfejs WWW"), false));
     QCOMPARE(AktualneZadanie, TKodZadania::PobraneStronyGisIWww);
     QVERIFY(f.waitIdle());
     QVERIFY(FormInterfaceWWW);
@@ -450,9 +454,9 @@ void TestObjectGroups::screenshot()
     drag(101);
     e->DragDrop();
     settle(50);
-    GisFixture::screenshot(e, QStringLiteral("objectgroups"));
+    GuiFixture::screenshot(e, QStringLiteral("objectgroups"));
     e->Dodajgrupe1Click();
-    GisFixture::screenshot(FormDefaultSubGroupsEditGroup, QStringLiteral("objectgroupdialog"));
+    GuiFixture::screenshot(FormDefaultSubGroupsEditGroup, QStringLiteral("objectgroupdialog"));
     FormDefaultSubGroupsEditGroup->close();
 }
 

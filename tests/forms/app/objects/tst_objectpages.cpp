@@ -8,7 +8,10 @@
 
 #include "KartyOknaGlownego.h"
 #include "ListViewEx.h"
-#include "PageFixture.h"
+#include "GuiFixture.h"
+#include "SimulatedDevices.h"
+#include "SimulatedGraphics.h"
+#include "SimulatedObjects.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -76,17 +79,20 @@ private slots:
 private:
     TFormSerwerOknoObiekty *openLinks()
     {
-        PokazKartePowiazania();
-        return f.waitIdle() ? FormSerwerOknoObiekty : nullptr;
+        return f.openPage(QStringLiteral("Powiązania")) ? FormSerwerOknoObiekty : nullptr;
     }
 
-    PageFixture f;
+    GuiFixture f;
     QList<EditorCall> editor;
 };
 
 void TestObjectPages::init()
 {
-    QVERIFY(f.setUp());
+    QVERIFY(f.setUp([](SimulatedOstrelServer &s) {
+        SimulatedDevices::registerHandlers(s);
+        SimulatedGraphics::registerHandlers(s);
+        SimulatedObjects::registerHandlers(s);
+    }));
     editor.clear();
     OknoWirtualnegoObiektu.PokazOknoWirtualnegoObiektu = [this](QWidget *o, const QString &m, int i) {
         editor.append({o, m, i});
@@ -106,7 +112,7 @@ void TestObjectPages::cleanup()
 // "Nr" is the table position; one list group per device run.
 void TestObjectPages::realObjectsGroupedByDevice()
 {
-    PokazKarteObiektyRzeczywiste();
+    QVERIFY(f.openPage(QStringLiteral("Obiekty rzeczywiste"), false));
     QCOMPARE(AktualneZadanie, TKodZadania::PobraneObiekty);
     QVERIFY(f.waitIdle());
     TFormSerwerObiektyRzeczywiste *p = FormSerwerObiektyRzeczywiste;
@@ -128,8 +134,7 @@ void TestObjectPages::realObjectsGroupedByDevice()
 // joins the group before it.
 void TestObjectPages::missingDeviceJoinsThePreviousGroup()
 {
-    PokazKarteObiektyRzeczywiste();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Obiekty rzeczywiste")));
     QVector<TTObject> &o = DB->SerwerTablicaObiektow;
     o[2].IdDevice = 99;
     o[2].IdConfig = 999;
@@ -156,9 +161,8 @@ void TestObjectPages::emptyPanels()
     QFETCH(bool, devices);
     QFETCH(bool, objects);
     QFETCH(QString, panel);
-    PokazKarteObiektyRzeczywiste();
-    PokazKartePowiazania();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Obiekty rzeczywiste"), false));
+    QVERIFY(f.openPage(QStringLiteral("Powiązania")));
     if (!devices)
         DB->SerwerTablicaUrzadzen.clear();
     if (!objects)
@@ -172,8 +176,7 @@ void TestObjectPages::emptyPanels()
 // "Nr" counts the listed rows; OK sends the selected ids and both pages redraw.
 void TestObjectPages::virtualObjectsNumberedAndDeleted()
 {
-    PokazKarteObiektyWirtualne();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Obiekty wirtualne")));
     TFormSerwerObiektyWirtualne *p = FormSerwerObiektyWirtualne;
     QVERIFY(p);
     TListViewEx *l = p->ListViewEx1;
@@ -194,22 +197,21 @@ void TestObjectPages::virtualObjectsNumberedAndDeleted()
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("editVirtualObjects"))),
              QStringLiteral("[{\"objects\":[201,203]},[],[]]"));
     QCOMPARE(rowIds(l), QList<int>{202});
-    QVERIFY(!SimulatedObjects::objectsOfGroup(*f.server, 1).contains(201));
+    QVERIFY(!SimulatedObjects::objectsOfGroup(f.server(), 1).contains(201));
 }
 
 void TestObjectPages::virtualDeletionRefusedOrCancelled()
 {
-    PokazKarteObiektyWirtualne();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Obiekty wirtualne")));
     TFormSerwerObiektyWirtualne *p = FormSerwerObiektyWirtualne;
     selectIds(p->ListViewEx1, {202});
     f.boxes->answer(MessageBoxAnswer::Cancel);
     p->UsunWirtualneObiekty();
     QCOMPARE(AktualneZadanie, 0);
-    QVERIFY(f.server->requestsTo(QStringLiteral("editVirtualObjects")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("editVirtualObjects")).isEmpty());
 
     // The server refuses: the message comes, the rows stay.
-    f.server->setFunc(QStringLiteral("editVirtualObjects"), [](const Json::Value &, const RecordedRequest &) {
+    f.server().setFunc(QStringLiteral("editVirtualObjects"), [](const Json::Value &, const RecordedRequest &) {
         return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_LOCKED"), QStringLiteral("x")));
     });
     f.boxes->answer({MessageBoxAnswer::Ok, MessageBoxAnswer::Ok});
@@ -222,8 +224,7 @@ void TestObjectPages::virtualDeletionRefusedOrCancelled()
 
 void TestObjectPages::virtualRefreshAsksAboutUnsavedAssignments()
 {
-    PokazKarteObiektyWirtualne();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Obiekty wirtualne")));
     FormSerwerObiektyWirtualne->RzToolButton2Click();
     QVERIFY(f.boxes->boxes().isEmpty()); // no "Powiązania" page
     QVERIFY(f.waitIdle());
@@ -231,18 +232,17 @@ void TestObjectPages::virtualRefreshAsksAboutUnsavedAssignments()
     TFormSerwerOknoObiekty *links = openLinks();
     QVERIFY(links);
     links->WykonalemZmianyWGrupach = true;
-    f.server->clearRequests();
+    f.server().clearRequests();
     f.boxes->answer(MessageBoxAnswer::Cancel);
     FormSerwerObiektyWirtualne->RzToolButton2Click();
     QCOMPARE(f.boxes->last().title, QStringLiteral("Uwaga!"));
     QCOMPARE(AktualneZadanie, 0);
-    QVERIFY(f.server->requests().isEmpty());
+    QVERIFY(f.server().requests().isEmpty());
 }
 
 void TestObjectPages::editorOpensThroughTheHook()
 {
-    PokazKarteObiektyWirtualne();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Obiekty wirtualne")));
     TFormSerwerObiektyWirtualne *p = FormSerwerObiektyWirtualne;
     p->RzToolButton7->click();
     selectIds(p->ListViewEx1, {202});
@@ -317,7 +317,7 @@ void TestObjectPages::assigningAndSaving()
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("assign_objects_to_user_group__T"))),
              QStringLiteral("[{},{\"105\":[2],\"106\":[2],\"202\":[2]},[]]"));
-    QCOMPARE(SimulatedObjects::objectsOfGroup(*f.server, 2), (QList<int>{101, 102, 103, 104, 201, 105, 106, 202}));
+    QCOMPARE(SimulatedObjects::objectsOfGroup(f.server(), 2), (QList<int>{101, 102, 103, 104, 201, 105, 106, 202}));
     // Redrawn from the refetched model: saved rows, no markers, no unsaved changes.
     QVERIFY(!p->WykonalemZmianyWGrupach);
     g1 = p->StronaGrupy(1);
@@ -382,7 +382,7 @@ void TestObjectPages::removingOnlyUnsavedRowsSendsNothing()
     f.boxes->answer(MessageBoxAnswer::Ok);
     g2->UsunClick();
     QCOMPARE(AktualneZadanie, 0);
-    QVERIFY(f.server->requestsTo(QStringLiteral("assign_objects_to_user_group__T")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("assign_objects_to_user_group__T")).isEmpty());
     QCOMPARE(g2->ListViewEx1->RowCount(), 5);
     // Nothing unsaved is left: no marker, no changes.
     QVERIFY(!p->WykonalemZmianyWGrupach);
@@ -407,7 +407,7 @@ void TestObjectPages::refusedSaveKeepsTheAdditions()
 {
     TFormSerwerOknoObiekty *p = openLinks();
     QVERIFY(p);
-    f.server->setFunc(QStringLiteral("assign_objects_to_user_group__T"), [](const Json::Value &, const RecordedRequest &) {
+    f.server().setFunc(QStringLiteral("assign_objects_to_user_group__T"), [](const Json::Value &, const RecordedRequest &) {
         return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_NO_REFERENCED_ROW"),
                                                                  QStringLiteral("no such group")));
     });
@@ -477,8 +477,7 @@ void TestObjectPages::twentyThousandObjects()
 {
     TFormSerwerOknoObiekty *p = openLinks();
     QVERIFY(p);
-    PokazKarteObiektyRzeczywiste();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Obiekty rzeczywiste")));
     QVector<TTObject> &o = DB->SerwerTablicaObiektow;
     QVector<TDev> &d = DB->SerwerTablicaUrzadzen;
     o.clear();
@@ -523,11 +522,9 @@ void TestObjectPages::screenshot()
     f.w->resize(1200, 650);
     QCoreApplication::processEvents();
     f.w->grab().save(Screenshots::path(QStringLiteral("kestrova_powiazania.png")));
-    PokazKarteObiektyRzeczywiste();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Obiekty rzeczywiste")));
     f.w->grab().save(Screenshots::path(QStringLiteral("kestrova_obiekty_rzeczywiste.png")));
-    PokazKarteObiektyWirtualne();
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Obiekty wirtualne")));
     f.w->grab().save(Screenshots::path(QStringLiteral("kestrova_obiekty_wirtualne.png")));
 }
 

@@ -4,7 +4,7 @@
 #include "app/settings/SerwerOknoOgolne.h"
 
 #include "KartyOknaGlownego.h"
-#include "LoggedInWindow.h"
+#include "GuiFixture.h"
 #include "SerwerDB.h"
 #include "SimulatedSettings.h"
 
@@ -72,13 +72,11 @@ private slots:
 private:
     TFormSerwerOknoOgolne *openGeneral()
     {
-        PokazKarteOgolne();
-        return f.waitIdle() ? FormSerwerOknoOgolne : nullptr;
+        return f.openPage(QStringLiteral("Ogólne")) ? FormSerwerOknoOgolne : nullptr;
     }
     TFormOknoKomunikacja *openCommunication()
     {
-        PokazKarteKomunikacja();
-        return FormOknoKomunikacja;
+        return f.openPage(QStringLiteral("Komunikacja"), false) ? FormOknoKomunikacja : nullptr;
     }
     QString file(const QString &name, const QByteArray &data)
     {
@@ -89,7 +87,7 @@ private:
         return path;
     }
 
-    LoggedInWindow f;
+    GuiFixture f;
     bool loginShown = false;
     bool mainHidden = false;
 };
@@ -99,7 +97,7 @@ void TestSettingsPages::init()
     QVERIFY(f.setUp([](SimulatedOstrelServer &s) {
         SimulatedSettings::registerHandlers(s);
         s.state()["service_password"] = Json::toJsonString(kPassword);
-    }));
+    }, MessageBoxAnswer::Ok));
     ServiceConfig::setForTest(ServiceConfig::Key::ServicePassword, kPassword);
     loginShown = mainHidden = false;
     CeleZakonczenia.FormSerwerOknoLogowanie = TCelSerwerOknoLogowanie{.Show = [this] { loginShown = true; }};
@@ -109,7 +107,7 @@ void TestSettingsPages::init()
     f.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.w));
     QVERIFY(f.waitIdle());
-    f.server->clearRequests();
+    f.server().clearRequests();
 }
 
 void TestSettingsPages::cleanup()
@@ -160,7 +158,7 @@ void TestSettingsPages::generalSendsOneRequestPerChange()
                           "[{\"name\":\"language\",\"value\":\"EN\"}]"}));
     QVERIFY(!p->SVG);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
-    QCOMPARE(SimulatedSettings::setting(*f.server, QStringLiteral("language")), QStringLiteral("EN"));
+    QCOMPARE(SimulatedSettings::setting(f.server(), QStringLiteral("language")), QStringLiteral("EN"));
     QCOMPARE(DB->SerwerNastawy.Jezyk, QStringLiteral("EN"));
     QCOMPARE(p->ComboBox1->currentText(), QStringLiteral("English"));
     QVERIFY(f.boxes->boxes().isEmpty());
@@ -177,7 +175,7 @@ void TestSettingsPages::theOldValueTypedBackSendsNothing()
     QCOMPARE(AktualneZadanie, 0);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     settle(50);
-    QVERIFY(f.server->requestsTo(QStringLiteral("update_server_config")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("update_server_config")).isEmpty());
     QVERIFY(p->SVG);
 }
 
@@ -187,7 +185,7 @@ void TestSettingsPages::refusedSettingIsSaid()
 {
     TFormSerwerOknoOgolne *p = openGeneral();
     QVERIFY(p);
-    f.server->setRoute("POST", QStringLiteral("update_server_config"), [](const RecordedRequest &) {
+    f.server().setRoute("POST", QStringLiteral("update_server_config"), [](const RecordedRequest &) {
         return SimulatedReply::error(SimulatedReply::errorObject(QStringLiteral("ER_LOCKED"), QStringLiteral("no")));
     });
     p->EditGeolokalizacja->setText(QStringLiteral("Opole, Polska"));
@@ -264,7 +262,7 @@ void TestSettingsPages::logoFiles()
     QCOMPARE(f.bodies(QStringLiteral("update_server_config")),
              QStringList{"{\"func\":\"changeServerAvatar\",\"argv\":[{\"file\":[" + sent + "],\"ext\":\"" + ext
                          + "\"}]}"});
-    QCOMPARE(SimulatedSettings::setting(*f.server, QStringLiteral("logo")), "../files/logo." + ext);
+    QCOMPARE(SimulatedSettings::setting(f.server(), QStringLiteral("logo")), "../files/logo." + ext);
     QVERIFY(!p->SVG);
 }
 
@@ -338,7 +336,7 @@ void TestSettingsPages::savingRestartsAndReturnsToLogin()
              (QStringList{"{\"password\":\"serwis-test\",\"command\":\"network_edit\",\"argv\":{\"LAN\":{\"dhcp\":false,"
                           "\"ip\":\"192.168.10.30\",\"netmask\":\"255.255.255.0\",\"gateway\":\"192.168.10.1\"}}}",
                           "{\"password\":\"serwis-test\",\"command\":\"reboot\"}"}));
-    QCOMPARE(SimulatedSettings::reboots(*f.server), 1);
+    QCOMPARE(SimulatedSettings::reboots(f.server()), 1);
     QVERIFY(mainHidden);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
 }
@@ -360,9 +358,9 @@ void TestSettingsPages::refusedSaveRestartsNothing()
     TFormOknoKomunikacja *p = openCommunication();
     p->Edit3->setText(QStringLiteral("192.168.10.30"));
     if (lost)
-        f.server->dropNext(QStringLiteral("machine_settings"));
+        f.server().dropNext(QStringLiteral("machine_settings"));
     else
-        f.server->refuseNext(QStringLiteral("machine_settings"), SimulatedReply::errorObject(QStringLiteral("ER_DENIED"), QStringLiteral("no")));
+        f.server().refuseNext(QStringLiteral("machine_settings"), SimulatedReply::errorObject(QStringLiteral("ER_DENIED"), QStringLiteral("no")));
     f.boxes->answer({MessageBoxAnswer::Ok, MessageBoxAnswer::Ok});
     clickIcon(p->SVG);
     QVERIFY(f.waitIdle());
@@ -370,8 +368,8 @@ void TestSettingsPages::refusedSaveRestartsNothing()
     QCOMPARE(texts.size(), 2);
     QCOMPARE(texts.at(1), message);
     QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
-    QCOMPARE(f.server->requestsTo(QStringLiteral("machine_settings")).size(), 1);
-    QCOMPARE(SimulatedSettings::reboots(*f.server), 0);
+    QCOMPARE(f.server().requestsTo(QStringLiteral("machine_settings")).size(), 1);
+    QCOMPARE(SimulatedSettings::reboots(f.server()), 0);
     QVERIFY(!loginShown);
     QVERIFY(!mainHidden);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
@@ -405,7 +403,7 @@ void TestSettingsPages::cancelSendsNothing()
     f.boxes->answer(MessageBoxAnswer::Cancel);
     clickIcon(p->SVG);
     settle(50);
-    QVERIFY(f.server->requestsTo(QStringLiteral("machine_settings")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("machine_settings")).isEmpty());
     QVERIFY(p->SVG);
     QCOMPARE(AktualneZadanie, 0);
 }
@@ -433,7 +431,7 @@ void TestSettingsPages::badAddressesRefused()
     QCOMPARE(f.boxes->boxes().size(), 1);
     QVERIFY(f.boxes->last().text.startsWith(QStringLiteral("Niepoprawna wartość w polu")));
     settle(30);
-    QVERIFY(f.server->requestsTo(QStringLiteral("machine_settings")).isEmpty());
+    QVERIFY(f.server().requestsTo(QStringLiteral("machine_settings")).isEmpty());
     // With DHCP on the fields are not the machine's addresses and are not checked.
     f.boxes->clear();
     QTest::mouseClick(p->CheckBox1, Qt::LeftButton, {}, QPoint(5, 5));

@@ -2,7 +2,7 @@
 // The virtual object editor and its dialogs over a logged-in program and the
 // simulated server, which also saves virtual objects.
 
-#include "../../accounts/AccountsFixture.h"
+#include "GuiFixture.h"
 
 #include "app/objects/virtual/CardPanel.h"
 #include "app/objects/virtual/RysunekSVG.h"
@@ -18,15 +18,14 @@
 #include <QToolButton>
 #include <QTest>
 
-class VirtualObjectFixture : public AccountsFixture {
+class VirtualObjectFixture : public GuiFixture {
 public:
     int redraws = 0; // redraws of the virtual object page by the completion step
 
     bool setUp()
     {
-        if (!AccountsFixture::setUp())
+        if (!GuiFixture::setUp([](SimulatedOstrelServer &s) { SimulatedVirtualObjects::registerHandlers(s); }))
             return false;
-        SimulatedVirtualObjects::registerHandlers(server());
         DB->SerwerNastawy.Nazwa = QStringLiteral("SUW Brzeg");
         FormSerwerNowyWirtualnyObiekt = new TFormSerwerNowyWirtualnyObiekt();
         FormSerwerWirtualnyObiektPrzypisanieZmiennych = new TFormSerwerWirtualnyObiektPrzypisanieZmiennych();
@@ -44,7 +43,7 @@ public:
         delete FormSerwerWirtualnyObiektPrzypisanieZmiennych;
         delete FormSerwerNowyWirtualnyObiekt;
         delete FormSerwerWirtualnyObiektPrzypisaneZmienne;
-        AccountsFixture::tearDown();
+        GuiFixture::tearDown();
     }
 
     TFormSerwerNowyWirtualnyObiekt *e() const { return FormSerwerNowyWirtualnyObiekt; }
