@@ -212,7 +212,7 @@ void TFormOknoKonsola::WyslijRamke(const QString &Password, const QString &Komen
         return;
     // A task of a page keeps its code: the frame waits until it has ended.
     // Frames of the console itself may go while earlier ones are answered.
-    if (AktualneZadanie == 0 || AktualneZadanie == TKodZadania::RamkaKonsoli) {
+    if (AktualneZadanie == TKodZadania::Brak || AktualneZadanie == TKodZadania::RamkaKonsoli) {
         WyslijCzekajaceRamki();
         return;
     }

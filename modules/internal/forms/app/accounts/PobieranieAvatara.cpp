@@ -2,6 +2,7 @@
 
 #include "AvatarBox.h"
 #include "Communication.h"
+#include "KodyZapytan.h"
 #include "Log.h"
 #include "StanProgramu.h"
 #include "StronaKont.h"
@@ -57,7 +58,7 @@ void TPobieranieAvatara::Pobierz(qint32 Id)
         Box_->PokazZastepczy();
         return;
     }
-    if (AktualneZadanie != 0 && AktualneZadanie != Zapytanie_.Zadanie) {
+    if (AktualneZadanie != TKodZadania::Brak && AktualneZadanie != Zapytanie_.Zadanie) {
         Czekajacy_ = Id;
         Timer_->start();
         return;

@@ -632,7 +632,7 @@ void TFormSerwerNoweUrzadzenie::PobierzListeUrzadzen()
     if (!kolejka)
         return;
     // A background fetch: it never takes the task code of a pending request.
-    const bool wolna = (AktualneZadanie == 0 || AktualneZadanie == TKodZadania::OdpytaniePoczekalni) && SerwerTablicaKojekaZapytan.isEmpty()
+    const bool wolna = (AktualneZadanie == TKodZadania::Brak || AktualneZadanie == TKodZadania::OdpytaniePoczekalni) && SerwerTablicaKojekaZapytan.isEmpty()
                        && kolejka->Stan() == TSerwerWatekKolejkaZapytan::TStan::Bezczynna;
     if (!wolna) {
         if (isVisible() && RzRadioButton2->isChecked())
