@@ -1,36 +1,42 @@
 #include "OtwieraczKarty.h"
 
-#include "Log.h"
 #include "Communication.h"
+#include "Log.h"
+#include "PomocnikiStron.h"
 #include "SerwerOknoCzekania.h"
-#include "SerwerOknoGlowne.h"
 
 namespace OtwieraczKarty {
 
+namespace {
+TOtworzKarte &otwieranie()
+{
+    static TOtworzKarte hak;
+    return hak;
+}
+} // namespace
+
+void UstawOtwieranieKart(TOtworzKarte Otworz) { otwieranie() = std::move(Otworz); }
+
 void Otworz(const TOpisKarty &Opis, const std::function<QWidget *()> &Forma, const std::function<void()> &Wyswietl)
 {
-    if (!FormSerwerOknoGlowne) {
+    if (!otwieranie()) {
         DodajBladDoLogu(Opis.BladBezOkna.isEmpty() ? Opis.Blad : Opis.BladBezOkna);
         return;
     }
-    TFormSerwerOknoGlowne::TOtwieranaKarta karta;
-    karta.Nazwa = Opis.Nazwa;
-    karta.Forma = Forma;
-    karta.Wyswietl = Wyswietl;
-    karta.Samouczek = Opis.Samouczek;
-    karta.Blad = Opis.Blad;
-    FormSerwerOknoGlowne->OtworzKarte(karta);
+    otwieranie()(Opis, Forma, Wyswietl);
 }
 
-void PobierzZCzekaniem(decltype(AktualneZadanie) Zadanie, void (TSerwerWatekKolejkaZapytan::*Pobierz)())
+bool PobierzZCzekaniem(decltype(AktualneZadanie) Zadanie, void (TSerwerWatekKolejkaZapytan::*Pobierz)(),
+                       QWidget *Strona)
 {
     TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
     if (!kolejka)
-        return;
+        return false;
     if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(FormSerwerOknoGlowne);
+        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(OknoGlowne(Strona));
     AktualneZadanie = Zadanie;
     (kolejka->*Pobierz)();
+    return true;
 }
 
 bool JestKolejka() { return SerwerWatekKolejkaZapytan != nullptr; }

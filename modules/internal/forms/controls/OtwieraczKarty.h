@@ -23,11 +23,17 @@ struct TOpisKarty {
 };
 
 namespace OtwieraczKarty {
+// How the main window opens a tab; it registers this while it lives.
+using TOtworzKarte = std::function<void(const TOpisKarty &Opis, const std::function<QWidget *()> &Forma,
+                                        const std::function<void()> &Wyswietl)>;
+void UstawOtwieranieKart(TOtworzKarte Otworz);
 // Opens the tab; Forma gives the page form (made when missing).
 void Otworz(const TOpisKarty &Opis, const std::function<QWidget *()> &Forma,
             const std::function<void()> &Wyswietl);
-// The queue's fetch under the wait window, with its task code; nothing without a queue.
-void PobierzZCzekaniem(decltype(AktualneZadanie) Zadanie, void (TSerwerWatekKolejkaZapytan::*Pobierz)());
+// The queue's fetch under the wait window (over Strona's main window), with its
+// task code; false, and nothing done, without a queue.
+bool PobierzZCzekaniem(decltype(AktualneZadanie) Zadanie, void (TSerwerWatekKolejkaZapytan::*Pobierz)(),
+                       QWidget *Strona = nullptr);
 bool JestKolejka();
 } // namespace OtwieraczKarty
 

@@ -102,18 +102,6 @@ bool Potwierdz(const QString &Pytanie)
                                        MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
 }
 
-bool PobierzZCzekaniem(QWidget *Strona, int Zadanie, void (TSerwerWatekKolejkaZapytan::*Pobierz)())
-{
-    TSerwerWatekKolejkaZapytan *kolejka = SerwerWatekKolejkaZapytan;
-    if (!kolejka)
-        return false;
-    if (FormSerwerOknoCzekania)
-        FormSerwerOknoCzekania->PokazSerwerOknoCzekania(OknoGlowne(Strona));
-    AktualneZadanie = Zadanie;
-    (kolejka->*Pobierz)();
-    return true;
-}
-
 void WyslijZCzekaniem(TSerwerWatekKolejkaZapytan &Kolejka, QWidget *Strona, int Zadanie, const QString &Opis,
                       const QString &URL, std::shared_ptr<const Json::Value> Tresc)
 {

@@ -46,9 +46,6 @@ inline bool PuszczonoLewy(const QEvent *Zdarzenie) { return LewyKlik(Zdarzenie) 
 
 // The question "Pytanie" with OK and Cancel; true on OK.
 bool Potwierdz(const QString &Pytanie);
-// The queue's fetch with its task code under the wait window over Strona's main
-// window; false (nothing done) without a queue.
-bool PobierzZCzekaniem(QWidget *Strona, int Zadanie, void (TSerwerWatekKolejkaZapytan::*Pobierz)());
 // Queues the request Tresc for URL with its task code under the wait window.
 void WyslijZCzekaniem(TSerwerWatekKolejkaZapytan &Kolejka, QWidget *Strona, int Zadanie, const QString &Opis,
                       const QString &URL, std::shared_ptr<const Json::Value> Tresc);

@@ -6,6 +6,7 @@
 #include "KodyZapytan.h"
 #include "KursorOczekiwania.h"
 #include "Log.h"
+#include "OtwieraczKarty.h"
 #include "PomocnikiStron.h"
 #include "ProgramFolder.h"
 #include "MessageBoxService.h"
@@ -105,6 +106,17 @@ TFormSerwerOknoGlowne::TFormSerwerOknoGlowne()
     if (!FormSerwerOknoGlowne) {
         FormSerwerOknoGlowne = this;
         UstawOknoGlowne(this);
+        OtwieraczKarty::UstawOtwieranieKart(
+            [this](const TOpisKarty &Opis, const std::function<QWidget *()> &Forma,
+                   const std::function<void()> &Wyswietl) {
+                TOtwieranaKarta karta;
+                karta.Nazwa = Opis.Nazwa;
+                karta.Forma = Forma;
+                karta.Wyswietl = Wyswietl;
+                karta.Samouczek = Opis.Samouczek;
+                karta.Blad = Opis.Blad;
+                OtworzKarte(karta);
+            });
     }
 
     ZakonczAplikacje = [] { QCoreApplication::quit(); };
@@ -227,6 +239,7 @@ TFormSerwerOknoGlowne::~TFormSerwerOknoGlowne()
     if (FormSerwerOknoGlowne == this) {
         FormSerwerOknoGlowne = nullptr;
         UstawOknoGlowne(nullptr);
+        OtwieraczKarty::UstawOtwieranieKart({});
     }
     if (m_utworzylemDB) {
         delete DB;

@@ -374,8 +374,7 @@ void TFormSerwerListaUrzadzen::PokazOknoNowegoUrzadzenia()
 
 void TFormSerwerListaUrzadzen::RzToolButton1Click()
 {
-    if (!StronaListy::PobierzZCzekaniem(this, TKodZadania::PobraneUrzadzenia,
-                                        &TSerwerWatekKolejkaZapytan::PobierzListeUrzadzen))
+    if (!OtwieraczKarty::PobierzZCzekaniem(TKodZadania::PobraneUrzadzenia, &TSerwerWatekKolejkaZapytan::PobierzListeUrzadzen, this))
         DodajBladDoLogu(QStringLiteral("Nie udało mi się pobrać listy urządzeń - brak połączenia z serwerem!"));
 }
 

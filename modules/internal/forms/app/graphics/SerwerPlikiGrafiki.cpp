@@ -436,8 +436,7 @@ void TFormSerwerPlikiGrafiki::DodajClick()
 
 void TFormSerwerPlikiGrafiki::RzToolButton1Click()
 {
-    StronaListy::PobierzZCzekaniem(this, TKodZadania::PobraneGrafiki,
-                                   &TSerwerWatekKolejkaZapytan::PobierzListePlikowGraficznych);
+    OtwieraczKarty::PobierzZCzekaniem(TKodZadania::PobraneGrafiki, &TSerwerWatekKolejkaZapytan::PobierzListePlikowGraficznych, this);
 }
 
 void TFormSerwerPlikiGrafiki::PobierzPodgladGrafikiClick()

@@ -290,7 +290,7 @@ void TFormMapLayersList::WyswietlDostepneWarstwy()
 
 void TFormMapLayersList::RzToolButton1Click()
 {
-    StronaListy::PobierzZCzekaniem(this, TKodZadania::PobraneWarstwy, &TSerwerWatekKolejkaZapytan::PobierzListeWarstw);
+    OtwieraczKarty::PobierzZCzekaniem(TKodZadania::PobraneWarstwy, &TSerwerWatekKolejkaZapytan::PobierzListeWarstw, this);
 }
 
 void TFormMapLayersList::RzToolButton2Click()

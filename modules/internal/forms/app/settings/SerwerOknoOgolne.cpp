@@ -342,7 +342,7 @@ void TFormSerwerOknoOgolne::ComboBox1Change()
 
 void TFormSerwerOknoOgolne::RzToolButton1Click()
 {
-    StronaListy::PobierzZCzekaniem(this, TKodZadania::PobraneOgolne, &TSerwerWatekKolejkaZapytan::PobierzOgolne);
+    OtwieraczKarty::PobierzZCzekaniem(TKodZadania::PobraneOgolne, &TSerwerWatekKolejkaZapytan::PobierzOgolne, this);
 }
 
 bool TFormSerwerOknoOgolne::eventFilter(QObject *watched, QEvent *event)
