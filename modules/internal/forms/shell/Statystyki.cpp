@@ -1,8 +1,10 @@
 #include "Statystyki.h"
 
+#include "BlokadaRysowania.h"
 #include "Communication.h"
 #include "Json.h"
 #include "KartyOknaGlownego.h"
+#include "KursorOczekiwania.h"
 #include "ListViewEx.h"
 #include "Log.h"
 #include "OknoWyboru.h"
@@ -10,6 +12,7 @@
 #include "PomocnikiStron.h"
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
+#include "WstrzymanieListy.h"
 #include "ZakonczenieZadania.h"
 
 #include <QApplication>
@@ -188,9 +191,9 @@ void TFormStatystyki::ListViewEx1ColumnClick(int Column)
 
 void TFormStatystyki::WyswietlDane(const QString &Dane)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    setUpdatesEnabled(false);
-    ListViewEx1->BeginUpdate();
+    KursorOczekiwania kursor;
+    TBlokadaRysowania blokada(this);
+    TWstrzymanieListy wstrzymanie(ListViewEx1);
     ListViewEx1->Clear();
     try {
         if (Dane.isEmpty()) {
@@ -229,9 +232,6 @@ void TFormStatystyki::WyswietlDane(const QString &Dane)
     }
     if (ListViewEx1->RowCount() > 0 && CzySortowanieWlaczone)
         ListViewEx1->Sort(ColumnToSort, SortType ? soUp : soDown);
-    ListViewEx1->EndUpdate();
-    setUpdatesEnabled(true);
-    QApplication::restoreOverrideCursor();
 }
 
 // The statistics page does not choose a help card.

@@ -2,6 +2,7 @@
 
 #include "FileChooser.h"
 
+#include "BlokadaRysowania.h"
 #include "Docking.h"
 #include "MessageBoxService.h"
 #include "OknoDialogowe.h"
@@ -143,7 +144,7 @@ void TFormUstawienia::PrzygotujOkno()
 
 void TFormUstawienia::PokazStroneUstawien()
 {
-    setUpdatesEnabled(false);
+    TBlokadaRysowania blokada(this);
     if (TreeView1->topLevelItemCount() > 0) {
         QTreeWidgetItem *korzen = TreeView1->topLevelItem(0);
         QTreeWidgetItem *wybrany = TreeView1->currentItem();
@@ -154,7 +155,6 @@ void TFormUstawienia::PokazStroneUstawien()
                 Strony->setCurrentWidget(GridPanelOgolne);
         }
     }
-    setUpdatesEnabled(true);
 }
 
 void TFormUstawienia::TreeView1Click() { PokazStroneUstawien(); }
