@@ -126,7 +126,8 @@ TFormSerwerOknoGrupUzytkownikow::~TFormSerwerOknoGrupUzytkownikow()
 
 bool TFormSerwerOknoGrupUzytkownikow::event(QEvent *event)
 {
-    if (ListViewEx1 && Panel7 && Panel8 && event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
+    if (ListViewEx1 && Panel7 && Panel8
+        && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)) {
         const int wiersz = ListViewEx1->SelectedRow();
         const bool pokaz = wiersz >= 0 && ListViewEx1->Nr(wiersz) != 1;
         Panel7->setVisible(pokaz);
