@@ -58,6 +58,7 @@ TFormOknoDostepu::TFormOknoDostepu(QWidget *parent) : QWidget(parent)
     auto *ukladBelki = new QHBoxLayout(belka);
     ukladBelki->setContentsMargins(4, 2, 4, 2);
     RzToolButton1 = PrzyciskNarzedzia(belka, "RzToolButton1", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload);
+    DuzaIkona(RzToolButton1);
     ukladBelki->addWidget(RzToolButton1);
     ukladBelki->addStretch(1);
     uklad->addWidget(belka);

@@ -29,6 +29,8 @@ TStronaKont::TStronaKont(QWidget *parent, const QString &TekstBraku) : QWidget(p
     Uklad->setSpacing(0);
     Uklad->addWidget(ZbudujBelkeListy(this, QStringLiteral("Panel1"),
                                       {&RzToolButton1, &RzToolButton2, &RzToolButton3, &RzToolButton4, &Panel7, &Panel8}));
+    for (QToolButton *b : {RzToolButton1, RzToolButton2, RzToolButton3, RzToolButton4})
+        DuzaIkona(b);
 
     PanelListy = new QStackedWidget(this);
     PanelListy->setObjectName(QStringLiteral("PanelListy"));
@@ -99,6 +101,13 @@ QMenu *TStronaKont::MenuListy(const char *Nazwa)
     connect(ListViewEx1, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint &p) { menu->popup(ListViewEx1->viewport()->mapToGlobal(p)); });
     return menu;
+}
+
+void DuzaIkona(QToolButton *Przycisk)
+{
+    Przycisk->setIconSize(QSize(24, 24));
+    Przycisk->setMinimumSize(0, 0);
+    Przycisk->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 QLabel *EtykietaBraku(QWidget *Rodzic, const char *Nazwa, const QString &Tekst)

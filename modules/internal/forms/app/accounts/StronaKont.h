@@ -70,6 +70,8 @@ protected:
     QVBoxLayout *Uklad = nullptr;
 };
 
+// The accounts pages' tool buttons: 24 x 24 icons, the button sized to fit.
+void DuzaIkona(QToolButton *Przycisk);
 // A centred, wrapped plain-text label named Nazwa.
 QLabel *EtykietaBraku(QWidget *Rodzic, const char *Nazwa, const QString &Tekst);
 // A panel named NazwaPanelu holding such a label (Etykieta), with the pointing hand:
