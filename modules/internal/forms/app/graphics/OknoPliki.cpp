@@ -37,6 +37,12 @@ TFormOknoPliki::TFormOknoPliki(QWidget *parent)
     StaticText3 = Etykieta(QStringLiteral("Ilość plików graficznych:"), 1);
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
     Edit25 = Licznik("Edit25", 1);
+    // This page's count stays in a framed box, empty until the data come.
+    Edit25->clear();
+    Edit25->setFrame(true);
+    Edit25->setPalette(QPalette());
+    Edit25->setMinimumWidth(0);
+    Edit25->setMaximumWidth(120);
     Button1 = Przycisk(QStringLiteral("Pokaż pliki graficzne"), "Button1", 2, 0, Qt::AlignLeft);
     ZakonczSiatke(2, 3);
 

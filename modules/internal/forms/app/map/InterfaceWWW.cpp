@@ -24,6 +24,8 @@ TFormInterfaceWWW::TFormInterfaceWWW(QWidget *parent)
     Naglowek(QStringLiteral("Domyślne grupy obiektów"), 0, 3);
     Etykieta(QStringLiteral("Ilość grup obiektów:"), 1);
     Edit25 = Licznik("Edit25", 1);
+    // Its count box keeps the usual background.
+    Edit25->setPalette(QPalette());
     Button1 = Przycisk(QStringLiteral("Edytuj grupy"), "Button1", 1, 2);
     ZakonczSiatke(3, 2);
 
