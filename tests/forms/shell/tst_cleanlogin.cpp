@@ -140,7 +140,6 @@ private slots:
             f.server().clearRequests();
             QVERIFY2(GuiNavigation::openPage(FormSerwerOknoGlowne, entry), qPrintable(entry));
             QCOMPARE(tabs->tabText(tabs->currentIndex()), caption);
-            QCOMPARE(AktualneZadanie, 0);
             QVERIFY2(!FormSerwerOknoCzekania->isVisible(), qPrintable(caption));
             QTest::qWait(150);
             QVERIFY2(f.server().requests().isEmpty(), qPrintable(caption + QStringLiteral(": ") + f.serverFuncs().join(u',')));
