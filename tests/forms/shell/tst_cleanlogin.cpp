@@ -141,6 +141,7 @@ private slots:
             QVERIFY2(GuiNavigation::openPage(FormSerwerOknoGlowne, entry), qPrintable(entry));
             QCOMPARE(tabs->tabText(tabs->currentIndex()), caption);
             QVERIFY2(!FormSerwerOknoCzekania->isVisible(), qPrintable(caption));
+            QVERIFY2(idle(), qPrintable(caption));
             QTest::qWait(150);
             QVERIFY2(f.server().requests().isEmpty(), qPrintable(caption + QStringLiteral(": ") + f.serverFuncs().join(u',')));
         }

@@ -325,6 +325,7 @@ void TestAddLayer::failedConversions()
     QVERIFY(FormAddLayer->isVisible() && FormAddLayer->isEnabled());
     QCOMPARE(f.server().requestsTo(QStringLiteral("add_alocation_layer")).size(), 0);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
     QVERIFY(QDir(ProgramFolder::path(QStringLiteral("dat/tmp")))
                 .entryList({QStringLiteral("warstwa-*")}, QDir::Dirs)
                 .isEmpty());

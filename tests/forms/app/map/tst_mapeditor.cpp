@@ -506,6 +506,7 @@ void TestMapEditor::saveWithNothingToSendEndsTheTask()
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     settle(100);
     QVERIFY(f.server().requests().isEmpty());
+    QVERIFY(f.waitIdle());
     QVERIFY(FormMapSave); // nothing was accepted
 }
 

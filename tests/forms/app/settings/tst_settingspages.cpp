@@ -174,6 +174,7 @@ void TestSettingsPages::theOldValueTypedBackSendsNothing()
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     settle(50);
     QVERIFY(f.server().requestsTo(QStringLiteral("update_server_config")).isEmpty());
+    QVERIFY(f.waitIdle());
     QVERIFY(p->SVG);
 }
 
@@ -404,6 +405,7 @@ void TestSettingsPages::cancelSendsNothing()
     QVERIFY(f.server().requestsTo(QStringLiteral("machine_settings")).isEmpty());
     QVERIFY(p->SVG);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
 }
 
 void TestSettingsPages::badAddressesRefused_data()

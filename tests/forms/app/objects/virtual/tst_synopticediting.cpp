@@ -422,6 +422,7 @@ void TestSynopticEditing::graphicShownOrFetched()
     QCOMPARE(e()->IdWybranejGrafiki, 31);
     QTest::qWait(50);
     QVERIFY(f->server().requests().isEmpty());
+    QVERIFY(f->waitIdle());
 }
 
 // Stepping the base font size from 12 to 13 adds 1 to every variable.
