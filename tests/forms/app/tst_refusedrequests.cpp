@@ -432,7 +432,7 @@ void TestRefusedRequests::backgroundFetchesStaySilent()
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(f.server().requestsTo(cel).size(), 1);
-    QVERIFY(f.boxes->boxes().isEmpty());
+    QVERIFY2(f.boxes->boxes().isEmpty(), qPrintable(f.boxTexts().join(u'|')));
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.w->isEnabled());
     QCOMPARE(stan("devices"), urzadzenia);

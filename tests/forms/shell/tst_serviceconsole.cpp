@@ -5,6 +5,7 @@
 
 #include "GuiFixture.h"
 #include "SerwerDrzewoSystemu.h"
+#include "app/settings/SerwerOknoOgolne.h"
 #include "ServiceConfig.h"
 #include "SimulatedService.h"
 
@@ -242,34 +243,38 @@ void TestServiceConsole::lineColours()
     QVERIFY(lines().at(1).endsWith(shown));
 }
 
-// A frame typed while a page's task is pending waits for it: the page's task
-// ends with its own code, and the frames go to the server once it has been answered.
+// A frame typed while a page's fetch is pending waits for it: the page's answer
+// ends the page's task (its wait window closes), and the frames go to the server
+// only after that answer.
 void TestServiceConsole::aFrameWaitsForAPendingTask()
 {
-    QList<int> completed;
     qsizetype consolesAtFirstCompletion = -1;
     const auto completion = InterfejsSerwera.ZakonczZadanie;
     InterfejsSerwera.ZakonczZadanie = [&, completion](int task) {
-        if (completed.isEmpty())
+        if (consolesAtFirstCompletion < 0)
             consolesAtFirstCompletion = f.server().requestsTo(QStringLiteral("console")).size();
-        completed << task;
         if (completion)
             completion(task);
     };
     FormOknoKonsola->Pokaz(f.w);
+    QVERIFY(FormSerwerOknoOgolne); // opened by the login
+    f.server().clearRequests();
     f.server().delayNext(QStringLiteral("getSettingsServer"), 150);
-    AktualneZadanie = TKodZadania::PobraneOgolne;
-    f.q->PobierzOgolne();
+    QTest::mouseClick(FormSerwerOknoOgolne->RzToolButton1, Qt::LeftButton);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     typeCommand(QStringLiteral("uptime"));
     typeCommand(QStringLiteral("node -v"));
     // The typed lines, the two sent lines and the two answers.
-    QVERIFY(waitFor([&] { return idle() && completed.size() == 2 && lines().size() == 6; }));
-    QCOMPARE(completed, (QList<int>{TKodZadania::PobraneOgolne, TKodZadania::RamkaKonsoli}));
-    // The frames reached the server only after the page's answer.
+    QVERIFY(waitFor([&] { return idle() && lines().size() == 6; }));
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.w->isEnabled());
     QCOMPARE(consolesAtFirstCompletion, 0);
     const QStringList funcs = f.serverFuncs();
     QCOMPARE(funcs.first(), QStringLiteral("getSettingsServer"));
     QCOMPARE(funcs.mid(funcs.size() - 2), (QStringList{"console", "console"}));
+    const QString shown = lines().join(u'\n');
+    QVERIFY(shown.contains(QStringLiteral(" ---> ok: uptime")));
+    QVERIFY(shown.contains(QStringLiteral(" ---> v18.19.0")));
 }
 
 // Without a session the frame is not sent and no task code is left behind.
