@@ -443,7 +443,7 @@ void TestDeviceDialogs::editSendsTheDevicesKeys()
     edit()->EditInterwal->clear();
     QTest::keyClicks(edit()->EditInterwal, QStringLiteral("5"));
     QTest::mouseClick(edit()->Button1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, TKodZadania::EdycjaUrzadzenia);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(f.bodies(QStringLiteral("edit_source")), QStringList{expected});
     QVERIFY(!edit()->isVisible());
