@@ -9,6 +9,8 @@
 #include "app/devices/SerwerEdytujUrzadzenie.h"
 #include "app/devices/SerwerNoweUrzadzenie.h"
 #include "app/graphics/SerwerPlikiGraficzneNowaGrafika.h"
+#include "app/graphics/SerwerPlikiGrafiki.h"
+#include "app/graphics/SerwerRekordGrafiki.h"
 #include "app/map/DefaultSubGroupsEditGroup.h"
 #include "app/map/DefaultSubGroupsEditor.h"
 #include "app/map/InterfaceWWW.h"
@@ -25,8 +27,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include <functional>
 
@@ -385,33 +389,52 @@ void TestRefusedRequests::dialogKeepsWhatWasTyped()
 
 void TestRefusedRequests::backgroundFetchesStaySilent_data()
 {
-    QTest::addColumn<int>("zadanie");
     QTest::addColumn<QString>("cel");
     QTest::addColumn<bool>("utrata"); // the answer is dropped, not refused
-    QTest::newRow("device check, refused") << int(TKodZadania::SprawdzenieUrzadzen) << QStringLiteral("get_all_sources") << false;
-    QTest::newRow("device check, answer lost") << int(TKodZadania::SprawdzenieUrzadzen) << QStringLiteral("get_all_sources") << true;
-    QTest::newRow("preview of a file, answer lost") << int(TKodZadania::ObrazBiblioteki) << QStringLiteral("files/32") << true;
+    QTest::newRow("device check, refused") << QStringLiteral("get_all_sources") << false;
+    QTest::newRow("device check, answer lost") << QStringLiteral("get_all_sources") << true;
+    QTest::newRow("preview of a file, answer lost") << QStringLiteral("files/32") << true;
 }
 
 // A fetch that the user did not start tells nobody of its failure.
 void TestRefusedRequests::backgroundFetchesStaySilent()
 {
-    QFETCH(int, zadanie);
     QFETCH(QString, cel);
     QFETCH(bool, utrata);
+    const bool sprawdzenie = cel == QLatin1String("get_all_sources");
+    TFormSerwerRekordGrafiki *rekord = nullptr;
+    if (!sprawdzenie) {
+        QVERIFY(f.openPage(QStringLiteral("Grafiki")));
+        QVERIFY(FormSerwerPlikiGrafiki);
+        for (TFormSerwerRekordGrafiki *r : FormSerwerPlikiGrafiki->ListaGrafik->findChildren<TFormSerwerRekordGrafiki *>())
+            if (r->Id == 32)
+                rekord = r;
+        QVERIFY(rekord);
+    }
+    f.server().clearRequests();
     const QString urzadzenia = stan("devices");
     if (utrata)
         f.server().dropNext(cel);
     else
         f.server().refuseNext(cel);
-    AktualneZadanie = zadanie;
-    if (zadanie == TKodZadania::SprawdzenieUrzadzen)
-        f.q->PobierzListeUrzadzenIdConfigCheck();
-    else
-        f.q->PobierzObrazPlikuGrafiki(32);
+    if (sprawdzenie) {
+        // The device check as the second timer starts it once its ticks are up.
+        const int tiki = f.q->TikiSprawdzeniaUrzadzen;
+        f.q->TikiSprawdzeniaUrzadzen = 1;
+        f.q->SekundaTimer();
+        f.q->TikiSprawdzeniaUrzadzen = tiki;
+    } else {
+        // The picture of one tile through its popup.
+        FormSerwerPlikiGrafiki->PokazMenuRekordu(rekord, QPoint());
+        FormSerwerPlikiGrafiki->PopupMenuRekord->close();
+        FormSerwerPlikiGrafiki->PobierzPodgladGrafiki1->trigger();
+    }
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(f.server().requestsTo(cel).size(), 1);
-    QVERIFY(f.boxes->boxes().isEmpty());
+    QVERIFY2(f.boxes->boxes().isEmpty(), qPrintable(f.boxTexts().join(u'|')));
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.w->isEnabled());
     QCOMPARE(stan("devices"), urzadzenia);
 }
 

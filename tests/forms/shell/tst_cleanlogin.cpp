@@ -140,8 +140,8 @@ private slots:
             f.server().clearRequests();
             QVERIFY2(GuiNavigation::openPage(FormSerwerOknoGlowne, entry), qPrintable(entry));
             QCOMPARE(tabs->tabText(tabs->currentIndex()), caption);
-            QCOMPARE(AktualneZadanie, 0);
             QVERIFY2(!FormSerwerOknoCzekania->isVisible(), qPrintable(caption));
+            QVERIFY2(idle(), qPrintable(caption));
             QTest::qWait(150);
             QVERIFY2(f.server().requests().isEmpty(), qPrintable(caption + QStringLiteral(": ") + f.serverFuncs().join(u',')));
         }

@@ -285,7 +285,6 @@ private slots:
         QCOMPARE(q->Login, QStringLiteral(" admin "));
         QCOMPARE(q->Password, kPassword);
         QVERIFY(q->KolejkaJestWTrakciePracy);
-        QCOMPARE(AktualneZadanie, TKodZadania::Logowanie);
         QVERIFY(FormSerwerOknoCzekania->isVisible());
         QVERIFY(!w->isEnabled());
 
@@ -360,8 +359,8 @@ private slots:
         QCOMPARE(boxes->boxes().size(), 1);
         QCOMPARE(boxes->last().title, QStringLiteral("Błąd!"));
         QVERIFY(!SerwerWatekKolejkaZapytan);
-        QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
-        QCOMPARE(AktualneZadanie, 0);
+        settle(50);
+        QVERIFY(server->requests().isEmpty());
         QVERIFY(!FormSerwerOknoCzekania->isVisible());
         QVERIFY(w->isEnabled());
     }

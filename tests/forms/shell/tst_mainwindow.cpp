@@ -7,6 +7,7 @@
 #include "KartyOknaGlownego.h"
 #include "KodyZapytan.h"
 #include "Log.h"
+#include "PolaczenieInterfejsuSerwera.h"
 #include "ProgramFolder.h"
 #include "RequestRoadFixture.h"
 #include "SerwerDB.h"
@@ -109,6 +110,8 @@ public:
     {
         queued.append({Opis, URL, Zapytanie ? Json::writeText(*Zapytanie) : QString()});
     }
+    // What the queue does once the last answer has come: the pending task ends.
+    void answerAll() { ZwolnijDostepDoInterfejsuPoTymZadaniu(AktualneZadanie); }
 };
 
 } // namespace
@@ -232,7 +235,8 @@ void TestMainWindow::captionAfterLogin()
     QCOMPARE(w->windowTitle(), QStringLiteral("Kestrova - 0.1.0.3 - 10.0.0.5:8443 - Kotłownia Północ"));
     QCOMPARE(captions(), QStringList{QStringLiteral("Ogólne")});
     QCOMPARE(w->Panel4->currentWidget(), w->RzPageControl1);
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(w->isEnabled());
     QCOMPARE(w->Funkcjeserwisowe1->menuAction()->isVisible(), serviceMode);
     QCOMPARE(w->Button1->isVisibleTo(w), serviceMode);
     for (const char *pane : {TFormSerwerOknoGlowne::DrzewoSystemu, TFormSerwerOknoGlowne::SamouczekPanel}) {
@@ -573,6 +577,7 @@ void TestMainWindow::wholeProjectRefresh()
     QFETCH(bool, unsavedGroups);
     QFETCH(MessageBoxAnswer, answer);
     QFETCH(bool, refreshes);
+    PodlaczInterfejsSerwera(); // the completion step reaches the windows, as in a session
     auto *session = new RecordingSession;
     SerwerWatekKolejkaZapytan = session;
     InterfejsSerwera.NiezapisaneZmianyWGrupach = [unsavedGroups] { return unsavedGroups; };
@@ -580,9 +585,11 @@ void TestMainWindow::wholeProjectRefresh()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     // Showing opens "Ogólne", whose new page fetches the settings first.
+    QCOMPARE(session->fetches, QStringList{QStringLiteral("PobierzOgolne")});
+    session->answerAll();
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(w->isEnabled());
     session->fetches.clear();
-    FormSerwerOknoCzekania->UkryjSerwerOknoCzekania(w);
-    AktualneZadanie = 0;
 
     QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("Refresh1")));
 
@@ -599,10 +606,13 @@ void TestMainWindow::wholeProjectRefresh()
         "PobierzSubGrupyObiektow", "PobierzPrzypisaniaSubGrupyObiektow", "PobierzWszystkieZmienne",
         "PobierzListePlikowGraficznych", "PobierzListeWarstw"};
     QCOMPARE(session->fetches, refreshes ? all : QStringList());
-    QCOMPARE(AktualneZadanie, refreshes ? TKodZadania::PobraneObiekty : 0);
     QCOMPARE(FormSerwerOknoCzekania->isVisible(), refreshes);
     QCOMPARE(w->isEnabled(), !refreshes);
-    FormSerwerOknoCzekania->UkryjSerwerOknoCzekania(w);
+    // The answers end the refresh: the wait window goes and the window is usable again.
+    if (refreshes)
+        session->answerAll();
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(w->isEnabled());
 }
 
 void TestMainWindow::restoreAdministratorPassword_data()
@@ -624,8 +634,20 @@ void TestMainWindow::restoreAdministratorPassword()
     ServiceConfig::setForTest(ServiceConfig::Key::PasswordSuffix, QStringLiteral("4821"));
     if (configured)
         ServiceConfig::setForTest(ServiceConfig::Key::DefaultAdminPassword, password);
+    PodlaczInterfejsSerwera(); // the completion step reaches the windows, as in a session
     auto *session = new RecordingSession;
     SerwerWatekKolejkaZapytan = session;
+    bool loginShown = false;
+    CeleZakonczenia.FormSerwerOknoLogowanie = TCelSerwerOknoLogowanie{
+        .WynikOperacji = [] { return 0; },
+        .UstawWynikOperacji = [](int) {},
+        .Edit3Text = [] { return QString(); },
+        .Show = [&loginShown] { loginShown = true; },
+        .Hide = [] {},
+    };
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    session->answerAll(); // the settings of "Ogólne"
     f.boxes->answer(answer);
 
     QVERIFY(GuiNavigation::triggerAction(w, QStringLiteral("PrzywrocHasloAdministratora1")));
@@ -637,7 +659,6 @@ void TestMainWindow::restoreAdministratorPassword()
                                            "administratora?"));
     QCOMPARE(question.style, MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONINFORMATION | MB_TOPMOST);
     QCOMPARE(session->queued.size(), queued ? 1 : 0);
-    QCOMPARE(AktualneZadanie, queued ? TKodZadania::PrzywrocenieHaslaAdministratora : 0);
     if (!configured && answer == MessageBoxAnswer::Ok) {
         QCOMPARE(f.boxes->boxes().size(), 2);
         QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));
@@ -651,8 +672,13 @@ void TestMainWindow::restoreAdministratorPassword()
                  QStringLiteral("{\"func\":\"master_update_user\",\"argv\":[\"2\",{\"password\":\"")
                      + QString::fromLatin1(hash) + QStringLiteral("\"}]}"));
         QVERIFY(FormSerwerOknoCzekania->isVisible());
-        FormSerwerOknoCzekania->UkryjSerwerOknoCzekania(w);
+        // The answer logs out: back to the login window.
+        session->answerAll();
     }
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QCOMPARE(w->isVisible(), !queued);
+    QCOMPARE(loginShown, queued);
+    CeleZakonczenia.FormSerwerOknoLogowanie.reset();
 }
 
 void TestMainWindow::debugItemShowsDebugWindow()

@@ -5,6 +5,7 @@
 
 #include "GuiFixture.h"
 #include "SerwerDrzewoSystemu.h"
+#include "app/settings/SerwerOknoOgolne.h"
 #include "ServiceConfig.h"
 #include "SimulatedService.h"
 
@@ -171,11 +172,11 @@ void TestServiceConsole::consoleRoundTrip()
     QVERIFY(!k->Button1->isVisible()); // "TEST" follows FunkcjeSerwisoweWidoczne
     f.server().delayNext(QStringLiteral("console"), 150);
     typeCommand(QStringLiteral("uptime"));
-    QCOMPARE(AktualneZadanie, TKodZadania::RamkaKonsoli);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.w->isEnabled());
     typeCommand(QStringLiteral("node -v"));
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QVERIFY(waitFor([this] { return idle() && lines().size() >= 6; }));
-    QCOMPARE(AktualneZadanie, 0);
 
     const QList<RecordedRequest> sent = f.server().requestsTo(QStringLiteral("console"));
     QCOMPARE(sent.size(), 2);
@@ -242,30 +243,38 @@ void TestServiceConsole::lineColours()
     QVERIFY(lines().at(1).endsWith(shown));
 }
 
-// A frame typed while a page's task is pending waits for it: the page's task
-// ends with its own code, and the frame's TKodZadania::RamkaKonsoli follows.
+// A frame typed while a page's fetch is pending waits for it: the page's answer
+// ends the page's task (its wait window closes), and the frames go to the server
+// only after that answer.
 void TestServiceConsole::aFrameWaitsForAPendingTask()
 {
-    QList<int> completed;
+    qsizetype consolesAtFirstCompletion = -1;
     const auto completion = InterfejsSerwera.ZakonczZadanie;
-    InterfejsSerwera.ZakonczZadanie = [&completed, completion](int task) {
-        completed << task;
+    InterfejsSerwera.ZakonczZadanie = [&, completion](int task) {
+        if (consolesAtFirstCompletion < 0)
+            consolesAtFirstCompletion = f.server().requestsTo(QStringLiteral("console")).size();
         if (completion)
             completion(task);
     };
     FormOknoKonsola->Pokaz(f.w);
+    QVERIFY(FormSerwerOknoOgolne); // opened by the login
+    f.server().clearRequests();
     f.server().delayNext(QStringLiteral("getSettingsServer"), 150);
-    AktualneZadanie = TKodZadania::PobraneOgolne;
-    f.q->PobierzOgolne();
+    QTest::mouseClick(FormSerwerOknoOgolne->RzToolButton1, Qt::LeftButton);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     typeCommand(QStringLiteral("uptime"));
     typeCommand(QStringLiteral("node -v"));
-    QCOMPARE(AktualneZadanie, TKodZadania::PobraneOgolne);
     // The typed lines, the two sent lines and the two answers.
-    QVERIFY(waitFor([&] { return idle() && completed.size() == 2 && lines().size() == 6; }));
-    QCOMPARE(completed, (QList<int>{TKodZadania::PobraneOgolne, TKodZadania::RamkaKonsoli}));
-    QCOMPARE(AktualneZadanie, 0);
-    QCOMPARE(f.server().requestsTo(QStringLiteral("console")).size(), 2);
-    QCOMPARE(f.server().requests().first().func(), QStringLiteral("getSettingsServer"));
+    QVERIFY(waitFor([&] { return idle() && lines().size() == 6; }));
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.w->isEnabled());
+    QCOMPARE(consolesAtFirstCompletion, 0);
+    const QStringList funcs = f.serverFuncs();
+    QCOMPARE(funcs.first(), QStringLiteral("getSettingsServer"));
+    QCOMPARE(funcs.mid(funcs.size() - 2), (QStringList{"console", "console"}));
+    const QString shown = lines().join(u'\n');
+    QVERIFY(shown.contains(QStringLiteral(" ---> ok: uptime")));
+    QVERIFY(shown.contains(QStringLiteral(" ---> v18.19.0")));
 }
 
 // Without a session the frame is not sent and no task code is left behind.
@@ -275,10 +284,16 @@ void TestServiceConsole::noSessionSendsNothing()
     SerwerWatekKolejkaZapytan = nullptr;
     FormOknoKonsola->WyslijRamke(QStringLiteral("x"), QStringLiteral("uptime"));
     SerwerWatekKolejkaZapytan = f.q;
-    QCOMPARE(AktualneZadanie, 0);
-    QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QCOMPARE(lines().size(), 2);
     QVERIFY(lines().at(1).endsWith(QStringLiteral(" ---> Brak połączenia z serwerem - polecenie nie zostało wysłane")));
+    // Nothing was left pending: the next frame goes and is answered.
+    QVERIFY(waitFor([this] { return idle(); }));
+    QVERIFY(f.server().requestsTo(QStringLiteral("console")).isEmpty());
+    FormOknoKonsola->WyslijRamke(QString::fromLatin1(SimulatedService::DefaultConsolePassword), QStringLiteral("uptime"));
+    QVERIFY(waitFor([this] { return idle() && lines().size() == 4; }));
+    QCOMPARE(f.server().requestsTo(QStringLiteral("console")).size(), 1);
+    QVERIFY(lines().at(3).endsWith(QStringLiteral(" ---> ok: uptime")));
 }
 
 // The simulated server (as ostrel-sim prints it) has one service password for

@@ -74,13 +74,13 @@ void TestStatistics::cleanup()
     f.tearDown();
 }
 
-// The tab fetches once, without the wait window or a task code, and shows the
+// The tab fetches once, without the wait window, the window left usable, and shows the
 // whole answer: its "results" member is one group of name and value rows.
 void TestStatistics::openingFetchesAndShows()
 {
     QVERIFY(f.openPage(kCaption, false));
-    QCOMPARE(AktualneZadanie, 0);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.w->isEnabled());
     QCOMPARE(f.w->RzPageControl1->tabText(f.w->RzPageControl1->currentIndex()), QStringLiteral("Statystyki"));
     TFormStatystyki *p = FormStatystyki;
     QVERIFY(p);

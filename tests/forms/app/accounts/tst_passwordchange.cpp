@@ -118,7 +118,7 @@ void TestPasswordChange::savingSendsTheHash()
         QTest::keyClick(d()->Edit2, Qt::Key_Return);
     else
         QTest::mouseClick(d()->Button1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, TKodZadania::ZmianaHasla);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f->waitIdle());
 
     QCOMPARE(f->bodies("master_update_user"), QStringList{bodyFor(QStringLiteral("3"), password)});
@@ -241,7 +241,6 @@ void TestPasswordChange::saveNeedsBothBoxes()
     QVERIFY(f->waitIdle());
     QVERIFY(f->boxes->boxes().isEmpty());
     QVERIFY(f->bodies("master_update_user").isEmpty());
-    QCOMPARE(AktualneZadanie, 0);
 }
 
 // "Anuluj" closes without sending; nothing typed stays behind, and the opener

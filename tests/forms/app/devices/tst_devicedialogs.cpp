@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 
 // The resources live in a static library.
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -161,7 +162,7 @@ void TestDeviceDialogs::addByAddress()
     QTest::keyClicks(add()->EditHasloAdministratora, QStringLiteral("tajne"));
     QVERIFY(add()->Button1->isEnabled());
     QTest::mouseClick(add()->Button1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, TKodZadania::DodanieUrzadzeniaPoAdresie);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
 
     QCOMPARE(f.bodies(QStringLiteral("add_source")),
@@ -375,21 +376,28 @@ void TestDeviceDialogs::emptyWaitingRoomKeepsPolling()
     QCOMPARE(f.server().requestsTo(QStringLiteral("get_waiting_sources")).size(), n);
 }
 
-// A tick while another task waits for its answer queues nothing and keeps that
-// task's code; the poll comes once the queue is free.
+// A tick while another task waits for its answer sends nothing and leaves that
+// task's redraw alone; the poll comes once the queue is free and goes on.
 void TestDeviceDialogs::pollLeavesAForegroundTaskAlone()
 {
-    add()->PokazOkno(f.w, QStringLiteral("Nowy"), 0);
-    QVERIFY(f.waitIdle());
+    QVERIFY(f.openPage(QStringLiteral("Urządzenia")));
+    Json::Value added = SimulatedDevices::fixture().front();
+    added.as_object()["id_device"] = 112;
+    added.as_object()["display_name_device"] = "Agregat prądotwórczy SUW";
+    SimulatedDevices::devices(f.server()).push_back(added);
+    f.server().clearRequests();
     f.server().delayNext(QStringLiteral("get_all_sources"), 200);
-    AktualneZadanie = TKodZadania::PobraneUrzadzenia;
-    f.q->PobierzListeUrzadzen();
-    const int polls = f.server().requestsTo(QStringLiteral("get_waiting_sources")).size();
+    QTest::mouseClick(FormSerwerListaUrzadzen->RzToolButton1, Qt::LeftButton);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
+    add()->PokazOkno(f.w, QStringLiteral("Nowy"), 0);
     add()->Timer1Timer();
-    QCOMPARE(AktualneZadanie, TKodZadania::PobraneUrzadzenia);
-    QCOMPARE(SerwerTablicaKojekaZapytan.size(), 1);
-    QVERIFY(waitFor([&] { return f.server().requestsTo(QStringLiteral("get_waiting_sources")).size() > polls; }));
-    QVERIFY(add()->Timer1->isActive() || AktualneZadanie == TKodZadania::OdpytaniePoczekalni);
+    QVERIFY(waitFor([&] { return !f.server().requestsTo(QStringLiteral("get_waiting_sources")).isEmpty(); }));
+    // The list's fetch went first and alone; its answer redrew the page.
+    QCOMPARE(f.serverFuncs().first(), QStringLiteral("get_all_sources"));
+    QCOMPARE(f.server().requestsTo(QStringLiteral("get_all_sources")).size(), 1);
+    QVERIFY(FormSerwerListaUrzadzen->ListViewEx1->FindById(112) >= 0);
+    // Polling goes on.
+    QVERIFY(waitFor([&] { return f.server().requestsTo(QStringLiteral("get_waiting_sources")).size() >= 2; }));
 }
 
 void TestDeviceDialogs::editSendsTheDevicesKeys_data()
@@ -435,7 +443,7 @@ void TestDeviceDialogs::editSendsTheDevicesKeys()
     edit()->EditInterwal->clear();
     QTest::keyClicks(edit()->EditInterwal, QStringLiteral("5"));
     QTest::mouseClick(edit()->Button1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, TKodZadania::EdycjaUrzadzenia);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(f.bodies(QStringLiteral("edit_source")), QStringList{expected});
     QVERIFY(!edit()->isVisible());

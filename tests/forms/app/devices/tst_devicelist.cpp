@@ -159,7 +159,6 @@ void TestDeviceList::cleanup()
 void TestDeviceList::showsTheServersDevices()
 {
     QVERIFY(f.openPage(QStringLiteral("Urządzenia"), false));
-    QCOMPARE(AktualneZadanie, TKodZadania::PobraneUrzadzenia);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(!f.w->isEnabled());
     QPointer<Page> p = FormSerwerListaUrzadzen;
@@ -263,7 +262,6 @@ void TestDeviceList::sorting()
     added.as_object()["ip"] = "10.20.6.9";
     SimulatedDevices::devices(f.server()).push_back(added);
     QTest::mouseClick(FormSerwerListaUrzadzen->RzToolButton1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, TKodZadania::PobraneUrzadzenia);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(list()->RowCount(), int(SimulatedDevices::fixture().size()) + 1);
@@ -325,7 +323,6 @@ void TestDeviceList::deleting()
     QCOMPARE(f.boxes->last().title, QStringLiteral("Pytanie"));
     QCOMPARE(f.boxes->last().text, question);
     QCOMPARE(f.boxes->last().style, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
-    QCOMPARE(AktualneZadanie, TKodZadania::UsunieteUrzadzenia);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
 
@@ -385,9 +382,9 @@ void TestDeviceList::cancelSendsNothing()
     f.boxes->answer(MessageBoxAnswer::Cancel);
     QTest::mouseClick(FormSerwerListaUrzadzen->RzToolButton4, Qt::LeftButton);
     QCOMPARE(f.boxes->boxes().size(), 1);
-    QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
-    QCOMPARE(AktualneZadanie, 0);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
+    QVERIFY(f.server().requestsTo(QStringLiteral("delete_source")).isEmpty());
     QCOMPARE(list()->RowCount(), int(SimulatedDevices::fixture().size()));
 }
 
@@ -473,8 +470,9 @@ void TestDeviceList::deviceGoneBeforeTheAction()
 
     QVERIFY(f.boxes->boxes().isEmpty());
     QVERIFY(dialogs.isEmpty());
-    QVERIFY(SerwerTablicaKojekaZapytan.isEmpty());
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
+    QVERIFY(f.server().requests().isEmpty());
     QVERIFY(log.entries.isEmpty());
     QCOMPARE(list()->FindById(106), -1);
     QCOMPARE(list()->RowCount(), int(SimulatedDevices::fixture().size()) - 1);

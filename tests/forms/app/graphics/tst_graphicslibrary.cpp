@@ -116,7 +116,6 @@ void TestGraphicsLibrary::cleanup()
 void TestGraphicsLibrary::showsTilesAndDeletesOne()
 {
     QVERIFY(f.openPage(QStringLiteral("Grafiki"), false));
-    QCOMPARE(AktualneZadanie, TKodZadania::PobraneGrafiki);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     TFormSerwerPlikiGrafiki *p = FormSerwerPlikiGrafiki;
@@ -145,7 +144,7 @@ void TestGraphicsLibrary::showsTilesAndDeletesOne()
     QVERIFY(box.text.startsWith(QStringLiteral("Czy na pewno chcesz usunąć tę grafikę?\r\n\r\nNazwa: kotlownia_ogrodowa"
                                                "\r\nOpis: Schemat obiegu kotłowni Ogrodowa\r\nRozmiar: ")));
     QCOMPARE(box.style, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
-    QCOMPARE(AktualneZadanie, TKodZadania::UsunieteGrafiki);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("delete_static_file"))), QStringLiteral("[32]"));
     QCOMPARE(tileCount(), 2);
@@ -160,7 +159,8 @@ void TestGraphicsLibrary::cancelSendsNothing()
     f.boxes->answer(MessageBoxAnswer::Cancel);
     p->UsunGrafikeClick();
     QCOMPARE(f.boxes->boxes().size(), 1);
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
     QVERIFY(f.server().requestsTo(QStringLiteral("delete_static_file")).isEmpty());
     QCOMPARE(tileCount(), 3);
 }
@@ -200,7 +200,6 @@ void TestGraphicsLibrary::downloadsEveryPicture()
     TFormSerwerPlikiGrafiki *p = openPage();
     QVERIFY(p);
     p->PobierzWszystkieGrafiki1->trigger();
-    QCOMPARE(AktualneZadanie, TKodZadania::WszystkieObrazy);
     QVERIFY(f.waitIdle());
     QCOMPARE(f.server().requestsTo(QStringLiteral("files/31")).size(), 1);
     QCOMPARE(f.server().requestsTo(QStringLiteral("files/33")).size(), 1);
@@ -236,7 +235,8 @@ void TestGraphicsLibrary::emptyLibrary()
              QStringLiteral("Brak plików graficznych w systemie. Kliknij, aby dodać pierwszą grafikę"));
     f.server().clearRequests();
     p->PobierzWszystkieGrafikiClick();
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
     QVERIFY(f.server().requests().isEmpty());
     QTest::mouseClick(p->LabelBrak, Qt::LeftButton);
     QVERIFY(FormSerwerPlikiGraficzneNowaGrafika->isVisible());
@@ -269,7 +269,7 @@ void TestGraphicsLibrary::dialogAddsAnSvgFile()
     QVERIFY(d->ObrazGrafiki.contains(QStringLiteral("viewBox=\"0 0 200 100\"")));
     d->Edit1->setText(QStringLiteral("Nowa pompa"));
     d->Button1->click();
-    QCOMPARE(AktualneZadanie, TKodZadania::DodanieGrafiki);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QVERIFY(!d->isVisible());
     QVERIFY(f.w->isEnabled());
@@ -327,21 +327,23 @@ void TestGraphicsLibrary::dialogChangesTextsOnly()
 {
     TFormSerwerPlikiGrafiki *p = openPage();
     QVERIFY(p);
+    f.server().clearRequests();
     QTest::mouseDClick(tile(0)->LabelNazwa, Qt::LeftButton);
     TFormSerwerPlikiGraficzneNowaGrafika *d = FormSerwerPlikiGraficzneNowaGrafika;
     QVERIFY(d->isVisible());
     QCOMPARE(d->Tryb, QStringLiteral("Edytuj"));
     QCOMPARE(d->Button1->text(), QStringLiteral("Zapisz zmiany"));
     QCOMPARE(d->Edit5->text(), QStringLiteral("schemat_suw_lipowa"));
-    QCOMPARE(AktualneZadanie, TKodZadania::ObrazEdytowanejGrafiki); // the picture of the file
     QVERIFY(f.waitIdle());
+    // The dialog fetches the picture of the file.
+    QCOMPARE(f.serverFuncs(), QStringList{QStringLiteral("files/31")});
     QVERIFY(d->SVG2Image1->isVisibleTo(d));
     QCOMPARE(d->LabelSzerokosc->text(), QStringLiteral("800.00"));
     QVERIFY(tile(0)->SVG2Image1->isVisibleTo(tile(0)));
 
     d->Edit1->setText(QStringLiteral("Nowy opis"));
     d->Button1->click();
-    QCOMPARE(AktualneZadanie, TKodZadania::EdycjaGrafiki);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("edit_static_file"))),
              QStringLiteral("[{\"id_file\":31,\"name\":\"schemat_suw_lipowa\",\"description\":\"Nowy opis\"}]"));

@@ -324,7 +324,8 @@ void TestAddLayer::failedConversions()
     QCOMPARE(progress.last(), QStringLiteral("Ukryj"));
     QVERIFY(FormAddLayer->isVisible() && FormAddLayer->isEnabled());
     QCOMPARE(f.server().requestsTo(QStringLiteral("add_alocation_layer")).size(), 0);
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
     QVERIFY(QDir(ProgramFolder::path(QStringLiteral("dat/tmp")))
                 .entryList({QStringLiteral("warstwa-*")}, QDir::Dirs)
                 .isEmpty());
@@ -345,7 +346,7 @@ void TestAddLayer::importWithTheRealTools()
     FormAddLayer->RzColorEdit1->UstawKolor(TColor::fromRgb(255, 0, 16));
     FormAddLayer->Edit6->setText(QStringLiteral("3"));
     QTest::mouseClick(FormAddLayer->Button1, Qt::LeftButton);
-    QVERIFY(waitFor([] { return AktualneZadanie == TKodZadania::ImportWarstwy; }, 20000));
+    QVERIFY(waitFor([&] { return !f.server().requestsTo(QStringLiteral("add_alocation_layer")).isEmpty(); }, 20000));
     QVERIFY(f.waitIdle());
     QCOMPARE(progress, (QStringList{"Pokaz", "Przygotowuję plik", "Konwertuję plik", "Generuję podsumowanie",
                                     "Pakuję plik", "Ukryj"}));
@@ -419,7 +420,7 @@ void TestAddLayer::refusedUploadKeepsTheDialog()
         f.server().refuseNext(target);
     prepare(copyFixture(ProgramFolder::path(QStringLiteral("in")), QStringLiteral("siec.dxf")));
     QTest::mouseClick(FormAddLayer->Button1, Qt::LeftButton);
-    QVERIFY(waitFor([] { return AktualneZadanie == TKodZadania::ImportWarstwy; }, 20000));
+    QVERIFY(waitFor([&] { return !f.server().requestsTo(QStringLiteral("add_alocation_layer")).isEmpty(); }, 20000));
     QVERIFY(f.waitIdle());
     QCOMPARE(f.server().requestsTo(QStringLiteral("gis_add_layer")).size(), uploads);
     QCOMPARE(f.boxes->last().title, QStringLiteral("Błąd!"));

@@ -107,12 +107,11 @@ void TestGisPages::cleanup()
     QVERIFY(!CeleZakonczenia.FormOknoMapy);
 }
 
-// The tab fetches layers, groups, assignments and positions (TKodZadania::PobraneStronyGisIWww) and shows
+// The tab fetches layers, groups, assignments and positions behind the wait window and shows
 // the two counts; its buttons lead to the other pages and to the map editor.
 void TestGisPages::gisPageShowsTheCounts()
 {
     QVERIFY(f.openPage(QStringLiteral("GIS"), false));
-    QCOMPARE(AktualneZadanie, TKodZadania::PobraneStronyGisIWww);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QStringList funcs;

@@ -83,7 +83,6 @@ void TestLayers::cleanup()
 void TestLayers::pageShowsTheServersLayers()
 {
     QVERIFY(f.openPage(QStringLiteral("Warstwy"), false));
-    QCOMPARE(AktualneZadanie, TKodZadania::PobraneWarstwy);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(f.w->RzPageControl1->tabText(f.w->RzPageControl1->currentIndex()), QStringLiteral("Warstwy"));
@@ -129,7 +128,7 @@ void TestLayers::deletingALayer()
     QCOMPARE(f.boxes->last().text, QStringLiteral("Czy na pewno chcesz usunąć wybraną warstwę?\r\n\r\n"
                                                   "magistrale_wodociagowe\r\nMagistrale wodociągowe DN200–DN400"));
     QCOMPARE(f.boxes->last().style, MB_OKCANCEL | MB_ICONINFORMATION | MB_TOPMOST);
-    QCOMPARE(AktualneZadanie, TKodZadania::UsunietaWarstwa);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     const QList<Json::Value> bodies = f.jsonBodies(QStringLiteral("gis_delete_layer"));
     QCOMPARE(bodies.size(), 1);
@@ -224,7 +223,7 @@ void TestLayers::styleSaveAndPreview()
     d->RzColorEdit1->UstawKolor(TColor::fromRgb(0x12, 0xAB, 0x0F));
     d->Edit6->setText(QStringLiteral("0"));
     click(d->Button1);
-    QCOMPARE(AktualneZadanie, TKodZadania::ZapisStyluWarstwy);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     const QList<Json::Value> saved = f.jsonBodies(QStringLiteral("gis_edit_layer"));
     QCOMPARE(saved.size(), 1);
@@ -288,7 +287,7 @@ void TestLayers::noPreviewOutsideServiceModeOnAnotherPort()
 }
 
 // At (-1, 300) the map editor's dialog centres over its opener; an empty width
-// disables "Zapisz"; an accepted save (TKodZadania::ZapisStyluWarstwyZEdytora) closes it.
+// disables "Zapisz"; an accepted save closes it.
 void TestLayers::mapEditorStyleDialog()
 {
     QVERIFY(openPage());
@@ -306,7 +305,6 @@ void TestLayers::mapEditorStyleDialog()
     d->Edit6->setText(QStringLiteral("4"));
     QVERIFY(d->Button1->isEnabled());
     click(d->Button1);
-    QCOMPARE(AktualneZadanie, TKodZadania::ZapisStyluWarstwyZEdytora);
     QCOMPARE(d->Panele->currentWidget(), d->Panel4);
     QVERIFY(f.waitIdle());
     QVERIFY(!d->isVisible());

@@ -354,7 +354,7 @@ void TestMapEditor::savingSendsPositionsAndGroups()
     e->GMMap1->koniecPrzeciagania(DB->SerwerTablicaObiektow.at(i).IdMarkera, 50.5, 17.5);
     QVERIFY(FormMapSave);
     e->ZapiszZmiany();
-    QCOMPARE(AktualneZadanie, TKodZadania::ZapisMapy);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     const auto pos = f.server().requestsTo(QStringLiteral("set_objects_default_locations"));
     QCOMPARE(pos.size(), 1);
@@ -503,10 +503,10 @@ void TestMapEditor::saveWithNothingToSendEndsTheTask()
     QVERIFY(!FormMapObjects);
     e->PokazDyskietkeDoZapisu();
     e->ZapiszZmiany();
-    QCOMPARE(AktualneZadanie, 0);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     settle(100);
     QVERIFY(f.server().requests().isEmpty());
+    QVERIFY(f.waitIdle());
     QVERIFY(FormMapSave); // nothing was accepted
 }
 

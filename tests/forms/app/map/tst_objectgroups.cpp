@@ -126,7 +126,7 @@ void TestObjectGroups::cleanup()
 void TestObjectGroups::pageOpensTheEditor()
 {
     QVERIFY(f.openPage(QStringLiteral("Interfejs WWW"), false));
-    QCOMPARE(AktualneZadanie, TKodZadania::PobraneStronyGisIWww);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QVERIFY(FormInterfaceWWW);
     QCOMPARE(FormInterfaceWWW->Edit25->text(), QStringLiteral("3"));
@@ -247,7 +247,7 @@ void TestObjectGroups::savingTheAssignment()
     drag(104);
     e->DragDrop();
     emit e->Zapis->Klik();
-    QCOMPARE(AktualneZadanie, TKodZadania::ZapisGrupObiektow);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     const QList<Json::Value> argv = argvsOf(QStringLiteral("edit_default_manage_objects__T"));
     QCOMPARE(argv.size(), 1);
@@ -277,7 +277,7 @@ void TestObjectGroups::addingAGroup()
     d->Edit1->setText(QStringLiteral("Pompownie"));
     d->RzColorEdit1->UstawKolor(TColor::fromRgb(0x80, 0, 0x80));
     QTest::mouseClick(d->Button1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, TKodZadania::DodanieGrupyObiektow);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QCOMPARE(d->WynikOperacji, -1);
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(argvsOf(QStringLiteral("add_default_manage_group")).first()),
@@ -304,7 +304,7 @@ void TestObjectGroups::editingAGroup()
     QVERIFY(!d->Button1->isEnabled());
     d->Edit1->setText(QStringLiteral("Sieć"));
     QTest::keyClick(d->Edit1, Qt::Key_Return);
-    QCOMPARE(AktualneZadanie, TKodZadania::EdycjaGrupyObiektow);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(argvsOf(QStringLiteral("update_default_manage_group")).first()),
              QStringLiteral("[2,{\"display_name_group\":\"Sieć\",\"color_group\":\"#2E7D32\"}]"));
@@ -350,7 +350,7 @@ void TestObjectGroups::deletingAGroup()
 
     f.boxes->answer(MessageBoxAnswer::Ok);
     e->UsunGrupe1Click();
-    QCOMPARE(AktualneZadanie, TKodZadania::UsunietaGrupaObiektow);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(argvsOf(QStringLiteral("delete_default_manage_group")).first()), QStringLiteral("[1]"));
     QCOMPARE(tabs(), (QStringList{"", "Sieć wodociągowa", "Ciepłownictwo"}));

@@ -113,7 +113,7 @@ void TestObjectPages::cleanup()
 void TestObjectPages::realObjectsGroupedByDevice()
 {
     QVERIFY(f.openPage(QStringLiteral("Obiekty rzeczywiste"), false));
-    QCOMPARE(AktualneZadanie, TKodZadania::PobraneObiekty);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     TFormSerwerObiektyRzeczywiste *p = FormSerwerObiektyRzeczywiste;
     QVERIFY(p);
@@ -192,7 +192,7 @@ void TestObjectPages::virtualObjectsNumberedAndDeleted()
     const FakeMessageBoxes::Box box = f.boxes->last();
     QCOMPARE(box.title, QStringLiteral("Pytanie"));
     QCOMPARE(box.style, MB_OKCANCEL | MB_ICONINFORMATION);
-    QCOMPARE(AktualneZadanie, TKodZadania::UsunieteWirtualneObiekty);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("editVirtualObjects"))),
              QStringLiteral("[{\"objects\":[201,203]},[],[]]"));
@@ -207,7 +207,8 @@ void TestObjectPages::virtualDeletionRefusedOrCancelled()
     selectIds(p->ListViewEx1, {202});
     f.boxes->answer(MessageBoxAnswer::Cancel);
     p->UsunWirtualneObiekty();
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
     QVERIFY(f.server().requestsTo(QStringLiteral("editVirtualObjects")).isEmpty());
 
     // The server refuses: the message comes, the rows stay.
@@ -236,7 +237,8 @@ void TestObjectPages::virtualRefreshAsksAboutUnsavedAssignments()
     f.boxes->answer(MessageBoxAnswer::Cancel);
     FormSerwerObiektyWirtualne->RzToolButton2Click();
     QCOMPARE(f.boxes->last().title, QStringLiteral("Uwaga!"));
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
     QVERIFY(f.server().requests().isEmpty());
 }
 
@@ -312,8 +314,9 @@ void TestObjectPages::assigningAndSaving()
     p->PrzypiszZaznaczoneDo1->actions().at(0)->trigger(); // already there in group 1 (DB)
     QVERIFY(!p->StronaGrupy(0)->CzyCosZmienilemWGrupie);
 
+    const qsizetype saves = f.server().requestsTo(QStringLiteral("assign_objects_to_user_group__T")).size();
     QTest::mouseClick(g1->SVG, Qt::LeftButton);
-    QVERIFY(waitFor([] { return AktualneZadanie == TKodZadania::PrzypisanieObiektow; }) || AktualneZadanie == 0);
+    QVERIFY(waitFor([&] { return f.server().requestsTo(QStringLiteral("assign_objects_to_user_group__T")).size() > saves; }));
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("assign_objects_to_user_group__T"))),
              QStringLiteral("[{},{\"105\":[2],\"106\":[2],\"202\":[2]},[]]"));
@@ -358,12 +361,14 @@ void TestObjectPages::removingAssignments()
     g0->UsunClick();
     QCOMPARE(f.boxes->last().title, QStringLiteral("Pytanie!"));
     QVERIFY(f.boxes->last().systemPlacement);
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
+    QVERIFY(f.server().requestsTo(QStringLiteral("assign_objects_to_user_group__T")).isEmpty());
 
     f.boxes->answer(MessageBoxAnswer::Ok);
     selectIds(g0->ListViewEx1, {103, 202});
     g0->RzToolButton4->click();
-    QCOMPARE(AktualneZadanie, TKodZadania::UsunieciePrzypisan);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(Json::writeText(f.lastArgv(QStringLiteral("assign_objects_to_user_group__T"))),
              QStringLiteral("[{\"103\":[1],\"202\":[1]},{},[]]"));
@@ -381,7 +386,8 @@ void TestObjectPages::removingOnlyUnsavedRowsSendsNothing()
     selectIds(g2->ListViewEx1, {101});
     f.boxes->answer(MessageBoxAnswer::Ok);
     g2->UsunClick();
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
     QVERIFY(f.server().requestsTo(QStringLiteral("assign_objects_to_user_group__T")).isEmpty());
     QCOMPARE(g2->ListViewEx1->RowCount(), 5);
     // Nothing unsaved is left: no marker, no changes.
@@ -415,8 +421,9 @@ void TestObjectPages::refusedSaveKeepsTheAdditions()
     selectIds(p->ListViewEx1, {101});
     g2->DropObiektow(p->ListViewEx1);
     f.boxes->setDefaultAnswer(MessageBoxAnswer::Ok);
+    const qsizetype saves = f.server().requestsTo(QStringLiteral("assign_objects_to_user_group__T")).size();
     QTest::mouseClick(g2->SVG, Qt::LeftButton);
-    QVERIFY(waitFor([] { return AktualneZadanie == TKodZadania::PrzypisanieObiektow; }) || AktualneZadanie == 0);
+    QVERIFY(waitFor([&] { return f.server().requestsTo(QStringLiteral("assign_objects_to_user_group__T")).size() > saves; }));
     QVERIFY(f.waitIdle());
     QVERIFY(!f.boxes->boxes().isEmpty());
     QCOMPARE(f.boxes->last().text, QStringLiteral("Nie udało się przypisać wszystkich obiektów!"));

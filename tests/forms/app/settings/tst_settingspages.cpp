@@ -149,7 +149,6 @@ void TestSettingsPages::generalSendsOneRequestPerChange()
     QCOMPARE(p->SVG->geometry().bottomRight(), p->Panel7->rect().bottomRight());
     p->ComboBox1->setCurrentIndex(0);
     clickIcon(p->SVG);
-    QCOMPARE(AktualneZadanie, TKodZadania::ZapisOgolnych);
     QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(f.bodies(QStringLiteral("update_server_config")),
@@ -172,10 +171,10 @@ void TestSettingsPages::theOldValueTypedBackSendsNothing()
     QTest::keyClick(p->EditURLSerweraMap, Qt::Key_Backspace);
     QVERIFY(p->SVG);
     clickIcon(p->SVG);
-    QCOMPARE(AktualneZadanie, 0);
     QVERIFY(!FormSerwerOknoCzekania->isVisible());
     settle(50);
     QVERIFY(f.server().requestsTo(QStringLiteral("update_server_config")).isEmpty());
+    QVERIFY(f.waitIdle());
     QVERIFY(p->SVG);
 }
 
@@ -405,7 +404,8 @@ void TestSettingsPages::cancelSendsNothing()
     settle(50);
     QVERIFY(f.server().requestsTo(QStringLiteral("machine_settings")).isEmpty());
     QVERIFY(p->SVG);
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f.waitIdle());
 }
 
 void TestSettingsPages::badAddressesRefused_data()
@@ -448,7 +448,7 @@ void TestSettingsPages::noNetworkData()
     TFormOknoKomunikacja *p = openCommunication();
     QCOMPARE(p->PanelStron->currentWidget(), p->PanelBrak);
     QTest::mouseClick(p->RzToolButton1, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, TKodZadania::OdswiezenieNastawSieciowych);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f.waitIdle());
     QCOMPARE(f.bodies(QStringLiteral("machine_settings")),
              QStringList{"{\"password\":\"serwis-test\",\"command\":\"network_get\"}"});

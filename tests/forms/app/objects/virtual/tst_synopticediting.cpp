@@ -402,7 +402,6 @@ void TestSynopticEditing::graphicShownOrFetched()
 
     f->server().clearRequests();
     props()->ComboBox1->setCurrentIndex(g32 + 1);
-    QCOMPARE(AktualneZadanie, TKodZadania::TloWirtualnegoObiektu);
     QCOMPARE(e()->IdWybranejGrafiki, 32);
     QVERIFY(e()->ActivityIndicator1->isVisibleTo(e()));
     QVERIFY(f->waitIdle());
@@ -417,13 +416,13 @@ void TestSynopticEditing::graphicShownOrFetched()
     QCOMPARE(e()->SVGPodklad->TekstSVG(), DB->SerwerTablicaGrafik.at(g32).SVG.toLatin1());
 
     f->server().clearRequests();
-    AktualneZadanie = 0;
     props()->ComboBox1->setCurrentIndex(g31 + 1);
     QCOMPARE(e()->SVGPodklad->TekstSVG(), DB->SerwerTablicaGrafik.at(g31).SVG.toLatin1());
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!e()->ActivityIndicator1->isVisibleTo(e()));
     QCOMPARE(e()->IdWybranejGrafiki, 31);
     QTest::qWait(50);
     QVERIFY(f->server().requests().isEmpty());
+    QVERIFY(f->waitIdle());
 }
 
 // Stepping the base font size from 12 to 13 adds 1 to every variable.

@@ -223,7 +223,7 @@ void TestVirtualObjectEditor::newObjectEndToEnd()
     f->server().clearRequests();
     QVERIFY(e()->SVGDodajV);
     QTest::mouseClick(e()->SVGDodajV, Qt::LeftButton);
-    QCOMPARE(AktualneZadanie, TKodZadania::ZapisWirtualnegoObiektu);
+    QVERIFY(FormSerwerOknoCzekania->isVisible());
     QVERIFY(f->waitIdle());
 
     const QList<RecordedRequest> sent = f->server().requestsTo(QStringLiteral("updateVirtualObject"));
@@ -337,7 +337,8 @@ void TestVirtualObjectEditor::refusedSaveKeepsTheEditor()
     f->server().clearRequests();
     e()->IndeksEdytowanego = -1;
     e()->Opcja1->trigger();
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
+    QVERIFY(f->waitIdle());
     QVERIFY(f->server().requestsTo(QStringLiteral("updateVirtualObject")).isEmpty());
 }
 
@@ -449,7 +450,7 @@ void TestVirtualObjectEditor::variableSettingsRequest()
     e()->DodajZmienna(1003, 0, 0, 0, 0, 0, QString(), QString(), 1, 1003, QString(), 0, 0, 0, 2, true, 0, 0, 5099,
                       1.5, 2, 0, false, false, false, QStringLiteral("#000000"));
     e()->EdytujWlasciwosciZmiennych();
-    QCOMPARE(AktualneZadanie, 0);
+    QVERIFY(!FormSerwerOknoCzekania->isVisible());
     QVERIFY(f->waitIdle());
     const QList<RecordedRequest> sent = f->server().requestsTo(QStringLiteral("editVirtualVariable"));
     QCOMPARE(sent.size(), 1);
