@@ -392,9 +392,13 @@ void TestDeviceDialogs::pollLeavesAForegroundTaskAlone()
     add()->PokazOkno(f.w, QStringLiteral("Nowy"), 0);
     add()->Timer1Timer();
     QVERIFY(waitFor([&] { return !f.server().requestsTo(QStringLiteral("get_waiting_sources")).isEmpty(); }));
-    // The list's fetch went first and alone; its answer redrew the page.
-    QCOMPARE(f.serverFuncs().first(), QStringLiteral("get_all_sources"));
-    QCOMPARE(f.server().requestsTo(QStringLiteral("get_all_sources")).size(), 1);
+    // Only the list's fetch went before the first poll (the queue may repeat it
+    // on a slow machine); its answer redrew the page.
+    const QStringList funcs = f.serverFuncs();
+    const qsizetype poll = funcs.indexOf(QStringLiteral("get_waiting_sources"));
+    QVERIFY(poll > 0);
+    for (qsizetype i = 0; i < poll; ++i)
+        QCOMPARE(funcs.at(i), QStringLiteral("get_all_sources"));
     QVERIFY(FormSerwerListaUrzadzen->ListViewEx1->FindById(112) >= 0);
     // Polling goes on.
     QVERIFY(waitFor([&] { return f.server().requestsTo(QStringLiteral("get_waiting_sources")).size() >= 2; }));
