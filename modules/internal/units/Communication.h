@@ -135,6 +135,8 @@ private:
     void OcenBledyTLS(const QList<QSslError> &Bledy);
     QString TekstZapytania() const;
     void Utracona();
+    // Aborts the running reply, if any; its late signals reach nothing.
+    void PorzucOdpowiedz();
 
     QPointer<TSerwerWatekKolejkaZapytan> Kolejka_;
     quint64 NumerProby_ = 0;
@@ -319,6 +321,9 @@ private:
     void ZakonczElement();
     void AnulujProbe();
     void DodajElement(TSerwerElementKolejkiZapytan Element);
+    // The element with its body as text or as a tree; a failure is logged.
+    void DodajNowyElement(const QString &Opis, const QMetaObject &Watek, const QString &URL, const QString &Tekst,
+                          std::shared_ptr<const Json::Value> Tresc);
     void DodajJSON(const QString &Opis, const QString &URL, qint32 Kod, Json::Value Parametry);
     void SprawdzUrzadzenia();
     bool Bezczynna() const;

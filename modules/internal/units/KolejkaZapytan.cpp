@@ -115,14 +115,15 @@ void TSerwerWatekKolejkaZapytan::DodajElement(TSerwerElementKolejkiZapytan Eleme
     Zaplanuj();
 }
 
-void TSerwerWatekKolejkaZapytan::DodajDoKolejki(const QString &Opis, const QMetaObject &Watek, const QString &URL,
-                                                const QString &Zapytanie)
+void TSerwerWatekKolejkaZapytan::DodajNowyElement(const QString &Opis, const QMetaObject &Watek, const QString &URL,
+                                                  const QString &Tekst, std::shared_ptr<const Json::Value> Tresc)
 {
     try {
         TSerwerElementKolejkiZapytan e;
         e.Opis = Opis;
         e.Klasa = &Watek;
-        e.ZapytanieStr = Zapytanie;
+        e.ZapytanieStr = Tekst;
+        e.ZapytanieJSON = std::move(Tresc);
         e.URL = URL;
         DodajElement(std::move(e));
     } catch (const std::exception &) {
@@ -132,19 +133,15 @@ void TSerwerWatekKolejkaZapytan::DodajDoKolejki(const QString &Opis, const QMeta
 }
 
 void TSerwerWatekKolejkaZapytan::DodajDoKolejki(const QString &Opis, const QMetaObject &Watek, const QString &URL,
+                                                const QString &Zapytanie)
+{
+    DodajNowyElement(Opis, Watek, URL, Zapytanie, nullptr);
+}
+
+void TSerwerWatekKolejkaZapytan::DodajDoKolejki(const QString &Opis, const QMetaObject &Watek, const QString &URL,
                                                 std::shared_ptr<const Json::Value> Zapytanie)
 {
-    try {
-        TSerwerElementKolejkiZapytan e;
-        e.Opis = Opis;
-        e.Klasa = &Watek;
-        e.ZapytanieJSON = std::move(Zapytanie);
-        e.URL = URL;
-        DodajElement(std::move(e));
-    } catch (const std::exception &) {
-        DodajBladDoLogu(QStringLiteral("Nie udało mi się dodać \"%1\" do kolejki!")
-                                       .arg(QLatin1String(Watek.className())));
-    }
+    DodajNowyElement(Opis, Watek, URL, QString(), std::move(Zapytanie));
 }
 
 bool TSerwerWatekKolejkaZapytan::WstawDoKolejki(int Indeks, const QString &Opis, const QMetaObject &Watek,

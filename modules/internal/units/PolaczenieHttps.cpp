@@ -84,6 +84,12 @@ TSerwerWatekZapytanieDoBazyDanych::TSerwerWatekZapytanieDoBazyDanych(TSerwerWate
 TSerwerWatekZapytanieDoBazyDanych::~TSerwerWatekZapytanieDoBazyDanych()
 {
     Anulowany_ = true;
+    PorzucOdpowiedz();
+    delete Plik_;
+}
+
+void TSerwerWatekZapytanieDoBazyDanych::PorzucOdpowiedz()
+{
     if (Odpowiedz_) {
         QNetworkReply *r = Odpowiedz_;
         Odpowiedz_ = nullptr;
@@ -91,7 +97,6 @@ TSerwerWatekZapytanieDoBazyDanych::~TSerwerWatekZapytanieDoBazyDanych()
         r->abort();
         r->deleteLater();
     }
-    delete Plik_;
 }
 
 QString TSerwerWatekZapytanieDoBazyDanych::TekstZapytania() const
@@ -117,13 +122,7 @@ void TSerwerWatekZapytanieDoBazyDanych::Anuluj()
     Anulowany_ = true;
     if (CzasPolaczenia_)
         CzasPolaczenia_->stop();
-    if (Odpowiedz_) {
-        QNetworkReply *r = Odpowiedz_;
-        Odpowiedz_ = nullptr;
-        r->disconnect(this);
-        r->abort();
-        r->deleteLater();
-    }
+    PorzucOdpowiedz();
     if (Plik_)
         Plik_->close();
 }

@@ -15,6 +15,7 @@
 #include "SerwerOknoGlowne.h"
 #include "StanProgramu.h"
 #include "StronaKont.h"
+#include "StronaListy.h"
 #include "ZakonczenieZadania.h"
 
 #include <QAction>
@@ -55,10 +56,10 @@ TFormSerwerKonfiguratorKont::TFormSerwerKonfiguratorKont(QWidget *parent)
     ListViewEx1->SetIdColumn(KolIdUser);
 
     PopupMenuListaUzytkownikow = MenuListy("PopupMenuListaUzytkownikow");
-    Dodajkonto1 = PozycjaMenu(PopupMenuListaUzytkownikow, "Dodajkonto1", QStringLiteral("Dodaj konto"));
-    Edytujkonto1 = PozycjaMenu(PopupMenuListaUzytkownikow, "Edytujkonto1", QStringLiteral("Edytuj konto"));
-    Usunkonto1 = PozycjaMenu(PopupMenuListaUzytkownikow, "Usunkonto1", QStringLiteral("Usuń konto"));
-    Usunwybranekonta1 = PozycjaMenu(PopupMenuListaUzytkownikow, "Usunwybranekonta1", QStringLiteral("Usuń wybrane konta"));
+    Dodajkonto1 = StronaListy::Pozycja(PopupMenuListaUzytkownikow, "Dodajkonto1", QStringLiteral("Dodaj konto"));
+    Edytujkonto1 = StronaListy::Pozycja(PopupMenuListaUzytkownikow, "Edytujkonto1", QStringLiteral("Edytuj konto"));
+    Usunkonto1 = StronaListy::Pozycja(PopupMenuListaUzytkownikow, "Usunkonto1", QStringLiteral("Usuń konto"));
+    Usunwybranekonta1 = StronaListy::Pozycja(PopupMenuListaUzytkownikow, "Usunwybranekonta1", QStringLiteral("Usuń wybrane konta"));
 
     connect(Dodajkonto1, &QAction::triggered, this, &TFormSerwerKonfiguratorKont::RzToolButton2Click);
     connect(Edytujkonto1, &QAction::triggered, this, &TFormSerwerKonfiguratorKont::RzToolButton3Click);

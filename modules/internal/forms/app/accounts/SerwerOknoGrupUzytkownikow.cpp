@@ -19,6 +19,7 @@
 #include "SerwerOknoGrupUzytkownikowNowaGrupa.h"
 #include "StanProgramu.h"
 #include "StronaKont.h"
+#include "StronaListy.h"
 #include "ZakonczenieZadania.h"
 
 #include <QAction>
@@ -101,10 +102,10 @@ TFormSerwerOknoGrupUzytkownikow::TFormSerwerOknoGrupUzytkownikow(QWidget *parent
     podzial->setStretchFactor(1, 2);
 
     PopupMenuGrupy = MenuListy("PopupMenuGrupy");
-    Dodajgrupe1 = PozycjaMenu(PopupMenuGrupy, "Dodajgrupe1", QStringLiteral("Dodaj grupę"));
-    Edytujgrupe1 = PozycjaMenu(PopupMenuGrupy, "Edytujgrupe1", QStringLiteral("Edytuj grupę"));
-    Usungrupe1 = PozycjaMenu(PopupMenuGrupy, "Usungrupe1", QStringLiteral("Usuń grupę"));
-    Dodajuzytkownika1 = PozycjaMenu(PopupMenuGrupy, "Dodajuzytkownika1", QStringLiteral("Dodaj użytkownika do tej grupy"));
+    Dodajgrupe1 = StronaListy::Pozycja(PopupMenuGrupy, "Dodajgrupe1", QStringLiteral("Dodaj grupę"));
+    Edytujgrupe1 = StronaListy::Pozycja(PopupMenuGrupy, "Edytujgrupe1", QStringLiteral("Edytuj grupę"));
+    Usungrupe1 = StronaListy::Pozycja(PopupMenuGrupy, "Usungrupe1", QStringLiteral("Usuń grupę"));
+    Dodajuzytkownika1 = StronaListy::Pozycja(PopupMenuGrupy, "Dodajuzytkownika1", QStringLiteral("Dodaj użytkownika do tej grupy"));
 
     connect(Dodajgrupe1, &QAction::triggered, this, &TFormSerwerOknoGrupUzytkownikow::RzToolButton2Click);
     connect(Edytujgrupe1, &QAction::triggered, this, &TFormSerwerOknoGrupUzytkownikow::RzToolButton3Click);

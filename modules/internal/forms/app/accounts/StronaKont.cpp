@@ -10,6 +10,7 @@
 #include "SerwerDB.h"
 #include "SerwerOknoCzekania.h"
 #include "StanProgramu.h"
+#include "WstrzymanieListy.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -132,25 +133,12 @@ QWidget *PanelBraku(QWidget *Rodzic, const char *NazwaPanelu, const char *NazwaE
     return p;
 }
 
-QAction *PozycjaMenu(QMenu *Menu, const char *Nazwa, const QString &Tekst)
-{
-    QAction *a = Menu->addAction(Tekst);
-    a->setObjectName(QString::fromLatin1(Nazwa));
-    return a;
-}
-
 void WypelnijListe(TListViewEx *Lista, const std::function<void()> &Wiersze)
 {
-    Lista->BeginUpdate();
-    try {
-        Lista->Clear();
-        if (DB)
-            Wiersze();
-    } catch (...) {
-        Lista->EndUpdate();
-        throw;
-    }
-    Lista->EndUpdate();
+    TWstrzymanieListy wstrzymanie(Lista);
+    Lista->Clear();
+    if (DB)
+        Wiersze();
 }
 
 void PobierzGrupyIKonta(QWidget *Strona, int Zadanie)

@@ -78,8 +78,6 @@ QLabel *EtykietaBraku(QWidget *Rodzic, const char *Nazwa, const QString &Tekst);
 // a click on it adds the first record.
 QWidget *PanelBraku(QWidget *Rodzic, const char *NazwaPanelu, const char *NazwaEtykiety, const QString &Tekst,
                     QLabel *&Etykieta);
-// A popup item named Nazwa.
-QAction *PozycjaMenu(QMenu *Menu, const char *Nazwa, const QString &Tekst);
 
 // Refills the list: Wiersze adds the rows of DB to the emptied list (without
 // DB it stays empty); the list's update bracket closes also when it throws.
