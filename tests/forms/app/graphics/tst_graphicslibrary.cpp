@@ -73,6 +73,13 @@ private:
         return FormSerwerPlikiGrafiki->ListaGrafik->findChild<TFormSerwerRekordGrafiki *>(
             QStringLiteral("Graphic_") + QString::number(i));
     }
+    // Asks the preview of tile i through its popup, as the user does.
+    void previewTile(int i) const
+    {
+        FormSerwerPlikiGrafiki->PokazMenuRekordu(tile(i), QPoint());
+        FormSerwerPlikiGrafiki->PopupMenuRekord->close();
+        FormSerwerPlikiGrafiki->PobierzPodgladGrafiki1->trigger();
+    }
     int tileCount() const
     {
         return int(FormSerwerPlikiGrafiki->ListaGrafik->findChildren<TFormSerwerRekordGrafiki *>().size());
@@ -216,9 +223,7 @@ void TestGraphicsLibrary::downloadsEveryPicture()
     QCOMPARE(tile(0)->LabelGrafikaXY->text(), QStringLiteral("800.00 x 450.00"));
 
     // One picture again, through the tile's popup.
-    p->PokazMenuRekordu(tile(1), QPoint());
-    p->PopupMenuRekord->close();
-    p->PobierzPodgladGrafiki1->trigger();
+    previewTile(1);
     QCOMPARE(p->PodgladObrazkaIndex, 1);
     QVERIFY(f.waitIdle());
     QCOMPARE(f.server().requestsTo(QStringLiteral("files/32")).size(), 2);
@@ -403,9 +408,7 @@ void TestGraphicsLibrary::overlappingPreviewsEachEnd()
     TFormSerwerPlikiGrafiki *p = openPage();
     QVERIFY(p);
     for (int i : {0, 1}) {
-        p->PokazMenuRekordu(tile(i), QPoint());
-        p->PopupMenuRekord->close();
-        p->PobierzPodgladGrafiki1->trigger();
+        previewTile(i);
     }
     QVERIFY(f.waitIdle());
     for (int i : {0, 1}) {
@@ -460,9 +463,7 @@ void TestGraphicsLibrary::picturesKeepTheirProportions()
                    "<rect width=\"210.5\" height=\"100\"/></svg>");
     TFormSerwerPlikiGrafiki *p = openPage();
     QVERIFY(p);
-    p->PokazMenuRekordu(tile(1), QPoint());
-    p->PopupMenuRekord->close();
-    p->PobierzPodgladGrafiki1->trigger();
+    previewTile(1);
     QVERIFY(f.waitIdle());
     QCOMPARE(tile(1)->LabelGrafikaXY->text(), QStringLiteral("210.50 x 100.00"));
     QCOMPARE(tile(1)->SVG2Image1->renderer()->aspectRatioMode(), Qt::KeepAspectRatio);
@@ -495,9 +496,7 @@ void TestGraphicsLibrary::picturesReadNoLocalFile()
     row.as_object().insert_or_assign("content", svg.toStdString());
     TFormSerwerPlikiGrafiki *p = openPage();
     QVERIFY(p);
-    p->PokazMenuRekordu(tile(1), QPoint());
-    p->PopupMenuRekord->close();
-    p->PobierzPodgladGrafiki1->trigger();
+    previewTile(1);
     QVERIFY(f.waitIdle());
     QVERIFY(tile(1)->SVG2Image1->property("MaObraz").toBool());
     QCOMPARE(redPixels(tile(1)->SVG2Image1->grab().toImage()), 0);
